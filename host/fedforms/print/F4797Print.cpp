@@ -334,25 +334,52 @@ void Print47972Print(TQoformInfo* sender)
     }
 }
 
+namespace {
+
+const QString F4797_Title = u"Form 4797 - Sales of Business Property"_s;
+
+// The sales of line 2 (Part I) or line 10 (Part II) past page 1's room.
+TDeprecListPart F4797_ContinuedPart(const TDm4797& dm, T4797Sale::TPart part)
+{
+    TDeprecListPart list{part == T4797Sale::Part1 ? u"Line 2 - Sales of property held more than 1 year (continued)"_s
+                                                  : u"Line 10 - Ordinary gains and losses (continued)"_s,
+                         {{u"Description"_s, 17},
+                          {u"Acquired"_s, 8},
+                          {u"Sold"_s, 8},
+                          {u"Price"_s, 10, true},
+                          {u"Deprec"_s, 10, true},
+                          {u"Cost+exp"_s, 10, true},
+                          {u"Gain/loss"_s, 10, true}},
+                         {}};
+    const std::vector<T4797Sale> sales = F4797_SalesOf(dm, part);
+    for (size_t r = F4797_SaleRows; r < sales.size(); ++r)
+        list.Rows.push_back(F4797_SaleCellsOf(dm, sales[r]));
+    return list;
+}
+
+std::vector<TDeprecListPrinter::TList> F4797_ContinuedLists(TClassParameters* parameters)
+{
+    const auto* which = dynamic_cast<const T4797Parameters*>(parameters);
+    if (!Dm4797 || !which)
+        return {};
+    return {{F4797_Title, F4797_ContinuedPart(*Dm4797, which->Which == 2 ? T4797Sale::Part1 : T4797Sale::Part2)}};
+}
+
+}  // namespace
+
 int PrintPrepare4797SupplementalSchs(std::function<TQoformInfo*(TQoformInfo*)> link)
 {
     if (!Dm4797)
         return 0;
     const TDm4797& dm = *Dm4797;
-    const std::vector<TDeprecListPart::TColumn> columns = {
-        {u"Description of property"_s, 17}, {u"Acquired"_s, 8},       {u"Sold"_s, 8},
-        {u"Price"_s, 10, true},             {u"Deprec"_s, 10, true},  {u"Cost+exp"_s, 10, true},
-        {u"Gain/loss"_s, 10, true}};
-    std::vector<TDeprecListPart> parts;
-    for (const auto& [part, title] : {std::pair{T4797Sale::Part1, u"Line 2 - Sales of property held more than 1 year (continued)"_s},
-                                      std::pair{T4797Sale::Part2, u"Line 10 - Ordinary gains and losses (continued)"_s}}) {
-        TDeprecListPart list{title, columns, {}};
-        const std::vector<T4797Sale> sales = F4797_SalesOf(dm, part);
-        for (size_t r = F4797_SaleRows; r < sales.size(); ++r)
-            list.Rows.push_back(F4797_SaleCellsOf(dm, sales[r]));
-        parts.push_back(list);
-    }
-    auto* parameters = new TDeprecListParameters(u"Form 4797 - Sales of Business Property"_s, u"4797 Supp Schs"_s, parts);
+    auto* parameters = new TDeprecListParameters(
+        F4797_Title, u"4797 Supp Schs"_s,
+        {F4797_ContinuedPart(dm, T4797Sale::Part1), F4797_ContinuedPart(dm, T4797Sale::Part2)});
     parameters->OnGetLinkForm = std::move(link);
     return PrintPrepareDeprecLists(parameters);
+}
+
+TPrint4797::TPrint4797(TObjSuppSchs* set, TClassParameters* parameters)
+    : TDeprecListPrinter(set, parameters, F4797_ContinuedLists(parameters))
+{
 }

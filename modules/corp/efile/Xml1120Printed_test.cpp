@@ -35,10 +35,6 @@ struct XPR_Line {
     // What the print takes the figure from, for the return that fills every
     // line: none, the printed element itself; "", left as it is.
     const char16_t* Source = nullptr;
-    // Printed, yet the XML carries it under no element of its own: line
-    // 9's first element holds the dividends-received limitation, not the
-    // dividends' subtotal.
-    bool Unwritten = false;
 };
 
 constexpr const char16_t* P1 = u"TFmCz11201_18";
@@ -112,7 +108,7 @@ const XPR_Line XPR_Lines[] = {
     {P2, u"cePg2CFor80Ded", u"C 7c", u"IRS1120/IRS1120ScheduleC/FrgnCorp20OrMoreOwnDedAmt"},
     {P2, u"cePg2CForSubsidDiv", u"C 8a", u"IRS1120/IRS1120ScheduleC/WhollyOwnFrgnSbsdryDivRcvdAmt"},
     {P2, u"cePg2CForSubsidDed", u"C 8c", u"IRS1120/IRS1120ScheduleC/WhollyOwnFrgnSbsdryDedAmt"},
-    {P2, u"cePg2CDivSubtot", u"C 9a", u"IRS1120/IRS1120ScheduleC/DivRcvdLimitationAmt", nullptr, true},
+    {P2, u"cePg2CDivSubtot", u"C 9a", u"IRS1120/IRS1120ScheduleC/DivRcvdLimitationAmt"},
     {P2, u"cePg2CDedSubtot", u"C 9c", u"IRS1120/IRS1120ScheduleC/DivRcvdDedLimitationAmt"},
     {P2, u"cePg2C1958Div", u"C 10a", u"IRS1120/IRS1120ScheduleC/DomSmallBusInvstCoDivRcvdAmt"},
     {P2, u"cePg2C1958Ded", u"C 10c", u"IRS1120/IRS1120ScheduleC/DomSmallBusInvstCoDedAmt"},
@@ -371,10 +367,9 @@ TEST_P(Xml1120Printed, EveryAmountOnTheMainPagesIsInTheXmlUnderItsLine)
             }
             ++compared;
             const QString path = QString::fromUtf16(line->Path);
-            if (leaves.value(path).contains(figure) == line->Unwritten)
+            if (!leaves.value(path).contains(figure))
                 missing << className + u" line "_s + QString::fromUtf16(line->Line) + u' ' + calc + u" = "_s +
-                               figure + u": "_s + path + u" holds "_s + leaves.value(path).join(u", "_s) +
-                               (line->Unwritten ? u" (the line is written now: it is unwritten no more)"_s : QString());
+                               figure + u": "_s + path + u" holds "_s + leaves.value(path).join(u", "_s);
         }
     }
     EXPECT_EQ(unmapped.join(u'\n').toStdString(), "");

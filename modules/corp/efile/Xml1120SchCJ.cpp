@@ -78,7 +78,9 @@ void TIRS1120SchC::GenXML()
                    {u"FrgnCorp20OrMoreOwnDedAmt", &D::cePg2CFor80Ded},
                    {u"WhollyOwnFrgnSbsdryDivRcvdAmt", &D::cePg2CForSubsidDiv},
                    {u"WhollyOwnFrgnSbsdryDedAmt", &D::cePg2CForSubsidDed},
-                   {u"DivRcvdLimitationAmt", &D::ceDIVSpecLimitUsed},
+                   // Line 9: the subtotal of column (a); column (c) holds the
+                   // deductions as the limitation leaves them.
+                   {u"DivRcvdLimitationAmt", &D::cePg2CDivSubtot},
                    {u"DivRcvdDedLimitationAmt", &D::cePg2CDedSubtot},
                    {u"DomSmallBusInvstCoDivRcvdAmt", &D::cePg2C1958Div},
                    {u"DomSmallBusInvstCoDedAmt", &D::cePg2C1958Ded},

@@ -47,6 +47,7 @@ TEST_F(Xml1120SchCJ, TheMarinasSchedulesOf2023)
         u"DomCorpBelow20OwnDeductionAmt=9000"_s,
         u"DomCorp20OrMoreOwnDivRcvdAmt=12000"_s,
         u"DomCorp20OrMoreOwnDeductionAmt=7800"_s,
+        u"DivRcvdLimitationAmt=30000"_s,
         u"DivRcvdDedLimitationAmt=16800"_s,
         u"TotDividendsInclusionsRcvdAmt=30000"_s,
         u"TotalSpecialDeductionsAmt=16800"_s,
@@ -138,23 +139,27 @@ TEST_F(Xml1120SchCJ, WrittenOnlyWhenTheyHoldSomething)
     }
 }
 
-// Line 9's limitation is the one the return figured on taxable income, or
-// the preparer's in its place.
-TEST_F(Xml1120SchCJ, TheLimitationOfLine9)
+// Line 9: column (a) adds lines 1 to 8 whatever the limitation; column (c)
+// holds the deductions as the limitation the return figured on taxable
+// income, or the preparer's in its place, leaves them.
+TEST_F(Xml1120SchCJ, Line9AddsColumnAAndLimitsColumnC)
 {
     const struct {
         const char16_t* Override;
-        QString Written;
-    } cases[] = {{u"", u"52000"_s}, {u"60000", u"60000"_s}};
+        QString Deduction;
+    } cases[] = {{u"", u"52000"_s}, {u"60000", u"60000"_s}, {u"90000", u"65000"_s}};
     for (const auto& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.Override).toStdString());
         Set({{C.cePg2CDom70Div, u""}, {C.cePg2CDom80Div, u"100000"}, {C.ceDIVSpecLimit, c.Override}});
         C.Calc1120SchC();
         C.cePg1BeforeNetOpLoss->SetText(u"80000"_s);
         C.LimitDividendsReceived();
-        const QStringList leaves = Schedule(u"IRS1120ScheduleC"_s, 2023);
-        EXPECT_TRUE(leaves.contains(u"DivRcvdLimitationAmt="_s + c.Written)) << leaves.join(u' ').toStdString();
-        EXPECT_TRUE(leaves.contains(u"DivRcvdDedLimitationAmt="_s + c.Written)) << leaves.join(u' ').toStdString();
+        for (const int year : {2023, 2024, 2025}) {
+            const QStringList leaves = Schedule(u"IRS1120ScheduleC"_s, year);
+            EXPECT_TRUE(leaves.contains(u"DivRcvdLimitationAmt=100000"_s)) << year << leaves.join(u' ').toStdString();
+            EXPECT_TRUE(leaves.contains(u"DivRcvdDedLimitationAmt="_s + c.Deduction))
+                << year << leaves.join(u' ').toStdString();
+        }
     }
 }
 

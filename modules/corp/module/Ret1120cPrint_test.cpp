@@ -11,6 +11,7 @@
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/Dm4684calc.h"
+#include "host/fedforms/Dm4797.h"
 #include "host/fedforms/Dm7004.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/pages/DemoDataClient_fixture.h"
@@ -67,6 +68,37 @@ protected:
     {
         Ret().UpdatePrintList(all);
         return Ret().GetPrintable();
+    }
+    // The print list of the return (full) or of the federal pages of Form
+    // 1120 (reduced): its pages, and the non-blank lines of its statement
+    // pages, trimmed.
+    struct TBuiltStatements {
+        QStringList Pages;
+        QStringList Text;
+    };
+    TBuiltStatements BuiltStatements(bool reduced)
+    {
+        TfiList& list = TfiList::GetInstance();
+        if (reduced) {
+            list.SetupPrinting(false);
+            Ret().PrintPrepareF1120FedForms();
+            list.MoveToPrintList();
+        } else {
+            Ret().UpdatePrintList(false);
+        }
+        const QString statements = reduced ? u"Federal Supp Sch-Pg "_s : u"Supp Sch-Pg "_s;
+        TBuiltStatements built;
+        TPrintList& printed = list.PrintList();
+        for (int i = 0; i < printed.GetPrintListCount(); ++i) {
+            TQoformInfo* page = printed.GetfiPrintForm(i);
+            built.Pages << page->Description;
+            auto* image = dynamic_cast<TImageFormInfo*>(page);
+            if (image && page->Description.startsWith(statements))
+                for (const QString& line : image->Document()->PageLines(image->Page()))
+                    if (!line.trimmed().isEmpty())
+                        built.Text << line.trimmed();
+        }
+        return built;
     }
     std::vector<int> Copies()
     {
@@ -491,30 +523,8 @@ TEST_F(CorpPrintList, ThePdfOfEachReturnHoldsOnlyItsOwnPages)
 // with the federal pages of Form 1120.
 TEST_F(CorpPrintList, Form4562RowsPastItsRoomPrintOnceAmongTheStatementsOfBothSets)
 {
-    TfiList& list = TfiList::GetInstance();
-    const std::function<void()> builds[] = {
-        [this] { Ret().UpdatePrintList(false); },
-        [this, &list] {
-            list.SetupPrinting(false);
-            Ret().PrintPrepareF1120FedForms();
-            list.MoveToPrintList();
-        },
-    };
-    const QString statements[] = {u"Supp Sch-Pg "_s, u"Federal Supp Sch-Pg "_s};
-    for (int reduced = 0; reduced < 2; ++reduced) {
-        builds[reduced]();
-        QStringList text;
-        QStringList pages;
-        TPrintList& printed = list.PrintList();
-        for (int i = 0; i < printed.GetPrintListCount(); ++i) {
-            TQoformInfo* page = printed.GetfiPrintForm(i);
-            pages << page->Description;
-            auto* image = dynamic_cast<TImageFormInfo*>(page);
-            if (image && page->Description.startsWith(statements[reduced]))
-                for (const QString& line : image->Document()->PageLines(image->Page()))
-                    if (!line.trimmed().isEmpty())
-                        text << line.trimmed();
-        }
+    for (const bool reduced : {false, true}) {
+        const auto [pages, text] = BuiltStatements(reduced);
         EXPECT_TRUE(pages.filter(u"4562 Supp Schs"_s).isEmpty()) << reduced << ": " << pages.join(u", "_s).toStdString();
         EXPECT_TRUE(pages.contains(u"4562 Pg 1 - Page 1"_s)) << reduced;
         const qsizetype form = text.indexOf(u"Form 4562 - Page 1"_s);
@@ -525,6 +535,56 @@ TEST_F(CorpPrintList, Form4562RowsPastItsRoomPrintOnceAmongTheStatementsOfBothSe
         // The first and the last row past line 26's three, each once.
         for (const QString& row : {u"Heavy SUV, yard  06/03/24"_s, u"Cargo van #6     07/11/20"_s})
             EXPECT_EQ(text.filter(row).size(), 1) << reduced << ": " << row.toStdString();
+    }
+}
+
+// Form 4797's page 1 holds four sales of line 2 and four of line 10: the
+// rest print once, among the statements of the full set that goes with the
+// page, and neither on a statement of their own nor in the reduced set of
+// the federal pages, which carry no Form 4797.
+TEST_F(CorpPrintList, Form4797SalesPastPageOnePrintOnceAmongTheFullSetsStatements)
+{
+    ASSERT_TRUE(Dm4797);
+    TCalcSchedule* items = Dm4797->so4797Sch;
+    const auto cleared = qScopeGuard([items] { items->Clear(); });
+    const auto sale = [items](const QString& description, const QString& acquired) {
+        const int row = items->AddRow();
+        const std::pair<const char16_t*, QString> cells[] = {
+            {u"Description", description}, {u"DateAcq", acquired}, {u"Sold", u"06/01/24"_s},
+            {u"SalesPrice", u"12500"_s},   {u"Cost", u"10000"_s}};
+        for (const auto& [column, text] : cells)
+            items->GetSchItem(row, QStringView(column))->SetText(text);
+    };
+    for (int k = 1; k <= 6; ++k)
+        sale(u"Dock lot %1"_s.arg(k), u"01/01/15"_s);
+    for (int k = 1; k <= 5; ++k)
+        sale(u"Rental skiff %1"_s.arg(k), u"01/01/24"_s);
+    for (const bool reduced : {false, true}) {
+        const auto [pages, text] = BuiltStatements(reduced);
+        EXPECT_TRUE(pages.filter(u"4797 Supp Schs"_s).isEmpty()) << reduced << ": " << pages.join(u", "_s).toStdString();
+        EXPECT_EQ(pages.contains(u"Form 4797 p1"_s), !reduced) << pages.join(u", "_s).toStdString();
+        if (reduced) {
+            EXPECT_TRUE(text.filter(u"Dock lot"_s).isEmpty()) << text.join(u"\n"_s).toStdString();
+            continue;
+        }
+        const QString joined = text.join(u"\n"_s);
+        const qsizetype line2 = text.indexOf(u"Line 2 - Sales of property held more than 1 year (continued)"_s);
+        const qsizetype line10 = text.indexOf(u"Line 10 - Ordinary gains and losses (continued)"_s);
+        ASSERT_GT(line2, 0) << joined.toStdString();
+        ASSERT_GT(line10, line2) << joined.toStdString();
+        EXPECT_EQ(text[line2 - 1], u"Form 4797 - Sales of Business Property"_s);
+        // Sales 5 and 6 of line 2 and sale 5 of line 10, each once under its
+        // line; the four on page 1 not again.
+        const struct {
+            QString Sale;
+            int Count;
+        } rows[] = {{u"Dock lot 4 "_s, 0}, {u"Dock lot 5 "_s, 1}, {u"Dock lot 6 "_s, 1},
+                    {u"Rental skiff 4 "_s, 0}, {u"Rental skiff 5 "_s, 1}};
+        for (const auto& row : rows)
+            EXPECT_EQ(text.filter(row.Sale).size(), row.Count) << row.Sale.toStdString() << "\n" << joined.toStdString();
+        EXPECT_GT(text.indexOf(text.filter(u"Rental skiff 5 "_s).value(0)), line10);
+        EXPECT_LT(text.indexOf(text.filter(u"Dock lot 6 "_s).value(0)), line10);
+        EXPECT_TRUE(text.filter(u"Dock lot 5 "_s).value(0).contains(u"12,500"_s)) << joined.toStdString();
     }
 }
 

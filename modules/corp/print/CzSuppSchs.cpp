@@ -13,6 +13,7 @@
 #include "host/fedforms/pages/FmFedFormPage.h"
 #include "host/fedforms/print/CreditSuppStatements.h"
 #include "host/fedforms/print/F4562Print.h"
+#include "host/fedforms/print/F4797Print.h"
 #include "host/fedforms/print/F8283Print.h"
 #include "host/fedforms/print/F8697Print.h"
 #include "host/fedforms/print/FedSuppStatements.h"
@@ -335,6 +336,9 @@ void TSuppSch::SetupStatements()
     SetupPrinting<TPrint4255>(ss4255);
     if (c.ReturnYear() >= 2023)
         SetupPrinting<TPrint4626>(ss4626);
+    // The sales past Form 4797's page 1, which the full print list carries.
+    SetupPrinting<TPrint4797>(ss4797LT, new T4797Parameters(2));
+    SetupPrinting<TPrint4797>(ss4797ST, new T4797Parameters(1));
     SetupPrinting<TPrint6252>(ss6252);
     SetupPrinting<TPrint8283OrigRpt>(ss8283OrigRpt);
     SetupPrinting<TPrint8283>(ss8283);

@@ -180,14 +180,14 @@ void TIRS990TMain::GenXML()
                 AddElement(u"TaxableCorporationAmt"_s, OrZero(t->ceT2CorpTax));
             else
                 AddElement(u"TaxableTrustAmt"_s, OrZero(t->ceT2TrustTax));
-            // The trust's two boxes: the rate schedule unless the tax comes
-            // from the federal Schedule D worksheet, which this program
-            // does not compute.
+            // The trust's two boxes, as page 1 ticks them: the rate
+            // schedule unless the Schedule D worksheet figured the tax.
             const bool trustBoxes = !t->TaxedAsACorp();
-            CheckYes(u"TaxRateScheduleInd"_s, trustBoxes);
+            const bool schDWorksheet = t->TrustTaxFromSchDWorksheet();
+            CheckYes(u"TaxRateScheduleInd"_s, trustBoxes && !schDWorksheet);
             if (t->TaxedAsATrust())
                 RefDocs(*this, {doc(u"IRS1041ScheduleD"_s)});
-            CheckYes(u"Form1041ScheduleDInd"_s, false);
+            CheckYes(u"Form1041ScheduleDInd"_s, trustBoxes && schDWorksheet);
         }
         RefDocs(*this, {doc(u"ProxyTaxSchedule"_s)});
         AddIt(u"ProxyTaxAmt"_s, t->cePrxTax);
@@ -512,7 +512,7 @@ bool TIRS990TMain::CheckForErrors()
             e.AddFatal(p1, u"SEdit10"_s, cannot + u"Form 1116 is not supported at this time."_s);
         else if (!reinsurance && trust && year >= 2021 && !IsAttachedTag(u"IRS1116"_s))
             e.AddFatal(p1, u"SEdit10"_s, cannot + u"Form 1116 is not attached."_s);
-        else if (!reinsurance && !trust && corp)
+        else if (!reinsurance && !trust && corp && year < 2023)
             e.AddFatal(p1, u"SEdit10"_s, cannot + u"Form 1118 is not supported at this time."_s);
     }
     if (A(t->ceT2OthCred) > 0)

@@ -8,6 +8,7 @@
 #include "host/app/efile/ErrorEntry.h"
 #include "host/app/efile/IrsSchema_fixture.h"
 #include "host/app/efile/XmlReturn.h"
+#include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/QStringPrint_fixture.h"
@@ -274,9 +275,12 @@ TEST(T990TChecks, MainFormChecks)
          },
          {u"InputT1 SEdit60: Error: Form 990T, Part 2, line 1, Organizations taxable as corporations, must be equal "
           u"to Part 1, line 11 multiplied by 21%"_s}},
-        {"corporate foreign tax credit in 2023", 2023, [](TDm990T& t) { t.ceT2ForTaxCred->SetText(u"300"_s); },
+        {"corporate foreign tax credit in 2022", 2022, [](TDm990T& t) { t.ceT2ForTaxCred->SetText(u"300"_s); },
          {u"InputT1 SEdit10: Error: Cannot efile Form 990T because Part 3, line 1a, Foreign tax credit has a value "
           u"and Form 1118 is not supported at this time."_s}},
+        // From 2023 the return carries the corporation's Form 1118.
+        {"corporate foreign tax credit in 2023", 2023, [](TDm990T& t) { t.ceT2ForTaxCred->SetText(u"300"_s); }, {}},
+        {"corporate foreign tax credit in 2024", 2024, [](TDm990T& t) { t.ceT2ForTaxCred->SetText(u"300"_s); }, {}},
         {"overpayment off", 2023, [](TDm990T& t) { t.ceT2OverPayment->SetText(u"100"_s); },
          {u"InputT1 SEdit30: Error: When the following sum: (1) 990T, Part 3, line 4, tax, plus (2) line 5, 965 tax "
           u"liability, plus (3) line 8, estimated tax penalty,\r is greater than line 7, total payments, then line "
@@ -370,6 +374,38 @@ TEST_F(T990TReturn, RefundOnlyWritesTheZeroTaxAndNoFurtherPartI)
     EXPECT_FALSE(xml.contains("SpecificDeductionAmt"));
     EXPECT_FALSE(xml.contains("TaxLessCreditsAmt"));
     EXPECT_FALSE(xml.contains("BalanceDueAmt"));
+}
+
+// A trust's tax comes from the rate schedule or from the federal Schedule D
+// worksheet: the return ticks the one box page 1 ticks, in every year.
+TEST_F(T990TReturn, ATrustTicksTheBoxOfItsTaxMethod)
+{
+    TDm990T& t = F.T;
+    t.ceGenTType->SetText(u"501(c) trust"_s);
+    t.ceGenTaxedAs->SetText(u"Trust"_s);
+    t.ceT2CorpTax->SetText({});
+    t.ceT2TrustTax->SetText(u"1890"_s);
+    ASSERT_TRUE(DmSchD);
+    const struct {
+        const char16_t* Method;
+        const char* Ticked;
+        const char* Blank;
+    } cases[] = {{u"", "TaxRateScheduleInd", "Form1041ScheduleDInd"},
+                 {u"D", "Form1041ScheduleDInd", "TaxRateScheduleInd"}};
+    for (const auto& c : cases) {
+        DmSchD->ce1041DTaxMethod->SetText(QString::fromUtf16(c.Method));
+        for (const int year : {2022, 2023, 2024}) {
+            SCOPED_TRACE(std::string(c.Ticked) + " " + std::to_string(year));
+            F.SetYear(year);
+            const QByteArray xml = Xml();
+            EXPECT_EQ(FirstText(xml, QString::fromLatin1(c.Ticked)), u"X"_s);
+            EXPECT_FALSE(ChildNames(xml, u"IRS990T"_s).contains(QString::fromLatin1(c.Blank)));
+            if (year >= 2023)
+                EXPECT_EQ(NamesTheIrsDoesNotRead(xml, u"IRS990T"_s, year), QStringList());
+            EXPECT_EQ(SchemaProblems(xml), QString());
+        }
+    }
+    DmSchD->ce1041DTaxMethod->SetText({});
 }
 
 // Every kind of nested row written, and the return checked against the IRS

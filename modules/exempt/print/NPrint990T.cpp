@@ -51,8 +51,6 @@ struct TFiling {
 
 // The federal Schedule D module's choice of the trust's tax worksheet ("D":
 // the Schedule D worksheet figured the tax).
-QString SchDTaxMethod() { return DmSchD && DmSchD->ce1041DTaxMethod ? DmSchD->ce1041DTaxMethod->Text() : QString(); }
-
 void PutIf(bool condition, int n, const ICalcElement* element)
 {
     if (condition)
@@ -150,7 +148,7 @@ void PrintT1Print(TQoformInfo*)
     if (!f.RefundOnly) {
         PutIf(!f.ProxyOnly, 7, t.ceT2CorpTax);
         if (!f.ProxyOnly && t.ceGenTaxedAs->Text() != u"Corp") {
-            const bool schD = SchDTaxMethod() == u"D";
+            const bool schD = t.TrustTaxFromSchDWorksheet();
             PutFlag(9, schD);
             PutFlag(8, !schD);
         }

@@ -155,6 +155,9 @@ public:
     // The stored answer the computation rewrites from the organization type.
     bool TaxedAsACorp() const;
     bool TaxedAsATrust() const;
+    // The trust's tax is the federal Schedule D worksheet's (its box on page
+    // 1), not the rate schedule's.
+    bool TrustTaxFromSchDWorksheet() const;
     bool ClaimARefund() const;
     // The organization types offered for the return year, separated by a
     // carriage return.

@@ -113,6 +113,11 @@ QString TDm990T::TrustTax(qint64 taxableIncome, int year) const
     return tax ? QString::number(*tax) : QString();
 }
 
+bool TDm990T::TrustTaxFromSchDWorksheet() const
+{
+    return DmSchD && DmSchD->ce1041DTaxMethod && DmSchD->ce1041DTaxMethod->Text() == u"D";
+}
+
 void TDm990T::CalcTrustTaxWorksheetAndCredits()
 {
     const int year = ReturnYear();
@@ -121,7 +126,7 @@ void TDm990T::CalcTrustTaxWorksheetAndCredits()
         DmSchD->Calc1041DTaxWorksheet(
             year, [year](qint64 income) { return TDmSchD::TrustTaxOn(income, year).value_or(0); },
             [this] { GetSchD2ReturnValues(); });
-        if (DmSchD->ce1041DTaxMethod->Text() == u"D")
+        if (TrustTaxFromSchDWorksheet())
             ceT2TrustTax->SetText(DmSchD->ce1041DTaxWS->Text());
     }
     if (year < 2021) {
