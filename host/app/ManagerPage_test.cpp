@@ -1,6 +1,7 @@
 #include "host/app/ManagerPage.h"
 
 #include "host/app/AppTestBed_fixture.h"
+#include "host/app/IniText.h"
 #include "host/app/NewClient.h"
 #include "host/app/PrmFile.h"
 #include "host/app/Programs.h"
@@ -338,6 +339,43 @@ TEST_F(ManagerPageTest, TheReturnStatusAnsweredWithEnterIsListedAtOnce)
     for (QWidget* widget : QApplication::topLevelWidgets())
         stillShown = stillShown || (widget->objectName() == u"StatusUpdate" && widget->isVisible());
     EXPECT_FALSE(stillShown);
+}
+
+// The status question holds the program until answered: nothing behind it
+// takes the keys or the mouse, so it can never be left over the next client.
+// Enter keeps the status chosen (one kept from before included) and closes.
+TEST_F(ManagerPageTest, TheReturnStatusIsAskedModallyAndEnterKeepsWhatIsChosen)
+{
+    ShowActive(Bed.PageControl()->window());
+    const auto statusWindow = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == u"StatusUpdate" && widget->isVisible())
+                return widget;
+        return static_cast<QWidget*>(nullptr);
+    };
+    const auto stored = [this] {
+        QSettings prm(Harbor + u".prm"_s, PlainIniFormat());
+        return prm.value(TReturnFacts::Key(u"Status"_s, 4)).toString();
+    };
+    for (const QString& kept : {u"Filed"_s, u"Waiting for Information"_s, u"Sent to the client"_s}) {
+        SCOPED_TRACE(kept.toStdString());
+        {
+            QSettings prm(Harbor + u".prm"_s, PlainIniFormat());
+            prm.setValue(TReturnFacts::Key(u"Status"_s, 4), kept);
+        }
+        Bed.Api().ShowStatusUpdate({Harbor, u"Harbor Marine Supply Inc"_s, 4, true, {}});
+        QWidget* window = statusWindow();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isModal()) << "the client list behind it is held";
+        auto* status = window->findChild<QComboBox*>(u"cbStatus"_s);
+        EXPECT_EQ(status->currentText(), kept);
+        ShowActive(window);
+        status->setFocus();
+        PressKeyOnFocus(Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(stored(), kept);
+        EXPECT_EQ(statusWindow(), nullptr) << "Enter closes the question";
+    }
 }
 
 TEST_F(ManagerPageTest, TheSortOrderIsKeptAcrossStarts)

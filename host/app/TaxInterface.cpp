@@ -156,8 +156,13 @@ public:
         FStatus->setEditable(true);
         FStatus->addItems({u"In Progress"_s, u"Waiting for Information"_s, u"Ready for Review"_s, u"Complete"_s,
                            u"Filed"_s});
+        // The status kept is the list's entry when it is one: shown only as
+        // text over the first entry, Enter would bring that entry back.
         const QString current = PrmValue(update.ClientFile, StatusKey(OwnID()));
-        FStatus->setCurrentText(current.isEmpty() ? u"In Progress"_s : current);
+        const int listed = current.isEmpty() ? 0 : FStatus->findText(current, Qt::MatchFixedString);
+        FStatus->setCurrentIndex(listed);
+        if (listed < 0)
+            FStatus->setEditText(current);
         layout->addWidget(FStatus);
         auto* buttons = new QHBoxLayout;
         auto* ok = new QPushButton(u"OK"_s);
@@ -170,7 +175,13 @@ public:
         layout->addLayout(buttons);
         connect(ok, &QPushButton::clicked, this, [this] { Store(); });
         connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+        // The status line takes Enter itself and would keep it from the
+        // window: Enter there answers with what it shows.
+        connect(FStatus->lineEdit(), &QLineEdit::returnPressed, this, [this] { Store(); });
         ok->setDefault(true);
+        // It holds the program until answered: left open, it would stand
+        // over the next client opened and answer for that one.
+        setWindowModality(Qt::ApplicationModal);
     }
 
     // Over the middle of the window it asks from, and holding the keys: the

@@ -179,7 +179,7 @@ const std::map<int, QString>& CorporationDefaults()
              "Federal Tax Payment System (EFTPS) when you file the amended return."_s},
         {11, u"The amended return shows an overpayment of @AOVERPAID@. Of it, @AAPPLIED@ is applied to "
              "estimated tax and @AREFUND@ is to be refunded."_s},
-        {12, EfiledOpening(CorpAddressBlock, u"@YY@ federal income tax return"_s, u"Form 8879-C"_s)},
+        {12, EfiledOpening(CorpAddressBlock, u"@YY@ federal income tax return"_s, u"@8879@"_s)},
         {13, WithdrawnTaxDue(u"corporation"_s, u"@DATETOPAY@"_s)},
     };
     return texts;

@@ -45,6 +45,9 @@ public:
     // "Open to Public Inspection"): lines separated by '\n', each in small
     // type as it is, between the title and the year. None on most pages.
     QString Notice;
+    // A form for a later year than the return's (the estimates of the next
+    // year) heads its band with that year.
+    int YearsAhead = 0;
 };
 
 // A caption, heading or title printed on a page: fixed text at a place.

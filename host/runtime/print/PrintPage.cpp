@@ -254,7 +254,9 @@ void DrawHeaderBand(QPainter& painter, const TxScrollBack& back)
         painter.setFont(CaptionFont(--titlePixels, true));
     painter.drawText(QRectF(formRight, band.top(), titleRight - formRight, band.height()),
                      int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap), back.Title);
-    const QString year = PrintSettings().ReturnYear ? PrintSettings().ReturnYear() : QString();
+    QString year = PrintSettings().ReturnYear ? PrintSettings().ReturnYear() : QString();
+    if (back.YearsAhead != 0 && year.toInt() > 0)
+        year = QString::number(year.toInt() + back.YearsAhead);
     painter.setFont(CaptionFont(20, true));
     painter.drawText(QRectF(band.right() - 104, band.top() + 2, 96, 24), int(Qt::AlignRight | Qt::AlignVCenter),
                      year.isEmpty() ? back.TaxYear : year);

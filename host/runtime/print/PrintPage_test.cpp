@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -70,6 +72,24 @@ TEST_F(PrintPageTest, EveryValueLandsInItsBoxInThePdf)
     // The frame names the form in place of its image.
     EXPECT_TRUE(PageText(pdf.Words, 1).contains(u"990 p1"_s));
     EXPECT_TRUE(PageText(pdf.Words, 1).contains(u"2023"_s));
+}
+
+// A form of the year after the return's (next year's estimates) heads its
+// band with that year; every other page with the return's.
+TEST_F(PrintPageTest, TheBandNamesTheYearOfItsForm)
+{
+    const auto keep = PrintSettings().ReturnYear;
+    PrintSettings().ReturnYear = [] { return u"2024"_s; };
+    for (const auto& [ahead, year, other] : {std::tuple{1, u"2025"_s, u"2024"_s}, std::tuple{0, u"2024"_s, u"2025"_s}}) {
+        TPrintPageForm page;
+        page.SetScrollBack(u"1120-W"_s, u"2022"_s);
+        page.SetHeader(u"Form 1120-W"_s, u"Estimated Tax for Corporations"_s, u"Worksheet"_s);
+        page.xScrollBack1.YearsAhead = ahead;
+        const QString text = PageText(ReadPdfText(WritePdf(page)).Words, 1);
+        EXPECT_TRUE(text.contains(year)) << text.toStdString();
+        EXPECT_FALSE(text.contains(other)) << text.toStdString();
+    }
+    PrintSettings().ReturnYear = keep;
 }
 
 TEST_F(PrintPageTest, RightAlignedAmountsEndAtTheRightEdgeOfTheirBox)

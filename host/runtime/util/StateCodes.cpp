@@ -437,8 +437,29 @@ QString CountryCodeToName(const QString& code)
     return Countries().Name(code);
 }
 
+namespace {
+
+bool IsUnitedStates(QStringView code) { return code.trimmed().compare(u"US", Qt::CaseInsensitive) == 0; }
+
+} // namespace
+
+const QStringList& AllCountryCodes()
+{
+    static const QStringList list = QStringList{QStringLiteral("United States\tUS")} + CountryCodes();
+    return list;
+}
+
+bool GoodAllCountriesCode(const QString& code)
+{
+    return IsUnitedStates(code) || GoodCountryCode(code);
+}
+
 QString ExpandCountryNames(const QString& code, int width)
 {
+    // Too narrow a column shows the United States by its code, which every
+    // reader knows, rather than a cut name.
+    if (IsUnitedStates(code))
+        return width > 0 && width < 13 ? QStringLiteral("US") : QStringLiteral("United States");
     QString name = CountryCodeToName(code.trimmed());
     if (name.isEmpty())
         name = code.trimmed();

@@ -21,6 +21,12 @@ const QStringList& CountryCodes();
 
 bool GoodCountryCode(const QString& code);
 
+// Where a form asks for any country, not only a foreign one: the United
+// States ("US") first, then the IRS list.
+const QStringList& AllCountryCodes();
+
+bool GoodAllCountriesCode(const QString& code);
+
 // The country's name, "" for an unknown code.
 QString CountryCodeToName(const QString& code);
 

@@ -141,6 +141,21 @@ TEST(ExpandCountryNames, NamesTheCountryWithinTheColumn)
     EXPECT_EQ(ExpandCountryNames(QStringLiteral("UK"), 12), CountryCodeToName(QStringLiteral("UK")).left(12));
     EXPECT_EQ(ExpandCountryNames(QStringLiteral(" qq "), 12), u"qq");
     EXPECT_EQ(ExpandCountryNames(QString(), 12), u"");
+    EXPECT_EQ(ExpandCountryNames(QStringLiteral(" us "), 20), u"United States");
+    EXPECT_EQ(ExpandCountryNames(QStringLiteral("US"), 12), u"US");
+}
+
+// Where any country may be the answer the United States comes first, so
+// typing "U" or "US" lands on it; the foreign list stays without it.
+TEST(AllCountryCodes, OfferTheUnitedStatesFirst)
+{
+    EXPECT_EQ(AllCountryCodes().first(), u"United States\tUS");
+    EXPECT_EQ(AllCountryCodes().size(), CountryCodes().size() + 1);
+    EXPECT_TRUE(GoodAllCountriesCode(QStringLiteral(" us ")));
+    EXPECT_TRUE(GoodAllCountriesCode(QStringLiteral("CA")));
+    EXPECT_FALSE(GoodAllCountriesCode(QStringLiteral("USA")));
+    EXPECT_FALSE(GoodAllCountriesCode(QString()));
+    EXPECT_FALSE(GoodCountryCode(QStringLiteral("US")));
 }
 
 } // namespace

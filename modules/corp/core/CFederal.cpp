@@ -204,7 +204,10 @@ void TDmCClc::FedLatePenalties()
     Dm2220->ce2220DueDateExt->SetText(DueDate(true));
     Dm2220->ce2220DueDateNoExt->SetText(DueDate(false));
     Dm2220->ce2220DueDate->SetText(Dm2220->ce2220DueDateExt->Text());
-    Dm2220->ce2220BalanceDue->SetText(cePg1TaxDue->IsEmpty() ? QString() : QString::number(cePg1TaxDue->AsAmount()));
+    // An overpaid return owes nothing: a balance of 0, not one unknown.
+    Dm2220->ce2220BalanceDue->SetText(cePg1Overpayment->AsAmount() > 0 ? u"0"_s
+                                      : cePg1TaxDue->IsEmpty()          ? QString()
+                                                                        : QString::number(cePg1TaxDue->AsAmount()));
     Dm2220->CalculateLateReturnPenalties();
 }
 

@@ -224,15 +224,18 @@ void TclcNOLDeduc::Rollover()
 void TDmCClc::CalcNOL()
 {
     const int year = ReturnYear();
-    if (cePg1BeforeNetOpLoss->AsAmount() < 0) {
-        qint64 loss = -cePg1BeforeNetOpLoss->AsAmount();
+    ceNOLTI->SetText(Subtract(cePg1BeforeNetOpLoss, cePg1SpecialDed, true));
+    // The year's loss is line 30's: the special deductions count in full
+    // (IRC 172(d), 246(b)(2)), so dividends deducted beyond the income make
+    // a loss to carry even when line 28 is not below zero.
+    if (ceNOLTI->AsAmount() < 0) {
+        qint64 loss = -ceNOLTI->AsAmount();
         AddAmount(loss, ceNOLOtherMod->AsAmount(), ceNOLOtherMod);
         AddAmount(loss, -ceNOLCarryBack->AsAmount(), ceNOLCarryBack);
         ceNOLCarryover->SetAmount(loss);
     } else {
         ceNOLCarryover->SetText(QString());
     }
-    ceNOLTI->SetText(Subtract(cePg1BeforeNetOpLoss, cePg1SpecialDed, true));
     ceNOLTILimit->SetText(ceNOLTI->Text());
     double rate = 100;
     if (year >= NolLimitFromYear) {

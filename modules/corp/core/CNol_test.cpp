@@ -128,14 +128,32 @@ TEST(CorpNol, FlagsTotalsAndTheLineOnPageOne)
         EXPECT_TRUE(dm.csNOLDeduc->Has2018NOL());
         EXPECT_EQ(dm.ceNOLCarryover->Text(), QString()) << "no loss this year";
     }
-    {
+}
+
+// The year's loss to carry is line 30's: taxable income before the NOL
+// deduction less the special deductions, which a loss year takes in full.
+TEST(CorpNol, TheYearsLossIsLineThirtysLoss)
+{
+    const struct {
+        const char* Name;
+        QString BeforeNol, Special, OtherMod, CarryBack, Carryover;
+    } cases[] = {
+        {"line 28 a loss", u"-40000"_s, {}, u"5000"_s, u"10000"_s, u"35000"_s},
+        {"the dividends deduction makes the loss", u"150000"_s, u"195000"_s, {}, {}, u"45000"_s},
+        {"the dividends deduction deepens a loss", u"-10000"_s, u"50000"_s, {}, {}, u"60000"_s},
+        {"the deduction leaves income", u"150000"_s, u"100000"_s, {}, {}, {}},
+        {"nil is no loss", u"50000"_s, u"50000"_s, {}, {}, {}},
+    };
+    for (const auto& c : cases) {
         TDmCClc dm;
-        dm.SetReturnYear(2022);
-        dm.cePg1BeforeNetOpLoss->SetText(u"-40000"_s);
-        dm.ceNOLOtherMod->SetText(u"5000"_s);
-        dm.ceNOLCarryBack->SetText(u"10000"_s);
+        dm.SetReturnYear(2024);
+        dm.cePg1BeforeNetOpLoss->SetText(c.BeforeNol);
+        dm.cePg1SpecialDed->SetText(c.Special);
+        dm.ceNOLOtherMod->SetText(c.OtherMod);
+        dm.ceNOLCarryBack->SetText(c.CarryBack);
         dm.CalcNOL();
-        EXPECT_EQ(dm.ceNOLCarryover->Text(), u"35000"_s);
+        EXPECT_EQ(dm.ceNOLCarryover->Text(), c.Carryover) << c.Name;
+        EXPECT_EQ(dm.cePg1NetOpLoss->Text(), QString()) << c.Name << ": a loss year deducts no NOL";
     }
 }
 

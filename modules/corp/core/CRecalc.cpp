@@ -127,7 +127,8 @@ void TDmCClc::Recalc()
     const qint64 tax = cePg1Tax->AsAmount() + sec965 + cePg1Penalty->AsAmount();
     const qint64 paid = cePg1Payments->AsAmount();
     if (tax < paid) {
-        cePg1TaxDue->SetText(u"0"_s);
+        // Line 35 stays blank on an overpayment, as the form has it.
+        cePg1TaxDue->SetText(QString());
         cePg1Overpayment->SetAmount(paid - tax);
         // The preparer's choice stands as typed; no more than the overpayment
         // is credited, and it comes back in full once the overpayment does.

@@ -1,4 +1,5 @@
 // The balance due at the end of the whole-return recalculation.
+#include "host/fedforms/Dm2220.h"
 #include "host/fedforms/FederalForms.h"
 #include "modules/corp/core/Dm1120CmpYrs.h"
 #include "modules/corp/core/Dm1120H.h"
@@ -47,8 +48,9 @@ TEST(CorpBalanceDue, TaxAgainstPaymentsAndWhatIsCredited)
         const char16_t* Credited;
         QString Due, Overpaid, CreditedAfter, Refund;
     } cases[] = {
-        {u"1250", u"500", u"0"_s, u"200"_s, u"200"_s, u"0"_s},
-        {u"1250", u"50", u"0"_s, u"200"_s, u"50"_s, u"150"_s},
+        // Line 35 is blank on an overpayment, as on the form.
+        {u"1250", u"500", QString(), u"200"_s, u"200"_s, u"0"_s},
+        {u"1250", u"50", QString(), u"200"_s, u"50"_s, u"150"_s},
         {u"1050", u"50", QString(), QString(), QString(), QString()},
         {u"1000", u"50", u"50"_s, QString(), QString(), QString()},
     };
@@ -64,6 +66,8 @@ TEST(CorpBalanceDue, TaxAgainstPaymentsAndWhatIsCredited)
         EXPECT_EQ(bed.C().cePg1Credited->Text(), c.CreditedAfter);
         EXPECT_EQ(bed.C().cePg1Refund->Text(), c.Refund);
         EXPECT_EQ(bed.C().cePg1CreditedOvr->Text(), QString::fromUtf16(c.Credited)) << "the entry stays as typed";
+        if (!c.Overpaid.isEmpty())
+            EXPECT_EQ(Dm2220->ce2220BalanceDue->Text(), u"0"_s) << "Form 2220 owes nothing on an overpayment";
     }
 }
 

@@ -167,6 +167,13 @@ void TDmCClc::Rollover()
         ceKForeignCorpVal, ceKDigitalAsset};
     for (const TCalcElement* answer : yearAnswers)
         const_cast<TCalcElement*>(answer)->SetText(QString());
+    // Line 12 asks for the loss the new year starts with: what the NOL
+    // schedule carries into it, the year's own loss included.
+    qint64 carried = 0;
+    for (int row = 0; row < soNOL->RowCount(); ++row)
+        carried += soNOL->GetSchItem(row, u"LossCO")->AsAmount();
+    if (carried > 0)
+        cePg3KNOLCarryover->SetAmount(carried);
 
     ioAssets->Rollover({cePg4CashB, cePg4AcctsRecA, cePg4BadDebtsA, cePg4InventoriesB, cePg4USObligationsB,
                         cePg4ExemptSecuritiesB, cePg4LoansB, cePg4MortgageLoansB, cePg4BuildingsA, cePg4AccumZazA,

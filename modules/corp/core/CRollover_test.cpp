@@ -169,6 +169,46 @@ TEST(CorpRollover, AnOverriddenNolWithNothingLeftClearsTheSchedule)
     EXPECT_EQ(c.soNOL->RowCount(), 0);
 }
 
+// The losses the NOL schedule carries into the new year, this year's
+// included (a loss the dividends-received deduction makes among them),
+// are the new year's Schedule K line 12.
+TEST(CorpRollover, TheNolCarriedIsNextYearsScheduleKLine12)
+{
+    const struct {
+        const char* Name;
+        QString PriorLoss, BeforeNol, Special, Line12;
+    } cases[] = {
+        {"the dividends deduction makes this year's loss", {}, u"150000"_s, u"195000"_s, u"45000"_s},
+        {"a prior loss partly used", u"30000"_s, u"20000"_s, {}, u"14000"_s},
+        {"a prior loss and this year's", u"30000"_s, u"-5000"_s, {}, u"35000"_s},
+        {"nothing to carry", {}, u"20000"_s, {}, {}},
+    };
+    for (const auto& c : cases) {
+        TRollBed bed;
+        TDmCClc& dm = bed.C();
+        dm.SetReturnYear(2024);
+        if (!c.PriorLoss.isEmpty()) {
+            dm.soNOL->EnsureRow(0);
+            dm.soNOL->GetSchItem(0, u"Year")->SetText(u"2021"_s);
+            dm.soNOL->GetSchItem(0, u"LossCO")->SetText(c.PriorLoss);
+        }
+        dm.cePg3KNOLCarryover->SetText(c.PriorLoss);
+        dm.cePg1BeforeNetOpLoss->SetText(c.BeforeNol);
+        dm.cePg1SpecialDed->SetText(c.Special);
+        dm.CalcNOL();
+        dm.Rollover();
+        EXPECT_EQ(dm.cePg3KNOLCarryover->Text(), c.Line12) << c.Name;
+        qint64 rolled = 0;
+        for (int row = 0; row < dm.soNOL->RowCount(); ++row)
+            if (dm.soNOL->GetSchItem(row, u"Year")->Text() == u"2024"_s)
+                rolled = dm.soNOL->GetSchItem(row, u"LossCO")->AsAmount();
+        EXPECT_EQ(rolled, c.BeforeNol.toLongLong() - c.Special.toLongLong() < 0
+                              ? c.Special.toLongLong() - c.BeforeNol.toLongLong()
+                              : 0)
+            << c.Name << ": this year's loss in next year's table";
+    }
+}
+
 // What an association filing Form 1120-H credited to next year is the new
 // year's prior-year overpayment, whatever the 1120 credited.
 TEST(CorpRollover, AnAssociationCarriesWhatItCredited)

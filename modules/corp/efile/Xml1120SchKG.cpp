@@ -6,6 +6,7 @@
 #include "host/app/efile/IrsTypes.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/util/StateCodes.h"
 #include "host/runtime/util/StrFuncs.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/module/CDescriptors.h"
@@ -35,14 +36,9 @@ bool XKG_IsSSN(const QString& number)
     return ssn.match(number).hasMatch();
 }
 
-// A row of an ownership list is written when it names its entity (by name
-// or by number) and says where the entity is from.
-bool XKG_RowWritten(TCalcSchedule* table, int row)
-{
-    return (!Xml1120Cell(table, row, u"Name"_s).trimmed().isEmpty() ||
-            !Xml1120Cell(table, row, u"EIN"_s).trimmed().isEmpty()) &&
-           !Xml1120Cell(table, row, u"Country"_s).trimmed().isEmpty();
-}
+// Every row the print shows is written: a row the IRS could not take stops
+// the return in the checks rather than going out without a word.
+bool XKG_RowWritten(TCalcSchedule* table, int row) { return !table->EmptyRecord(row); }
 
 int XKG_Rows(TCalcSchedule* table) { return table ? table->RowCount() : 0; }
 
@@ -67,25 +63,44 @@ struct XKG_OwnerList {
     const char16_t* Line;
     const char16_t* Button;
     bool People;
+    TCalcElement* TDmCClc::*Answer;
 };
 
 void XKG_CheckOwners(TErrorEntry& errors, TQoformInfo* page, const XKG_OwnerList& list)
 {
     TCalcSchedule* table = DmCClc->*list.Table;
     const QString button = QString::fromUtf16(list.Button);
+    const QString line = QString::fromUtf16(list.Line);
+    bool listed = false;
     for (int row = 0; row < XKG_Rows(table); ++row) {
         if (!XKG_RowWritten(table, row))
             continue;
-        const QString where = u"Schedule K, line %1, row %2, "_s.arg(QString::fromUtf16(list.Line)).arg(row + 1);
+        listed = true;
+        const QString where = u"Schedule K, line %1, row %2, "_s.arg(line).arg(row + 1);
         const QString name = Xml1120Cell(table, row, u"Name"_s);
-        if (list.People)
+        if (name.trimmed().isEmpty())
+            errors.AddFatal(page, button, where + u"name: the IRS needs the name of each one listed"_s);
+        else if (list.People)
             errors.CheckPersonName(page, button, where + u"name"_s, name);
         else
             errors.CheckBusinessName(page, button, where + u"name"_s, name);
-        errors.CheckEIN(page, button, where + u"identifying number"_s,
-                               Xml1120Cell(table, row, u"EIN"_s));
+        errors.CheckEIN(page, button, where + u"identifying number"_s, Xml1120Cell(table, row, u"EIN"_s));
+        const QString country = Xml1120Cell(table, row, u"Country"_s).trimmed();
+        const QString countryField = list.People ? u"country of citizenship"_s : u"country of organization"_s;
+        if (country.isEmpty())
+            errors.AddFatal(page, button,
+                            where + countryField +
+                                u": the IRS needs the country of each one listed (United States for one of this "
+                                u"country)"_s);
+        else if (!GoodAllCountriesCode(country))
+            errors.AddFatal(page, button,
+                            where + countryField + u": \"%1\" is no country code the IRS takes"_s.arg(
+                                                       XmlSafeText(country).simplified()));
         Xml1120CheckPercent(errors, page, button, where + u"percentage"_s, Xml1120Cell(table, row, u"Percent"_s));
     }
+    if (!listed && (DmCClc->*list.Answer)->AsBoolean())
+        errors.AddFatal(page, button,
+                        u"Schedule K, line %1 is answered \"Yes\": list each one it asks for"_s.arg(line));
 }
 
 }  // namespace
@@ -369,8 +384,9 @@ bool TIRS1120SchK::CheckForErrors()
         !IsAttachedTag(u"IRS1120ScheduleG"_s))
         fatal(u"QoCheckBox15", u"If Schedule K, line 4a or line 4b is checked, Schedule G must be attached"_s);
     // The lists of line 5 are written whatever line 5 answers.
-    XKG_CheckOwners(errors, page, {&TDmCClc::soiOwnCorp, u"5a", u"SpeedButton8", false});
-    XKG_CheckOwners(errors, page, {&TDmCClc::soiOwnPship, u"5b", u"SpeedButton5", false});
+    XKG_CheckOwners(errors, page, {&TDmCClc::soiOwnCorp, u"5a", u"SpeedButton8", false, &TDmCClc::cePg3KiOwnCorp});
+    XKG_CheckOwners(errors, page,
+                    {&TDmCClc::soiOwnPship, u"5b", u"SpeedButton5", false, &TDmCClc::cePg3KiOwnPship});
 
     if (c.cePg3KForAt25->AsBoolean() && (c.cePg3KForAt25Coun->IsEmpty() || c.cePg3KForAt25Per->IsEmpty()))
         fatal(u"cmCountry", u"If Schedule K, line 7a is Yes then line 7b must be answered"_s);
@@ -485,8 +501,10 @@ bool TIRS1120SchG::CheckForErrors()
     TErrorEntry& errors = *GetErrorObj();
     TQoformInfo* page = Xml1120CheckedPage(errors, &TCDescriptors::InputSchK);
     if (DmCClc->cePg3KCorpOwnsMe->AsBoolean())
-        XKG_CheckOwners(errors, page, {&TDmCClc::soCorpOwnsMe, u"4a", u"SpeedButton6", false});
+        XKG_CheckOwners(errors, page,
+                        {&TDmCClc::soCorpOwnsMe, u"4a", u"SpeedButton6", false, &TDmCClc::cePg3KCorpOwnsMe});
     if (DmCClc->cePg3KIndOwnsMe->AsBoolean())
-        XKG_CheckOwners(errors, page, {&TDmCClc::soIndOwnsMe, u"4b", u"SpeedButton7", true});
+        XKG_CheckOwners(errors, page,
+                        {&TDmCClc::soIndOwnsMe, u"4b", u"SpeedButton7", true, &TDmCClc::cePg3KIndOwnsMe});
     return errors.HasErrors();
 }

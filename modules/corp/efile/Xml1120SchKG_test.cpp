@@ -174,7 +174,9 @@ TEST_F(Xml1120SchKG, EveryNameIsOneTheIrsReads)
     EXPECT_EQ(Lines(Xml1120FormTypeErrors(xml, u"IRS1120ScheduleG"_s)), "");
 }
 
-TEST_F(Xml1120SchKG, OwnershipRowsNeedANameOrNumberAndACountry)
+// Every row the print shows goes out, whatever it lacks: what the IRS cannot
+// take is for the checks to stop, never for the writer to drop.
+TEST_F(Xml1120SchKG, EveryRowThePrintShowsIsWritten)
 {
     struct Case {
         const char* Why;
@@ -182,7 +184,10 @@ TEST_F(Xml1120SchKG, OwnershipRowsNeedANameOrNumberAndACountry)
         QStringList Expected;  // the leaves of Schedule G's individual
     };
     const Case cases[] = {
-        {"a name without a country", {{u"Name", u"Ann Lee"}, {u"Percent", u"50"}}, {}},
+        {"a name without a country",
+         {{u"Name", u"Ann Lee"}, {u"Percent", u"50"}},
+         {u"IndividualInformation/IndividualEstateNm=Ann Lee"_s, u"IndividualInformation/BlankTxt=BLANK"_s,
+          u"IndividualInformation/VotingStockOwnedPct=0.50000"_s}},
         {"a number and a country",
          {{u"EIN", u"52-5555555"}, {u"Country", u"US"}},
          {u"IndividualInformation/EIN=525555555"_s, u"IndividualInformation/CitizenCountryCd=US"_s}},
@@ -204,8 +209,54 @@ TEST_F(Xml1120SchKG, OwnershipRowsNeedANameOrNumberAndACountry)
     // Schedule K's own lists follow the same rule.
     Rows(C().soiOwnCorp, {{{u"Name", u"No Country Inc"}}, {{u"EIN", u"52-2222222"}, {u"Country", u"US"}}});
     const QStringList k = ScheduleK(2023);
+    EXPECT_TRUE(k.contains(u"CorpOwnPercentVotingStockInfo/CorporationName/BusinessNameLine1Txt=No Country Inc"_s))
+        << Lines(k);
     EXPECT_TRUE(k.contains(u"CorpOwnPercentVotingStockInfo/CorporationEIN=522222222"_s)) << Lines(k);
-    EXPECT_FALSE(Lines(k).find("No Country") != std::string::npos) << Lines(k);
+}
+
+// A listed owner or holding the IRS could not take stops the return, naming
+// the line, the row and the column; a "Yes" without its list does too.
+TEST_F(Xml1120SchKG, AnOwnershipRowMustNameItsOneAndItsCountry)
+{
+    const QString country = u": the IRS needs the country of each one listed (United States for one of this country)"_s;
+    struct Case {
+        const char* Why;
+        TCalcSchedule* TDmCClc::*Table;
+        TCalcElement* TDmCClc::*Answer;
+        std::vector<std::vector<std::pair<const char16_t*, const char16_t*>>> Rows;
+        QStringList Expected;
+    };
+    const Case cases[] = {
+        {"5a: an American holding", &TDmCClc::soiOwnCorp, &TDmCClc::cePg3KiOwnCorp,
+         {{{u"Name", u"Dock Parts Inc"}, {u"EIN", u"52-2222222"}, {u"Country", u"US"}, {u"Percent", u"40"}}}, {}},
+        {"5a: no country", &TDmCClc::soiOwnCorp, &TDmCClc::cePg3KiOwnCorp,
+         {{{u"Name", u"Dock Parts Inc"}, {u"EIN", u"52-2222222"}, {u"Percent", u"40"}}},
+         {u"InputSchK SpeedButton8: Schedule K, line 5a, row 1, country of organization"_s + country}},
+        {"5b: a country the IRS has no code for", &TDmCClc::soiOwnPship, &TDmCClc::cePg3KiOwnPship,
+         {{{u"Name", u"Slip Partners"}, {u"EIN", u"52-3333333"}, {u"Country", u"USA"}}},
+         {u"InputSchK SpeedButton5: Schedule K, line 5b, row 1, country of organization: \"USA\" is no country "
+          "code the IRS takes"_s}},
+        {"5b: a number and a country but no name", &TDmCClc::soiOwnPship, &TDmCClc::cePg3KiOwnPship,
+         {{{u"EIN", u"52-3333333"}, {u"Country", u"CA"}}},
+         {u"InputSchK SpeedButton5: Schedule K, line 5b, row 1, name: the IRS needs the name of each one listed"_s}},
+        {"5a answered Yes with nothing listed", &TDmCClc::soiOwnCorp, &TDmCClc::cePg3KiOwnCorp, {},
+         {u"InputSchK SpeedButton8: Schedule K, line 5a is answered \"Yes\": list each one it asks for"_s}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Why);
+        Fresh();
+        (C().*k.Answer)->SetText(u"Y"_s);
+        (C().*k.Table)->Clear();
+        if (!k.Rows.empty())
+            Rows(C().*k.Table, k.Rows);
+        EXPECT_EQ(Lines(Problems<TIRS1120SchK>(2024, {u"IRS1120ScheduleG"_s})), Lines(k.Expected));
+    }
+    // Schedule G's lists: the same, with the person's country of citizenship.
+    Fresh();
+    Set({{C().cePg3KIndOwnsMe, u"Y"}});
+    Rows(C().soIndOwnsMe, {{{u"Name", u"Ann Lee"}, {u"EIN", u"123-45-6789"}, {u"Percent", u"55"}}});
+    EXPECT_EQ(Lines(Problems<TIRS1120SchG>(2024)),
+              Lines({u"InputSchK SpeedButton7: Schedule K, line 4b, row 1, country of citizenship"_s + country}));
 }
 
 TEST_F(Xml1120SchKG, MethodOfAccounting)
@@ -344,7 +395,10 @@ TEST_F(Xml1120SchKG, ScheduleKChecks)
          },
          {u"IRS1120ScheduleG"_s}, 2022,
          {u"InputSchK SpeedButton8: Schedule K, line 5a, row 1, identifying number: \"1234\" cannot be e-filed as an EIN, it has 4 digits where the IRS takes nine"_s,
-          u"InputSchK SpeedButton8: Schedule K, line 5a, row 1, percentage: \"120\" cannot be e-filed as a percentage, the IRS takes one from 0 to 100"_s}},
+          u"InputSchK SpeedButton8: Schedule K, line 5a, row 1, percentage: \"120\" cannot be e-filed as a percentage, the IRS takes one from 0 to 100"_s,
+          u"InputSchK SpeedButton8: Schedule K, line 5a, row 2, name: \"Bad\u00B5Name\" cannot be e-filed as a business name, the IRS cannot take \"\u00B5\". The IRS takes letters A-Z, digits, blanks and # - ( ) & '"_s,
+          u"InputSchK SpeedButton8: Schedule K, line 5a, row 2, identifying number: \"abc\" cannot be e-filed as an EIN, it has 0 digits where the IRS takes nine"_s,
+          u"InputSchK SpeedButton8: Schedule K, line 5a, row 2, country of organization: the IRS needs the country of each one listed (United States for one of this country)"_s}},
         {"a foreign owner without a country", [&] { Set({{C().cePg3KForAt25, u"Y"}, {C().cePg3KForAt25Per, u"30"}}); },
          {u"IRS1120ScheduleG"_s}, 2022,
          {u"InputSchK cmCountry: If Schedule K, line 7a is Yes then line 7b must be answered"_s}},
@@ -479,8 +533,15 @@ TEST_F(Xml1120SchKG, ScheduleGChecks)
          },
          {u"InputSchK SpeedButton6: Schedule K, line 4a, row 1, identifying number: \"５２-４４４４４４４\" cannot be "
           "e-filed as an EIN, it has 0 digits where the IRS takes nine"_s}},
-        {"a row left out is not checked",
-         [&] { Rows(C().soIndOwnsMe, {{{u"Name", u"王芳"}, {u"EIN", u"1"}}}); }, {}},
+        {"a row without a country is checked whole",
+         [&] { Rows(C().soIndOwnsMe, {{{u"Name", u"王芳"}, {u"EIN", u"1"}}}); },
+         {u"InputSchK SpeedButton7: Schedule K, line 4b, row 1, name: \"王芳\" cannot be e-filed as a person's name, "
+          "the IRS cannot take \"王\" or \"芳\". The IRS takes a name of at most 35 characters: letters A-Z, digits, hyphens, "
+          "apostrophes and single blanks"_s,
+          u"InputSchK SpeedButton7: Schedule K, line 4b, row 1, identifying number: \"1\" cannot be e-filed as an EIN, "
+          "it has 1 digits where the IRS takes nine"_s,
+          u"InputSchK SpeedButton7: Schedule K, line 4b, row 1, country of citizenship: the IRS needs the country of "
+          "each one listed (United States for one of this country)"_s}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.Why);

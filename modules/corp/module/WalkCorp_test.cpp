@@ -156,13 +156,9 @@ TEST_P(WalkCorpEveryPage, F10AndF9WalkEverySideListPageAndChangeNothing)
     // F12 goes back to the page turned from.
     Key(Qt::Key_F12);
     expectShown(1);
-    // Nothing is said on the way but page 6's notice to an association that
-    // answered Schedule K line 13: its balance sheet is not required.
-    const QString said = Demo.TakeMessages();
-    if (DmCClc->cePg3TotRec->AsBoolean())
-        EXPECT_TRUE(said.startsWith(u"Schedules L, M-1 and M-2 are not required."_s)) << said.toStdString();
-    else
-        EXPECT_EQ(said, QString());
+    // Nothing is said on the way: page 6 says on itself what Schedule K
+    // line 13 means for its schedules.
+    EXPECT_EQ(Demo.TakeMessages(), QString());
 
     // The pages in use, in the same order: those of the list that answer so.
     side->findChild<QToolButton*>(u"sbUsed"_s)->click();

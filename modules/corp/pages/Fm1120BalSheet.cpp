@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include <optional>
@@ -35,7 +36,16 @@ const TRastinClass RegisteredFm1120BalSheet = RegisterCorpClass<TFm1120BalSheet>
 TControlDef BalSheetList(const QString& name, const QString& element, const QString& button,
                          std::function<void(TSEdit*)> open)
 {
-    return CorpColumnEntry(name, element).Read().Detail(button).EnterDetail(std::move(open));
+    // The line is its list's total: typing on it opens the list, where the
+    // entry belongs, instead of going nowhere. Enter moves on as everywhere.
+    const auto typing = [open](TSEdit* edit, QKeyEvent* key) {
+        const QString text = key->text();
+        if (text.isEmpty() || !text.front().isPrint() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        open(edit);
+        return true;
+    };
+    return CorpColumnEntry(name, element).Read().Detail(button).EnterDetail(open).KeyDown(typing);
 }
 
 // A Schedule L line, columns (a) to (d); (b) and (d) carry the list buttons.
@@ -409,15 +419,12 @@ void TFm1120BalSheet::ShowNotRequiredNote()
         QoCheckBox4->setText(u"Check here to force print of Schedules M-1 and M-2 even if not required."_s);
         return;
     }
-    // Through the host's notices, which an unattended run answers itself.
-    if (dm.cePg3TotRec->AsBoolean())
-        ShowHostMessage(TTaxInterface::TMessageKind::Information,
-                        u"Schedules L, M-1 and M-2 are not required.  Total receipts and total assets are less than "
-                        u"$250,000.  (See Page 5, Schedule K, Line 13)"_s);
-    else if (dm.cePg3TotRec->IsEmpty())
-        ShowHostMessage(TTaxInterface::TMessageKind::Information,
-                        u"Schedules L, M-1 and M-2 may not be required.  See Page 5, Schedule K, Line 13."_s);
-    GenLabel62->setText(u"Schedules L, M-1 and M-2 may not be required.  See Question 13 on Schedule K."_s);
+    // Said on the page, where it stays in view, never by a message at each
+    // turn of the page.
+    GenLabel62->setText(dm.cePg3TotRec->AsBoolean()
+                            ? u"Schedules L, M-1 and M-2 are not required.  Total receipts and total assets are less "
+                              u"than $250,000 (Schedule K, line 13)."_s
+                            : u"Schedules L, M-1 and M-2 may not be required.  See Question 13 on Schedule K."_s);
     QoCheckBox4->setText(u"Check here to force print of Schedules L, M-1 and M-2 even if not required."_s);
 }
 

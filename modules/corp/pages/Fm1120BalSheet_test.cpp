@@ -20,6 +20,7 @@
 #include "modules/corp/pages/CorpRefusals_fixture.h"
 
 #include <QLabel>
+#include <QTest>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -80,6 +81,28 @@ TEST_F(Form1120BalSheetPage, WhatTheProgramWorksOutIsShownNotTyped)
     // The lines kept as lists show the list's total and open it.
     for (const char16_t* name : {u"SEdit10", u"SEdit62", u"SEdit22", u"SEdit73", u"SEdit79", u"SEdit118", u"SEdit106"})
         EXPECT_TRUE(Bed.Edit(name)->isReadOnly()) << QString::fromUtf16(name).toStdString();
+}
+
+// A line kept as a list takes no typing of its own: a key typed on it opens
+// its list, where the entry belongs; Enter still moves on.
+TEST_F(Form1120BalSheetPage, TypingOnAListLineOpensItsList)
+{
+    ASSERT_NE(TurnAgain(), nullptr);
+    for (const char16_t* name : {u"SEdit10", u"SEdit62", u"SEdit29"}) {
+        SCOPED_TRACE(QString::fromUtf16(name).toStdString());
+        QString caption;
+        TDialogDriver driver([&](TQoDialog* dialog) {
+            caption = dialog->windowTitle();
+            dialog->reject();
+        });
+        TSEdit* edit = Bed.Edit(name);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_5);
+        EXPECT_EQ(driver.Shown, 1) << "a key typed opens the list";
+        EXPECT_FALSE(caption.isEmpty());
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(driver.Shown, 1) << "Enter opens nothing";
+    }
 }
 
 TEST_F(Form1120BalSheetPage, TotalsFollowAndTheBalanceShowsWhatIsNeeded)
@@ -157,21 +180,20 @@ TEST_F(Form1120BalSheetPage, AnEntryThatIsNoNumberIsRefusedNamingItsFieldAndTheO
     });
 }
 
+// What Schedule K line 13 means for the page is said on the page, in its
+// note, and never by a message at each turn.
 TEST_F(Form1120BalSheetPage, TheNoteAtPageTurnFollowsScheduleKLine13AndTheForcePrintBox)
 {
-    const QString notRequired = u"Schedules L, M-1 and M-2 are not required.  Total receipts and total assets are "
-                                u"less than $250,000.  (See Page 5, Schedule K, Line 13)"_s;
-    const QString mayNot = u"Schedules L, M-1 and M-2 may not be required.  See Page 5, Schedule K, Line 13."_s;
     const struct {
         const char16_t* Line13;
         const char16_t* ForcePrint;
-        QString Told;  // empty: nothing shown
         const char16_t* Note;
     } cases[] = {
-        {u"Y", u"", notRequired, u"Schedules L, M-1 and M-2 may not be required.  See Question 13 on Schedule K."},
-        {u"", u"", mayNot, u"Schedules L, M-1 and M-2 may not be required.  See Question 13 on Schedule K."},
-        {u"N", u"", QString(), u"Schedules L, M-1 and M-2 may not be required.  See Question 13 on Schedule K."},
-        {u"Y", u"Y", QString(),
+        {u"Y", u"", u"Schedules L, M-1 and M-2 are not required.  Total receipts and total assets are less than "
+                    u"$250,000 (Schedule K, line 13)."},
+        {u"", u"", u"Schedules L, M-1 and M-2 may not be required.  See Question 13 on Schedule K."},
+        {u"N", u"", u"Schedules L, M-1 and M-2 may not be required.  See Question 13 on Schedule K."},
+        {u"Y", u"Y",
          u"Schedules M-1 and M-2 are not required if total assets (line 15, col d) are less than $250,000."},
     };
     for (const auto& c : cases) {
@@ -180,12 +202,9 @@ TEST_F(Form1120BalSheetPage, TheNoteAtPageTurnFollowsScheduleKLine13AndTheForceP
         Dm.ceM1ForcePrint->SetText(QString::fromUtf16(c.ForcePrint));
         std::vector<TAppTestBed::TMessage>& notices = Bed.Demo.Bed.Messages;
         notices.clear();
-        ASSERT_NE(TurnAgain(), nullptr);
-        ASSERT_EQ(notices.size(), c.Told.isEmpty() ? 0u : 1u) << "once per page turn";
-        if (!notices.empty()) {
-            EXPECT_EQ(notices.front().Text, c.Told);
-            EXPECT_EQ(notices.front().Kind, TTaxInterface::TMessageKind::Information);
-        }
+        for (int turn = 0; turn < 2; ++turn)
+            ASSERT_NE(TurnAgain(), nullptr);
+        EXPECT_TRUE(notices.empty()) << "no message at a page turn";
         EXPECT_EQ(Bed.Control<QLabel>(u"GenLabel62")->text(), QString::fromUtf16(c.Note));
         EXPECT_EQ(Bed.Control<TQoCheckBox>(u"QoCheckBox4")->text().contains(u"Schedules L,"_s), *c.ForcePrint == 0);
     }

@@ -95,7 +95,11 @@ TFm1120Gen_13::TFm1120Gen_13(QWidget* parent) : TPageForm(parent)
             Row({check(u"cbM3"_s, u"ceGenVoluntaryM3"_s, u"Voluntarily file Schedule M-3"_s)}),
         }),
         Section(u"Dates"_s, {
-            Row(u"Date Incorporated:"_s, {Date(u"QoINC"_s, dm + u"cePg1Incorp"_s).To(&QoINC).Exit(Gen13DateExit)}),
+            // An incorporation long ago is as often typed with its century.
+            Row(u"Date Incorporated:"_s, {Date(u"QoINC"_s, dm + u"cePg1Incorp"_s)
+                                              .Mask(u"99/99/9999"_s)
+                                              .To(&QoINC)
+                                              .Exit(Gen13DateExit)}),
             Row(u"If short year, year begins:"_s,
                 {Date(u"QoShort"_s, dm + u"ceShortYearBegin"_s).To(&QoShort).Exit(ClientSetup::CheckShortYearBegin)}),
             Row(u"If 52-53 week year, year begins:"_s,

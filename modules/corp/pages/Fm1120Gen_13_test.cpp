@@ -229,6 +229,30 @@ TEST_F(Form1120GenPage, FiftyTwoFiftyThreeWeekYearEndsFollowTheBeginning)
     EXPECT_EQ(Caught.Take(), QStringList{u"Invalid date - Try again"_s});
 }
 
+// The date of incorporation takes its year with or without the century.
+TEST_F(Form1120GenPage, DateIncorporatedTakesATwoOrFourDigitYear)
+{
+    const struct {
+        const char16_t* Typed;
+        const char16_t* Date;
+    } cases[] = {
+        {u"03/01/2015", u"2015-03-01"}, {u"03012015", u"2015-03-01"}, {u"030115", u"2015-03-01"},
+        {u"03/01/15", u"2015-03-01"},   {u"12/31/1987", u"1987-12-31"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Typed).toStdString());
+        C->cePg1Incorp->SetText(QString());
+        Page->ForceUpdate();
+        Bed.Type(Page->QoINC, QString::fromUtf16(c.Typed));
+        EXPECT_TRUE(Caught.Take().isEmpty());
+        EXPECT_EQ(C->cePg1Incorp->AsDate().toString(Qt::ISODate), QString::fromUtf16(c.Date))
+            << C->cePg1Incorp->Text().toStdString();
+    }
+    Bed.Type(Page->QoINC, u"13/01/2015"_s);
+    EXPECT_EQ(Caught.Take(), QStringList{u"Invalid date - Try again"_s});
+    EXPECT_EQ(C->cePg1Incorp->AsDate().toString(Qt::ISODate), u"1987-12-31"_s) << "the old date stays";
+}
+
 TEST_F(Form1120GenPage, ForeignAddressButtonOnlyForAnEditableForeignAddress)
 {
     struct TCase {

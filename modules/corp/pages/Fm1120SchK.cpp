@@ -101,6 +101,21 @@ int SchK_SmallBusinessMillions(int year)
     return year < 2022 ? 26 : year == 2022 ? 27 : year == 2023 ? 29 : year == 2024 ? 30 : 31;
 }
 
+// The IRS takes a product or service of up to 100 characters: a longer one
+// is refused whole rather than cut where nobody sees.
+constexpr int kSchK_ProductChars = 100;
+
+void SchK_ProductExit(TSEdit* edit)
+{
+    const qsizetype typed = edit->text().trimmed().size();
+    if (typed <= kSchK_ProductChars)
+        return;
+    edit->ResumeFocus();
+    throw EInvalidEntry(u"Schedule K, line 2c, Product or service: the IRS takes at most %1 characters, this has %2"_s
+                            .arg(kSchK_ProductChars)
+                            .arg(typed));
+}
+
 }  // namespace
 
 TFm1120SchK::TFm1120SchK(QWidget* parent, int layout) : TPageForm(parent), FLayout(layout)
@@ -130,7 +145,8 @@ TFm1120SchK::TFm1120SchK(QWidget* parent, int layout) : TPageForm(parent), FLayo
                                     Abort();
                             })}));
     rows.push_back(Row(u"2b  Business activity"_s, {Edit(u"SEdit22"_s, CorpPath(u"cePg3BusActivity"_s)).Length(16)}));
-    rows.push_back(Row(u"2c  Product or service"_s, {Edit(u"SEdit23"_s, CorpPath(u"cePg3Product"_s)).Length(18)}));
+    rows.push_back(Row(u"2c  Product or service"_s,
+                       {Edit(u"SEdit23"_s, CorpPath(u"cePg3Product"_s)).Chars(40).Exit(SchK_ProductExit)}));
     rows.push_back(SchK_Question(u"3  Is the corporation a subsidiary in an affiliated group or a parent-subsidiary "
                                  u"controlled group?"_s,
                                  u"QoCheckBox19"_s, u"QoCheckBox20"_s, u"cePg3AffGrp"_s));

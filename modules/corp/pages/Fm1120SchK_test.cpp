@@ -186,6 +186,7 @@ TEST_F(Form1120SchKPage, EntriesLandAndANonNumberIsRefusedNamingItsField)
         {u"SEdit11", u"55.25", &TDmCClc::ceKForeignCorpVal, u"55.25"},
         {u"SEdit22", u"Marina", &TDmCClc::cePg3BusActivity, u"Marina"},
         {u"SEdit21", u"713930", &TDmCClc::cePg3BusCode, u"713930"},
+        {u"SEdit23", u"Marine hardware, fittings, rope, anchors and chandlery for pleasure craft and for the fishing fleets", &TDmCClc::cePg3Product, u"Marine hardware, fittings, rope, anchors and chandlery for pleasure craft and for the fishing fleets"},
     });
     ExpectRefused({{u"SEdit4", u"30.5", u"3o", &TDmCClc::cePg3KForAt25Per, u"30.5", u"Percentage owned"},
                    {u"SEdit30", u"12", u"1z", &TDmCClc::cePg3K35orLess, u"12", u"10  Enter the number of shareholders"},
@@ -194,7 +195,9 @@ TEST_F(Form1120SchKPage, EntriesLandAndANonNumberIsRefusedNamingItsField)
                    {u"SEdit24", u"5,000", u"5k", &TDmCClc::cePg3CashDist, u"5000",
                     u"the total amount of cash distributions"},
                    {u"SEdit25", u"700", u"7k", &TDmCClc::cePg3PropDist, u"700", u"13  Property distributions"},
-                   {u"SEdit11", u"55.25", u"x", &TDmCClc::ceKForeignCorpVal, u"55.25", u"26  Ownership percentage by value"}});
+                   {u"SEdit11", u"55.25", u"x", &TDmCClc::ceKForeignCorpVal, u"55.25", u"26  Ownership percentage by value"},
+                   {u"SEdit23", u"Marine hardware", u"Marine hardware, fittings, rope, anchors and chandlery for pleasure craft and for the fishing fleets.", &TDmCClc::cePg3Product, u"Marine hardware",
+                    u"Schedule K, line 2c, Product or service: the IRS takes at most 100 characters, this has 101"}});
 }
 
 TEST_F(Form1120SchKPage, TheBusinessCodeIsChosenFromTheListAndCancelKeepsIt)

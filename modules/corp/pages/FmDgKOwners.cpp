@@ -24,7 +24,8 @@ const TRastinClass RegisteredFmDgKCorpOwnsMe = RegisterCorpClass<TFmDgKCorpOwnsM
 const TRastinClass RegisteredFmDgKiOwnPship = RegisterCorpClass<TFmDgKiOwnPship>(u"TFmDgKiOwnPship");
 const TRastinClass RegisteredFmDgKVotingStock = RegisterCorpClass<TFmDgKVotingStock>(u"TFmDgKVotingStock");
 
-// The country cell is chosen from the IRS list by name and keeps the code.
+// The country cell is chosen by name and keeps the code; the owners and
+// holdings may be American, so the United States leads the list.
 class KOwn_CountryDelegate final : public QStyledItemDelegate {
 public:
     explicit KOwn_CountryDelegate(TFmDgKOwnership* dialog) : QStyledItemDelegate(dialog), FDialog(dialog) {}
@@ -34,7 +35,7 @@ public:
         auto* combo = new QComboBox(parent);
         combo->setObjectName(u"cmCountry"_s);
         combo->addItem(QString(), QString());
-        for (const QString& entry : CountryCodes())
+        for (const QString& entry : AllCountryCodes())
             combo->addItem(entry.section(u'\t', 0, 0), entry.section(u'\t', 1));
         FDialog->cmCountryDropDown(combo);
         return combo;

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QTest>
 
 #include <functional>
 
@@ -201,6 +202,29 @@ TEST_F(SchKOwnerDialogs, TheCountryIsChosenByNameAndKeptAsItsCode)
         d.sbOkay->click();
     });
     EXPECT_EQ(DmCClc->soiOwnPship->GetSchItem(0, u"Country"_s)->Text(), u"MX"_s);
+}
+
+// Owners and holdings are mostly American: typing "US" or "U" lands on the
+// United States, never on Uganda, and keeps its code.
+TEST_F(SchKOwnerDialogs, TypingUsPicksTheUnitedStates)
+{
+    for (const char* typed : {"US", "u"}) {
+        SCOPED_TRACE(typed);
+        DmCClc->soiOwnCorp->Clear();
+        FillRows(*DmCClc->soiOwnCorp, {{u"Name", u"Dock Parts Inc"}});
+        Open(u"SpeedButton8", [&](TFmDgKOwnership& d) {
+            d.Grid->setCurrentCell(0, 2);
+            d.Grid->editItem(d.Grid->item(0, 2));
+            auto* combo = d.Grid->findChild<QComboBox*>(u"cmCountry"_s);
+            ASSERT_NE(combo, nullptr);
+            QTest::keyClicks(combo, QString::fromLatin1(typed));
+            EXPECT_EQ(combo->currentText(), u"United States"_s);
+            d.Grid->setCurrentCell(0, 3);
+            QApplication::processEvents();
+            d.sbOkay->click();
+        });
+        EXPECT_EQ(DmCClc->soiOwnCorp->GetSchItem(0, u"Country"_s)->Text(), u"US"_s);
+    }
 }
 
 TEST_F(SchKOwnerDialogs, CancelLeavesTheListAsItWasAndAnEmptyRowIsNotKept)

@@ -44,7 +44,10 @@ TFmCz11204_18::TFmCz11204_18(QWidget* parent)
 
     l.Fields(u"2"_s, {text(u"See the instructions and enter the: a  Business activity code no.", Calc(u"cePg3BusCode"), 8)});
     l.Fields(QString(), {text(u"b  Business activity", Calc(u"cePg3BusActivity"), 50)});
-    l.Fields(QString(), {text(u"c  Product or service", Calc(u"cePg3Product"), 50)});
+    // As long as the IRS takes it, under its caption across the page: the
+    // product is never cut on paper.
+    l.Name(l.Lines(QString(), u"c  Product or service"_s, {Calc(u"cePg3Product")}, 100, 8, 14).front(),
+           u"QoElement8"_s);
     yesNo(u"3", u"Is the corporation a subsidiary in an affiliated group or a parent-subsidiary controlled group?",
           u"cePg3AffGrp");
     l.Fields(QString(), {text(u"If \"Yes,\" enter name and EIN of the parent corporation:", Slot(62), 40)});

@@ -17,6 +17,9 @@ TFmCz1120WPage::TFmCz1120WPage(QWidget* parent, bool from2022) : TPrintPageForm(
 {
     SetScrollBack(u"1120-W"_s, from2022 ? u"2022"_s : u"2021"_s);
     SetHeader(u"Form 1120-W"_s, u"Estimated Tax for Corporations"_s, u"Worksheet"_s);
+    // The worksheet estimates the year after the return's, and is that
+    // year's form.
+    xScrollBack1.YearsAhead = 1;
     TPrintLayout l(*this);
 
     // The period estimated: the year after the return's.

@@ -55,6 +55,7 @@ const std::pair<const char16_t*, const char16_t*> CzTransHints[] = {
     {u"@TOTALEST@", u"Total Estimated Tax Next Year"},
     {u"@YR@", u"Program Year"},
     {u"@YY@", u"Return Year"},
+    {u"@8879@", u"E-file Authorization Form"},
     {u"@IRS@", u"IRS Address"},
     {u"@INSTALLMENTS@", u"List of Installments"},
 };
@@ -158,6 +159,9 @@ void TTransLtrRet::AddMnemonics()
     Add(u"@TOTALEST@"_s, Dollars(c.ceWYrlyPay), false);
     Add(u"@YR@"_s, taxYear > 0 ? QString::number(taxYear) : QString(), false);
     Add(u"@YY@"_s, returnYear > 0 ? QString::number(returnYear) : QString(), false);
+    // The authorization the officer signs is the one the return prints:
+    // Form 8879-CORP replaced Form 8879-C for 2022 returns on.
+    Add(u"@8879@"_s, returnYear > 0 && returnYear < 2022 ? u"Form 8879-C"_s : u"Form 8879-CORP"_s, false);
     QString line2;
     QString line3;
     Add(u"@IRS@"_s, GetIRSAddress(line2, line3), true);

@@ -497,7 +497,7 @@ TEST_F(RastinTransLetter, ThePrintedLetterHoldsTheReturnsValuesInItsOrder)
         {"e-filed",
          true,
          false,
-         {u"Dear Jane:", u"sign Form 8879-C", u"$2,500", u"withdrawn electronically", u"April 10, 2025",
+         {u"Dear Jane:", u"sign Form 8879-CORP and return it", u"$2,500", u"withdrawn electronically", u"April 10, 2025",
           u"Installment 1", u"Sincerely"},
          u"Kansas City"},
         {"amended",

@@ -41,10 +41,7 @@ QString NewRec_LineNumberOf(const QString& item)
 const QString NewRec_USSource = u"U.S. source"_s;
 const QString NewRec_USCountry = u"US"_s;
 
-QStringList NewRec_Countries()
-{
-    return QStringList{u"United States\t"_s + NewRec_USCountry} + CountryCodes();
-}
+QStringList NewRec_Countries() { return AllCountryCodes(); }
 
 const QString NewRec_MsgCategory =
     u"This line must be associated with a category or sourcing method to be passed out correctly"_s;
