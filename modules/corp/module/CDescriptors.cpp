@@ -498,8 +498,10 @@ void TCDescriptors::SetEvents()
     }
     for (TQoformInfo* info : {Input5884, Input8846})
         info->OnExit = recalc;
-    // Form 1125-A's totals and page 1's cost of goods sold follow each entry.
-    SetFedFormEntryRecalculation(Input1125A, &CommonInputRecalcAll);
+    // Form 1125-A's totals and page 1's cost of goods sold follow each entry;
+    // Form 1125-E's lines 2 and 4 each officer entered.
+    for (TQoformInfo* info : {Input1125A, Input1125E})
+        SetFedFormEntryRecalculation(info, &CommonInputRecalcAll);
     Detail3800Line->Tag = 128;
     Detail3800Line->OnGetBackButtonEntry = &Detail3800LineGetBackButtonEntry;
     Detail3800Line->OnGetPageSetupString = &Detail3800LineGetPageSetupString;
