@@ -167,6 +167,12 @@ void TDmCClc::Rollover()
         ceKForeignCorpVal, ceKDigitalAsset};
     for (const TCalcElement* answer : yearAnswers)
         const_cast<TCalcElement*>(answer)->SetText(QString());
+    // The 2024 form asks lines 29b, 30 and 31 anew: a 2023 answer is to
+    // another question and must not stand as the new year's.
+    if (ReturnYear() == 2023)
+        for (TCalcElement* answer : {ceKCY4626Required, ceK7208Repurch, ceK7208FrgnRule, ceK7208Surrogate,
+                                     ceKConsolBigMoney})
+            answer->SetText(QString());
     // Line 12 asks for the loss the new year starts with: what the NOL
     // schedule carries into it, the year's own loss included.
     qint64 carried = 0;

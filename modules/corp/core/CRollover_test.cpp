@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -206,6 +207,27 @@ TEST(CorpRollover, TheNolCarriedIsNextYearsScheduleKLine12)
                               ? c.Special.toLongLong() - c.BeforeNol.toLongLong()
                               : 0)
             << c.Name << ": this year's loss in next year's table";
+    }
+}
+
+// The 2024 form asks lines 29b, 30 and 31 anew: a 2023 answer does not
+// stand as 2024's; later years keep them as the same questions.
+TEST(CorpRollover, AnAnswerToAQuestionTheNewFormAsksAnewIsCleared)
+{
+    for (const auto& [year, kept] : {std::pair{2023, false}, std::pair{2024, true}}) {
+        SCOPED_TRACE(year);
+        TRollBed bed;
+        TDmCClc& dm = bed.C();
+        dm.SetReturnYear(year);
+        const std::vector<TCalcElement*> answers = {dm.ceKCY4626Required, dm.ceK7208Repurch, dm.ceK7208FrgnRule,
+                                                    dm.ceK7208Surrogate, dm.ceKConsolBigMoney};
+        for (TCalcElement* answer : answers)
+            answer->SetText(u"N"_s);
+        dm.ceKPYSec59k1->SetText(u"N"_s);
+        dm.Rollover();
+        for (TCalcElement* answer : answers)
+            EXPECT_EQ(answer->Text(), kept ? u"N"_s : QString());
+        EXPECT_EQ(dm.ceKPYSec59k1->Text(), u"N"_s) << "29a asks the same in both years";
     }
 }
 

@@ -609,6 +609,13 @@ bool T1120xmlReturn::ErrorInGenInfo()
                    u"Tax period ending date must be the last day of the month (plus or minus 3/6 days) on the "_s);
     // No number means no paid preparer: nothing to warn about.
     const QString prep = X1120_Text(c->cePg1PrepSSN);
+    // A paid preparer named without a number would go out as a return the
+    // corporation prepared itself.
+    if (X1120_Blank(prep) && (!X1120_Blank(X1120_Text(c->cePg1PrepName)) ||
+                              !X1120_Blank(X1120_Text(c->cePg1FirmName)) || X1120_On(c->cePg1SelfEmployed)))
+        e.AddWarning(gen, u"qoPreparerSSN"_s,
+                     u"The paid preparer has no PTIN: the return goes out without its paid preparer. Drop in the "
+                     "preparer's information on the General page"_s);
     if (!X1120_Blank(prep) && !TErrorEntry::GoodPTIN(prep))
         e.AddWarning(gen, u"qoPreparerSSN"_s,
                      u"Paid tax preparer's should always use a PTIN when filing returns with the IRS. In future "

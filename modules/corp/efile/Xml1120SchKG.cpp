@@ -358,7 +358,11 @@ bool TIRS1120SchK::CheckForErrors()
         return QLocale(QLocale::English, QLocale::UnitedStates).toString(amount);
     };
 
+    if (XKG_Text(c.cePg3AcctMethod).trimmed().isEmpty())
+        errors.MissingCtrl(page, u"QoCheckBox21"_s, u"Schedule K, line 1, accounting method"_s);
     const QString code = XKG_Text(c.cePg3BusCode).remove(u' ');
+    if (code.isEmpty())
+        errors.MissingCtrl(page, u"SEdit21"_s, u"Schedule K, line 2a, business activity code"_s);
     if (!code.isEmpty()) {
         bool ok = false;
         const qint64 value = code.toLongLong(&ok);

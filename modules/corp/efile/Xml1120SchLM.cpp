@@ -10,6 +10,8 @@
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/module/CDescriptors.h"
 
+#include <QLocale>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -252,6 +254,15 @@ bool TIRS1120SchM1::CheckForErrors()
         errors.AddFatal(XLM_Page(), u"SEdit102"_s,
                         u"Schedule M-1, line 10 must have a value when Schedule K, line 13 is not checked Yes and "
                         "Schedule M-3 is not attached"_s);
+    // Line 10 is the income of page 1 line 28 reconciled from the books:
+    // any difference is an entry missing or wrong.
+    if (GetScheduleDocID(u"IRS1120ScheduleM3"_s).isEmpty() && Xml1120Amount(DmCClc->cePg4M1Total) != 0) {
+        const qint64 difference = Xml1120Amount(DmCClc->cePg4M1Total) - Xml1120Amount(DmCClc->cePg1BeforeNetOpLoss);
+        if (difference != 0)
+            errors.AddWarning(XLM_Page(), u"SEdit102"_s,
+                              u"Schedule M-1 is out of balance: line 10 differs from Form 1120, page 1, line 28 by "
+                              u"%1"_s.arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(difference)));
+    }
     XLM_CheckAll(errors, XLM_Page(), XLM_ScheduleM1);
     return errors.HasErrors();
 }

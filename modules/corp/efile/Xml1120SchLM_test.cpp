@@ -348,6 +348,14 @@ TEST_F(Xml1120SchLM, Checks)
     };
     const Case cases[] = {
         {"the marina as it is", [] {}, {}, {}, {}, {}, {}},
+        {"Schedule M-1 out of balance",
+         [] { Set({{C().cePg1BeforeNetOpLoss, u"100000"}, {C().cePg4M1Total, u"98750"}}); },
+         {},
+         {},
+         {u"InputBalSheet SEdit102: Schedule M-1 is out of balance: line 10 differs from Form 1120, page 1, line 28 "
+          "by -1,250"_s},
+         {},
+         {}},
         {"no total of assets at the end",
          [] { Set({{C().cePg4TotAssetsD, u""}, {C().cePg4TotAssetsB, u"10"}}); }, {},
          {u"InputBalSheet SEdit74: Schedule L, line 15d must have a value when Schedule K, line 13 is not checked "

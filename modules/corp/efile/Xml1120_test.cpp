@@ -213,12 +213,28 @@ TEST_F(Xml1120Return, CalendarYearIsNoShortPeriodButAShortYearMayEndAnyDay)
     EXPECT_TRUE(fullYear->ErrorInGenInfo());
 }
 
+// No number and no paid preparer named: the corporation prepared the
+// return itself, nothing to warn about. A paid preparer named without a
+// number is told: the return would go out without them.
 TEST_F(Xml1120Return, BlankPreparerNumberIsNoPaidPreparerToWarnAbout)
 {
     Set(DmCClc->cePg1PrepSSN, QString());
+    Set(DmCClc->cePg1PrepName, QString());
+    Set(DmCClc->cePg1FirmName, QString());
+    Set(DmCClc->cePg1SelfEmployed, QString());
     auto r = NewReturn();
     r->ErrorInGenInfo();
     EXPECT_TRUE(Problems(*r).isEmpty()) << Problems(*r).join(u'\n').toStdString();
+
+    for (TCalcElement* named : {DmCClc->cePg1PrepName, DmCClc->cePg1FirmName, DmCClc->cePg1SelfEmployed}) {
+        Set(named, named == DmCClc->cePg1SelfEmployed ? u"Y"_s : u"Bayside Tax Services"_s);
+        auto again = NewReturn();
+        again->ErrorInGenInfo();
+        EXPECT_EQ(Problems(*again), QStringList{u"warning|qoPreparerSSN|The paid preparer has no PTIN: the return goes "
+                                                u"out without its paid preparer. Drop in the preparer's information "
+                                                u"on the General page"_s});
+        Set(named, QString());
+    }
 }
 
 TEST_F(Xml1120Return, LargeCorporationWithoutScheduleM3IsStopped)

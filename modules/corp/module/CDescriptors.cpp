@@ -261,7 +261,10 @@ void TCDescriptors::SetClassNames()
         const int year = CDesc_Year();
         return year < 2021 ? u"TFm1120SchJ_20"_s : year < 2023 ? u"TFm1120SchJ_21"_s : u"TFm1120SchJ_23"_s;
     };
-    InputSchK->OnGetClassName = byYear(2023, u"TFm1120SchK_20", u"TFm1120SchK_23");
+    InputSchK->OnGetClassName = [](TQoformInfo*) {
+        const int year = CDesc_Year();
+        return year < 2023 ? u"TFm1120SchK_20"_s : year < 2024 ? u"TFm1120SchK_23"_s : u"TFm1120SchK_24"_s;
+    };
     Input1120H->OnGetClassName = [](TQoformInfo*) {
         return Dm1120H ? Dm1120H->Input1120HGetClassName()
                        : QString::fromUtf16(CDesc_Year() < 2023 ? u"Tfm1120H" : u"TFm1120H_23");
@@ -498,8 +501,10 @@ void TCDescriptors::SetEvents()
     }
     for (TQoformInfo* info : {Input5884, Input8846})
         info->OnExit = recalc;
-    // Form 1125-A's totals and page 1's cost of goods sold follow each entry.
-    SetFedFormEntryRecalculation(Input1125A, &CommonInputRecalcAll);
+    // Form 1125-A's totals and page 1's cost of goods sold follow each entry;
+    // Form 1125-E's lines 2 and 4 each officer entered.
+    for (TQoformInfo* info : {Input1125A, Input1125E})
+        SetFedFormEntryRecalculation(info, &CommonInputRecalcAll);
     Detail3800Line->Tag = 128;
     Detail3800Line->OnGetBackButtonEntry = &Detail3800LineGetBackButtonEntry;
     Detail3800Line->OnGetPageSetupString = &Detail3800LineGetPageSetupString;

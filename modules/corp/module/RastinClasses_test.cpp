@@ -21,7 +21,7 @@ const QStringList RastinRegisteredNames = {
     // input pages
     u"Tfm1120Gen_13"_s, u"Tfm1120H"_s, u"TFm1120H_23"_s, u"TFm1120M3p1_08"_s, u"TFm1120M3p2_10"_s,
     u"TFm1120M3p3_18"_s, u"TFm1120SchJ_20"_s, u"TFm1120SchJ_21"_s, u"TFm1120SchJ_23"_s, u"TFm1120SchK_20"_s,
-    u"TFm1120SchK_23"_s, u"TFm1120W_18"_s, u"Tfm1120X"_s, u"TFm11201_20"_s, u"TFm11201_21"_s, u"TFm11201_23"_s,
+    u"TFm1120SchK_23"_s, u"TFm1120SchK_24"_s, u"TFm1120W_18"_s, u"Tfm1120X"_s, u"TFm11201_20"_s, u"TFm11201_21"_s, u"TFm11201_23"_s,
     u"TFm11202_18"_s, u"TFm11202_23"_s, u"TFm1120BalSheet"_s, u"TfmCompare"_s, u"TFmSchO_09"_s,
     u"TFm1120ph_15"_s, u"TFm8827_19"_s,
     // grid dialogs

@@ -15,6 +15,7 @@
 #include "modules/corp/module/CDescriptors.h"
 #include "modules/corp/pages/CorpPageBed_fixture.h"
 
+#include <QAbstractButton>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -106,6 +107,25 @@ TEST(CorpFedFormPages, TheCostOfGoodsSoldPageTotalsFollowEachEntry)
     EXPECT_EQ(bed.ShownAmount(u"edce1125ACOGS"), cost + 10000);
     EXPECT_EQ(DmCClc->cePg1CostOfGoods->AsAmount(), cost + 10000);
     EXPECT_EQ(Dm1125A->ce1125APurchases->AsAmount(), purchases + 10000) << "the entry is kept";
+}
+
+// Form 1125-E's lines 2 and 4 follow each officer entered, not only when
+// the page is turned to again.
+TEST(CorpFedFormPages, TheOfficersLinesFollowEachOfficerEntered)
+{
+    TCorpPageBed bed;
+    QWidget* page = bed.Turn(bed.Forms().Input1125E);
+    ASSERT_NE(page, nullptr);
+    const qint64 line2 = bed.ShownAmount(u"edce1125ELine2");
+    const qint64 line4 = bed.ShownAmount(u"edce1125ELine4");
+    auto* grid = page->findChild<TQoGrid*>(u"grso1125E"_s);
+    ASSERT_NE(grid, nullptr);
+    page->findChild<QAbstractButton*>(u"bbAddso1125E"_s)->click();
+    const int row = Dm1125A->so1125E->RowCount() - 1;
+    grid->item(row, int(grid->ColumnNames().indexOf(u"Name"_s)))->setText(u"Cora Lind"_s);
+    grid->item(row, int(grid->ColumnNames().indexOf(u"Compensation"_s)))->setText(u"45,000"_s);
+    EXPECT_EQ(bed.ShownAmount(u"edce1125ELine2"), line2 + 45000);
+    EXPECT_EQ(bed.ShownAmount(u"edce1125ELine4"), line4 + 45000);
 }
 
 TEST(CorpFedFormPages, TheContributionsPageListsTheGiftsThatPage1Deducts)

@@ -21,6 +21,7 @@ namespace {
 
 const TRastinClass RegisteredFm1120SchK_20 = RegisterCorpClass<TFm1120SchK_20>(u"TFm1120SchK_20");
 const TRastinClass RegisteredFm1120SchK_23 = RegisterCorpClass<TFm1120SchK_23>(u"TFm1120SchK_23");
+const TRastinClass RegisteredFm1120SchK_24 = RegisterCorpClass<TFm1120SchK_24>(u"TFm1120SchK_24");
 
 // What the parent's EIN holds while it is applied for.
 const QString kSchK_AppliedFor = u"Appld For"_s;
@@ -285,27 +286,45 @@ TFm1120SchK::TFm1120SchK(QWidget* parent, int layout) : TPageForm(parent), FLayo
         rows.push_back(SchK_Question(u"29a  Was the corporation an applicable corporation under section 59(k)(1) in any "
                                      u"prior tax year?"_s,
                                      u"cb29aY"_s, u"cb29aN"_s, u"ceKPYSec59k1"_s, {}, form4626));
-        rows.push_back(SchK_Question(u"29b  Is the corporation an applicable corporation under section 59(k)(1) in the "
-                                     u"current tax year because the corporation is a member of a controlled group?"_s,
+        // The 2024 form asks 29b, 30 and 31 anew: each year's page asks its
+        // own form's questions.
+        const bool v24 = FLayout >= 24;
+        rows.push_back(SchK_Question(v24 ? u"29b  Is the corporation an applicable corporation under section 59(k)(1) in "
+                                           u"the current tax year because the corporation was an applicable corporation "
+                                           u"in the prior tax year?"_s
+                                         : u"29b  Is the corporation an applicable corporation under section 59(k)(1) in "
+                                           u"the current tax year because the corporation is a member of a controlled "
+                                           u"group?"_s,
                                      u"cb29bY"_s, u"cb29bN"_s, u"ceKCY4626Required"_s, {}, form4626));
         rows.push_back(SchK_Question(u"29c  Does the corporation meet the requirements of the safe harbor method as "
                                      u"provided under section 59(k)(3)(A)?"_s,
                                      u"cb29cY"_s, u"cb29cN"_s, u"ceK4626SafeHarbor"_s,
                                      {Label(u"lb4626Required"_s, u"Form 4626 required"_s).To(&lb4626Required)}, form4626));
-        rows.push_back(SchK_Question(u"30a  During this tax year, did the corporation redeem its own stock?"_s,
+        if (v24)
+            rows.push_back(Note(u"30  Is the corporation required to file Form 7208 relating to the excise tax on "
+                                u"repurchase of corporate stock:"_s));
+        rows.push_back(SchK_Question(v24 ? u"30a  Under the rules for stock repurchased by a covered corporation (or stock "
+                                           u"acquired by its specified affiliate)?"_s
+                                         : u"30a  During this tax year, did the corporation redeem its own stock?"_s,
                                      u"cb30aY"_s, u"cb30aN"_s, u"ceK7208Repurch"_s, {}, form7208));
-        rows.push_back(SchK_Question(u"30b  During this tax year, did the corporation acquire the stock of a specified "
-                                     u"foreign corporation under the covered surrogate foreign corporation rules?"_s,
+        rows.push_back(SchK_Question(v24 ? u"30b  Under the applicable foreign corporation rules?"_s
+                                         : u"30b  During this tax year, did the corporation acquire the stock of a "
+                                           u"specified foreign corporation under the covered surrogate foreign "
+                                           u"corporation rules?"_s,
                                      u"cb30bY"_s, u"cb30bN"_s, u"ceK7208FrgnRule"_s, {}, form7208));
-        rows.push_back(SchK_Question(u"30c  Is the corporation a covered surrogate foreign corporation?"_s, u"cb30cY"_s,
-                                     u"cb30cN"_s, u"ceK7208Surrogate"_s,
+        rows.push_back(SchK_Question(v24 ? u"30c  Under the covered surrogate foreign corporation rules?"_s
+                                         : u"30c  Is the corporation a covered surrogate foreign corporation?"_s,
+                                     u"cb30cY"_s, u"cb30cN"_s, u"ceK7208Surrogate"_s,
                                      {Label(u"lb7208Required"_s, u"Form 7208 required w Form 720 "_s).To(&lb7208Required)},
                                      form7208));
         // The basis adjustment's statement is attached to the return: the
         // mark beside line 31 says so, it opens nothing.
-        rows.push_back(SchK_Question(u"31  Is the corporation required to file a consolidated return with $1 billion or "
-                                     u"more of receipts and a $10 million or more basis adjustment under Regulations "
-                                     u"section 1.1502-32?"_s,
+        rows.push_back(SchK_Question(v24 ? u"31  Is this a consolidated return with gross receipts or sales of $1 "
+                                           u"billion or more and a subchapter K basis adjustment of $10 million or "
+                                           u"more?"_s
+                                         : u"31  Is the corporation required to file a consolidated return with $1 "
+                                           u"billion or more of receipts and a $10 million or more basis adjustment "
+                                           u"under Regulations section 1.1502-32?"_s,
                                      u"cb31Y"_s, u"cb31N"_s, u"ceKConsolBigMoney"_s,
                                      {Label(u"sb31"_s, u"Attach statement"_s).To(&sb31)},
                                      [this](TQoCheckBox*) { cb31Click(); }));
@@ -453,3 +472,4 @@ void TFm1120SchK::MarkOwnershipLines()
 
 TFm1120SchK_20::TFm1120SchK_20(QWidget* parent) : TFm1120SchK(parent, 20) { setObjectName(u"TFm1120SchK_20"_s); }
 TFm1120SchK_23::TFm1120SchK_23(QWidget* parent) : TFm1120SchK(parent, 23) { setObjectName(u"TFm1120SchK_23"_s); }
+TFm1120SchK_24::TFm1120SchK_24(QWidget* parent) : TFm1120SchK(parent, 24) { setObjectName(u"TFm1120SchK_24"_s); }

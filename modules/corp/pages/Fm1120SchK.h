@@ -20,7 +20,7 @@ class TPageLineDetails;
 
 class TFm1120SchK : public TPageForm {
 public:
-    // The layout's first year: 20 or 23.
+    // The layout's first year: 20, 23 or 24.
     TFm1120SchK(QWidget* parent, int layout);
     ~TFm1120SchK() override;
 
@@ -72,4 +72,10 @@ public:
 class TFm1120SchK_23 final : public TFm1120SchK {
 public:
     explicit TFm1120SchK_23(QWidget* parent = nullptr);
+};
+
+// The 2024 form asks lines 29b, 30 and 31 anew.
+class TFm1120SchK_24 final : public TFm1120SchK {
+public:
+    explicit TFm1120SchK_24(QWidget* parent = nullptr);
 };

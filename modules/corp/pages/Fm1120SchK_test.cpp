@@ -34,16 +34,26 @@ TEST_F(Form1120SchKPage, TheLayoutFollowsTheReturnYear)
         int Year;
         const char16_t* Layout;
         const char16_t* Line24b;
-    } cases[] = {{2021, u"TFm1120SchK_20", u"$26 million, and the corporation has business interest expense."},
-                 {2022, u"TFm1120SchK_20", u"$27 million, and the corporation has business interest expense."},
-                 {2023, u"TFm1120SchK_23", u"$29 million, and the corporation has business interest expense."},
-                 {2024, u"TFm1120SchK_23", u"$30 million, and the corporation has business interest expense."}};
+        const char16_t* Line30a;  // none before 2023
+    } cases[] = {{2021, u"TFm1120SchK_20", u"$26 million, and the corporation has business interest expense.", nullptr},
+                 {2022, u"TFm1120SchK_20", u"$27 million, and the corporation has business interest expense.", nullptr},
+                 {2023, u"TFm1120SchK_23", u"$29 million, and the corporation has business interest expense.",
+                  u"30a  During this tax year, did the corporation redeem its own stock?"},
+                 {2024, u"TFm1120SchK_24", u"$30 million, and the corporation has business interest expense.",
+                  u"30a  Under the rules for stock repurchased by a covered corporation (or stock acquired by its "
+                  u"specified affiliate)?"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Year);
         TPageForm* page = TurnIn(c.Year);
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->objectName(), QString::fromUtf16(c.Layout));
         EXPECT_EQ(Bed.Control<QLabel>(u"GenLabel64")->text(), QString::fromUtf16(c.Line24b));
+        // Each year's page asks its own form's question 30a.
+        QString line30a;
+        for (const QLabel* label : page->findChildren<QLabel*>())
+            if (label->text().startsWith(u"30a"_s))
+                line30a = label->text();
+        EXPECT_EQ(line30a, c.Line30a ? QString::fromUtf16(c.Line30a) : QString());
         EXPECT_EQ(FindControl<TQoCheckBox>(page, u"cb28Y"_s) != nullptr, c.Year >= 2023);
         EXPECT_EQ(FindControl<TQoCheckBox>(page, u"cb27N"_s) != nullptr, c.Year >= 2023);
         // The names the e-file checks jump to.

@@ -53,24 +53,24 @@ const CzSupp_Title* CzSupp_Titles()
         {nullptr, nullptr},
         {u"Page 1, Line 26 - Other Deductions", nullptr},
         {nullptr, nullptr},
-        {u"Page 3, Schedule J, Line 19d, Other Refundable Credits", nullptr},
+        {nullptr, nullptr},  // by the year: Schedule J renumbers its line
         {u"Schedule G, Part 1 - Entities Owning Corporation's Voting Stock", nullptr},
         {u"Schedule G, Part 2 - Individuals and Estates Owning Corporation's Voting Stock", nullptr},
-        {u"Page 3, Schedule K, Question 5a", nullptr},
-        {u"Page 3, Schedule K, Question 5b", nullptr},
-        {u"Page 5, Schedule L, Line 6", u"Other Current Assets"},
-        {u"Page 5, Schedule L, Line 9", u"Other Investments"},
-        {u"Page 5, Schedule L, Line 14", u"Other Assets"},
-        {u"Page 5, Schedule L, Line 18", u"Other Current Liabilities"},
-        {u"Page 5, Schedule L, Line 21", u"Other Liabilities"},
-        {u"Page 5, Schedule L, Line 24", u"Retained Earnings - Appropriated"},
-        {u"Page 5, Schedule L, Line 26", u"Adjustment to S/H Equity"},
-        {u"Page 5, Sch M-1, Line 4 - Income Subject to Tax not Recorded", nullptr},
-        {u"Page 5, Sch M-1, Line 5 - Expenses Recorded not Deducted", nullptr},
-        {u"Page 5, Sch M-1, Line 7 - Income Recorded not Included", nullptr},
-        {u"Page 5, Sch M-1, Line 8 - Deductions not Charged Against Books", nullptr},
-        {u"Page 5, Sch M-2, Line 3 - Other Increases", nullptr},
-        {u"Page 5, Sch M-2, Line 6 - Other Decreases", nullptr},
+        {u"Page 4, Schedule K, Question 5a", nullptr},
+        {u"Page 4, Schedule K, Question 5b", nullptr},
+        {u"Page 6, Schedule L, Line 6", u"Other Current Assets"},
+        {u"Page 6, Schedule L, Line 9", u"Other Investments"},
+        {u"Page 6, Schedule L, Line 14", u"Other Assets"},
+        {u"Page 6, Schedule L, Line 18", u"Other Current Liabilities"},
+        {u"Page 6, Schedule L, Line 21", u"Other Liabilities"},
+        {u"Page 6, Schedule L, Line 24", u"Retained Earnings - Appropriated"},
+        {u"Page 6, Schedule L, Line 26", u"Adjustment to S/H Equity"},
+        {u"Page 6, Sch M-1, Line 4 - Income Subject to Tax not Recorded", nullptr},
+        {u"Page 6, Sch M-1, Line 5 - Expenses Recorded not Deducted", nullptr},
+        {u"Page 6, Sch M-1, Line 7 - Income Recorded not Included", nullptr},
+        {u"Page 6, Sch M-1, Line 8 - Deductions not Charged Against Books", nullptr},
+        {u"Page 6, Sch M-2, Line 3 - Other Increases", nullptr},
+        {u"Page 6, Sch M-2, Line 6 - Other Decreases", nullptr},
         {u"Sch M-3, Part I, Line 2b, Current Income period restatements", nullptr},
         {u"Sch M-3, Part I, Line 2c, Prior Income period restatements", nullptr},
         {u"Schedule M-3, Part I, Line 5 - Net income/loss", u"from nonincludible foreign entities"},
@@ -180,6 +180,13 @@ QString TSuppSch::Caption(int kind, QString* second)
         second->clear();
     if (kind < 0 || kind > CzSupp_Highest)
         return {};
+    if (kind == ssSchJRefundable) {
+        // The other refundable credits were line 19d up to 2022, 20d in 2023
+        // and 20z from 2024, all on page 3.
+        const int year = TCDescriptors::ReturnYear();
+        const QString line = year >= 2024 ? u"20z"_s : year == 2023 ? u"20d"_s : u"19d"_s;
+        return u"Page 3, Schedule J, Line %1, Other Refundable Credits"_s.arg(line);
+    }
     const CzSupp_Title& title = CzSupp_Titles()[kind];
     if (second && title.Second)
         *second = QString::fromUtf16(title.Second);

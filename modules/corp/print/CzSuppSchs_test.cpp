@@ -288,9 +288,9 @@ TEST_F(CzSuppStatements, OwnershipListsPrintEveryRowThatSaysAnythingUnderTheirOw
         {"individual with only a country", &TDmCClc::soIndOwnsMe,
          u"Schedule G, Part 2 - Individuals and Estates Owning Corporation's Voting Stock"_s,
          {{u"Country"_s, u"Canada"_s}}, u"Canada"_s, u"Name of Individual or Estate"_s},
-        {"partnership with only a name", &TDmCClc::soiOwnPship, u"Page 3, Schedule K, Question 5b"_s,
+        {"partnership with only a name", &TDmCClc::soiOwnPship, u"Page 4, Schedule K, Question 5b"_s,
          {{u"Name"_s, u"Dockside Ventures"_s}}, u"Dockside Ventures"_s, u"loss/capital"_s},
-        {"corporation owned", &TDmCClc::soiOwnCorp, u"Page 3, Schedule K, Question 5a"_s,
+        {"corporation owned", &TDmCClc::soiOwnCorp, u"Page 4, Schedule K, Question 5a"_s,
          {{u"Name"_s, u"Harbor Fuel Inc"_s}, {u"EIN"_s, u"98-7654321"_s}, {u"Country"_s, u"US"_s},
           {u"Percent"_s, u"55.00"_s}},
          u"Harbor Fuel Inc"_s, u"voting stock"_s},
@@ -308,7 +308,7 @@ TEST_F(CzSuppStatements, OwnershipListsPrintEveryRowThatSaysAnythingUnderTheirOw
     }
     CzSuppTest_Fill(C.soiOwnCorp, {{{u"Name"_s, u"Harbor Fuel Inc"_s}, {u"EIN"_s, u"98-7654321"_s},
                                     {u"Country"_s, u"US"_s}, {u"Percent"_s, u"55.00"_s}}});
-    const QString row = Supplemental().Statement(u"Page 3, Schedule K, Question 5a"_s).filter(u"Harbor Fuel"_s).value(0);
+    const QString row = Supplemental().Statement(u"Page 4, Schedule K, Question 5a"_s).filter(u"Harbor Fuel"_s).value(0);
     EXPECT_EQ(row.indexOf(u"98-7654321"_s), 31);
     EXPECT_EQ(CzSuppTest_EndOf(row, u"55.00"_s), 74);
 }
@@ -361,7 +361,7 @@ TEST_F(CzSuppStatements, EachListPrinterPutsItsCellsInTheirColumns)
                                                    {u"Amount"_s, u"2400"_s}},
                                                   {{u"Description"_s, u"No amount"_s}}});
          },
-         u"Page 3, Schedule J, Line 19d, Other Refundable Credits"_s, u"Fuel credit"_s,
+         TSuppSch::Caption(Rastin::ssSchJRefundable), u"Fuel credit"_s,
          {{u"6427"_s, 26}, {u"2,400"_s, 51}}, u"2,400"_s, 56},
         {"other current assets",
          [this] {
@@ -369,7 +369,7 @@ TEST_F(CzSuppStatements, EachListPrinterPutsItsCellsInTheirColumns)
              CzSuppTest_Fill(C.soLASSOthCurrAss, {{{u"Description"_s, u"Prepaid insurance"_s},
                                                    {u"YrBegin"_s, u"1200"_s}, {u"YrEnd"_s, u"-300"_s}}});
          },
-         u"Page 5, Schedule L, Line 6"_s, u"  Prepaid insurance"_s, {{u"1,200"_s, 56}, {u"-300"_s, 73}}, u"-300"_s,
+         u"Page 6, Schedule L, Line 6"_s, u"  Prepaid insurance"_s, {{u"1,200"_s, 56}, {u"-300"_s, 73}}, u"-300"_s,
          77},
     };
     for (const TCase& c : cases) {
@@ -488,11 +488,26 @@ TEST_F(CzSuppStatements, TheReducedSetKeepsTheFormsOwnStatementsAndLeavesOutTheR
     }
 }
 
+// The other refundable credits' line as the return year's Schedule J
+// numbers it.
+TEST(CzSuppCaptions, TheOtherRefundableCreditsAreTheYearsLine)
+{
+    using namespace Rastin;
+    for (const auto& [year, line] : {std::pair{2022, u"19d"_s}, std::pair{2023, u"20d"_s}, std::pair{2024, u"20z"_s},
+                                      std::pair{2025, u"20z"_s}}) {
+        TDmCClc dm;
+        dm.SetReturnYear(year);
+        EXPECT_EQ(TSuppSch::Caption(ssSchJRefundable),
+                  u"Page 3, Schedule J, Line %1, Other Refundable Credits"_s.arg(line))
+            << year;
+    }
+}
+
 TEST(CzSuppCaptions, CaptionsAndSecondLinesAreTheFormsReferences)
 {
     using namespace Rastin;
     QString second;
-    EXPECT_EQ(TSuppSch::Caption(ssLLIABEqAdj, &second), u"Page 5, Schedule L, Line 26"_s);
+    EXPECT_EQ(TSuppSch::Caption(ssLLIABEqAdj, &second), u"Page 6, Schedule L, Line 26"_s);
     EXPECT_EQ(second, u"Adjustment to S/H Equity"_s);
     EXPECT_EQ(TSuppSch::Caption(ssM33Other, &second), u"Sch M-3, Part III, Line 37 - Other expense/"_s);
     EXPECT_EQ(second, u"deduction items with differences"_s);
