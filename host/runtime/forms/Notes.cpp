@@ -451,6 +451,22 @@ void TFmNoteGroupEditor::AddField(int width, const QString& label, bool amount)
     ShowNote(FShown);
 }
 
+void TFmNoteGroupEditor::PutDescriptionFirst(const QString& caption)
+{
+    lbDescription->setText(caption);
+    FNoteFields->removeWidget(lbDescription);
+    FNoteFields->removeWidget(edDescription);
+    FNoteFields->insertWidget(0, lbDescription);
+    FNoteFields->insertWidget(1, edDescription);
+    QWidget::setTabOrder(lsNotes, edDescription);
+    QWidget* last = edDescription;
+    for (const TField& field : FFields) {
+        QWidget::setTabOrder(last, field.Edit);
+        last = field.Edit;
+    }
+    QWidget::setTabOrder(last, reNote);
+}
+
 QLabel* TFmNoteGroupEditor::FieldLabel(int index) const
 {
     return index >= 0 && index < FieldCount() ? FFields[size_t(index)].Label : nullptr;
@@ -728,7 +744,7 @@ bool TExplanation::ShowGroup(const QString& group)
     for (const TFieldDef& field : FFields)
         editor.AddField(field.Width, field.Label, field.Amount);
     if (!FDescriptionCaption.isEmpty())
-        editor.lbDescription->setText(FDescriptionCaption);
+        editor.PutDescriptionFirst(FDescriptionCaption);
     editor.OnLayout = FLayoutCallback;
     editor.SetNotes(std::move(notes));
     if (editor.exec() != mrOk)

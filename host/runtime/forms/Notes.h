@@ -125,6 +125,9 @@ public:
     int FieldCount() const { return int(FFields.size()); }
     QLabel* FieldLabel(int index) const;
     QLineEdit* FieldEdit(int index) const;
+    // The description first, above the fields, under its caption (where
+    // it holds what the preparer fills first, such as a part number).
+    void PutDescriptionFirst(const QString& caption);
     // The first field's caption and edit (none without fields).
     QLabel* lbExtra = nullptr;
     QLineEdit* edExtra = nullptr;
@@ -202,7 +205,8 @@ public:
     // The group editor's one column of each note (as AddField).
     void SetExtraField(const QString& column, int width, const QString& label, bool amount = false);
     // The caption of the group editor's description, where the note's
-    // description holds something else (the part number it explains).
+    // description holds something else (the part number it explains): it
+    // then comes first, above the fields.
     void SetDescriptionCaption(const QString& caption) { FDescriptionCaption = caption; }
     // Handed to the group editor: runs after it lays out its controls and
     // may move them (TFmNoteGroupEditor::OnLayout).
