@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -37,6 +38,11 @@ public:
     virtual void SetReturnXmlFile(const QString& path) = 0;
     virtual QString SubmissionId() const = 0;
     virtual void SetSubmissionId(const QString& id) = 0;
+    // The PDFs the return's data names beyond the preparer's attachment
+    // list (those the program made for the return, full paths): the
+    // submission package carries them with the preparer's.
+    virtual QStringList MadeAttachments() const = 0;
+    virtual void SetMadeAttachments(const QStringList& paths) = 0;
 
     // The preparer's go-ahead before the return is written; false stops.
     virtual bool ConfirmTransmission() = 0;
@@ -80,6 +86,8 @@ public:
     void SetReturnXmlFile(const QString& path) override { FXmlFile = path; }
     QString SubmissionId() const override { return FSubmissionId; }
     void SetSubmissionId(const QString& id) override { FSubmissionId = id; }
+    QStringList MadeAttachments() const override { return FMadeAttachments; }
+    void SetMadeAttachments(const QStringList& paths) override { FMadeAttachments = paths; }
 
     // Asks through OnConfirm when set, else through the host's question.
     bool ConfirmTransmission() override;
@@ -96,6 +104,7 @@ private:
     QDate FEnd;
     QString FXmlFile;
     QString FSubmissionId;
+    QStringList FMadeAttachments;
 };
 
 // The e-file information of the transmit command under way, none between

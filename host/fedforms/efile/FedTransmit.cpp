@@ -155,8 +155,9 @@ bool TransmitEFile(const TEFileTransmission& t)
     const QString outbox = wsInfo().OutboxFolder();
     if (!outbox.isEmpty())
         submission.SetOutbox(outbox);
-    if (!t.Attachments.isEmpty())
-        submission.SetAttachmentNames(GetPDFAttachmentNames(t.Attachments));
+    QStringList attachments = t.Attachments.isEmpty() ? QStringList() : GetPDFAttachmentNames(t.Attachments);
+    attachments << info.MadeAttachments();
+    submission.SetAttachmentNames(attachments);
     submission.CreateSubmissionFile();
     const auto recordAndSave = [&t](const TTransmissionRecord& record) {
         WriteTransmission(t.RecordKind, record);
@@ -180,6 +181,10 @@ bool TransmitEFile(const TEFileTransmission& t)
         record.Package = QFileInfo(submission.PackageFile()).fileName();
         record.TIN = info.TIN();
         record.TaxYear = info.TaxYear();
+        // What the return keeps of its submission goes with the record: the
+        // package may be sent under this id.
+        if (t.AfterTransmit)
+            t.AfterTransmit(record.SubmissionId);
         recordAndSave(record);
         throw;
     }

@@ -126,32 +126,36 @@ void TxmBinaryAttachment::Create(const QString& xmlTag, std::unique_ptr<TxmlFree
 {
     TxmScheduleDocID::Create(xmlTag, std::move(dataObject));
     const auto* param = dynamic_cast<TxmlFreeMeAttachment*>(DataObject());
-    FProg = param ? param->Prog : QString();
+    FItems.clear();
+    if (!param)
+        return;
     // Every row the program counts is written, so that the header's
     // attachment count and the documents agree.
-    FRows = FProg.isEmpty() ? QList<int>() : PDFAttachmentRows(FProg);
+    TCalcSchedule* files = DmFed ? DmFed->soPDFFiles : nullptr;
+    if (!param->Prog.isEmpty())
+        for (const int row : PDFAttachmentRows(param->Prog))
+            FItems << TPDFAttachment{CellText(files, row, u"Description"_s), CellText(files, row, u"FileName"_s)};
+    FItems << param->Made;
 }
 
-int TxmBinaryAttachment::GetItemCount() { return int(FRows.size()); }
+int TxmBinaryAttachment::GetItemCount() { return int(FItems.size()); }
 
 void TxmBinaryAttachment::GenXMLItem(int index)
 {
-    TCalcSchedule* files = DmFed ? DmFed->soPDFFiles : nullptr;
-    const int row = index >= 0 && index < FRows.size() ? FRows[index] : -1;
+    const TPDFAttachment item = index >= 0 && index < FItems.size() ? FItems[index] : TPDFAttachment();
     AddIt(u"DocumentTypeCd"_s, u"PDF"_s);
-    AddIt(u"Desc"_s, CellText(files, row, u"Description"_s));
+    AddIt(u"Desc"_s, item.Description);
     // The file travels in the submission's attachment folder under its own
     // name: the location is that name without the folder it was taken from,
     // also when a return kept from another system names it with backslashes.
-    const QString file = CellText(files, row, u"FileName"_s).trimmed();
+    const QString file = item.FileName.trimmed();
     AddIt(u"AttachmentLocationTxt"_s, file.mid(std::max(file.lastIndexOf(u'/'), file.lastIndexOf(u'\\')) + 1));
 }
 
 QString TxmBinaryAttachment::DocIDOfDescription(const QString& description) const
 {
-    TCalcSchedule* files = DmFed ? DmFed->soPDFFiles : nullptr;
-    for (int i = 0; i < FRows.size(); ++i)
-        if (SameText(CellText(files, FRows[i], u"Description"_s), description))
+    for (int i = 0; i < FItems.size(); ++i)
+        if (SameText(FItems[i].Description, description))
             if (const QString id = GetDocIDReference(i); !id.isEmpty())
                 return id;
     return {};

@@ -19,6 +19,7 @@
 #include "host/app/efile/XmlForm.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -39,11 +40,24 @@ public:
     QString IRSDiscuss;     // "Y": the IRS may discuss the return with the preparer
 };
 
-// The attachments of a program ("990", "990T", "8868") from DmFed's list.
+// A PDF that goes with a return: the description the return data gives it
+// and its file (full path).
+struct TPDFAttachment {
+    QString Description;
+    QString FileName;
+};
+
+// The attachments of a program ("990", "990T", "8868", "1120") from DmFed's
+// list, and after them the PDFs the program made for this return (the
+// 1120's main pages), which are in no list the preparer keeps.
 class TxmlFreeMeAttachment : public TxmlFreeMe {
 public:
-    explicit TxmlFreeMeAttachment(QString prog) : Prog(std::move(prog)) {}
+    explicit TxmlFreeMeAttachment(QString prog, QList<TPDFAttachment> made = {})
+        : Prog(std::move(prog)), Made(std::move(made))
+    {
+    }
     QString Prog;
+    QList<TPDFAttachment> Made;
 };
 
 class TxmGeneralDependencyParam : public TxmlFreeMe {
@@ -80,10 +94,11 @@ public:
     // The document id of the attachment of that description, "" when there
     // is none.
     QString DocIDOfDescription(const QString& description) const;
+    // The attachments written, in order.
+    const QList<TPDFAttachment>& Attachments() const { return FItems; }
 
 private:
-    QString FProg;
-    QList<int> FRows;
+    QList<TPDFAttachment> FItems;
 };
 
 // One "GeneralDependencySmall" document per note of the group that says

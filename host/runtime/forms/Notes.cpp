@@ -413,32 +413,68 @@ std::optional<QString> NoteAmountEntry(const QString& typed)
 
 void TFmNoteGroupEditor::SetExtraField(int width, const QString& label, bool amount)
 {
-    if (edExtra)
-        return;
-    FExtraAmount = amount;
-    FExtraLabel = label;
-    auto* caption = lbExtra = new QLabel(label, this);
-    caption->setObjectName(u"lbExtra"_s);
-    edExtra = new QLineEdit(this);
-    edExtra->setObjectName(u"edExtra"_s);
-    edExtra->setMaxLength(width);
-    edExtra->setFixedWidth(edExtra->fontMetrics().averageCharWidth() * (width + 2) + 8);
+    if (FFields.empty())
+        AddField(width, label, amount);
+}
+
+void TFmNoteGroupEditor::AddField(int width, const QString& label, bool amount)
+{
+    const QString suffix = FFields.empty() ? QString() : QString::number(FFields.size() + 1);
+    TField field;
+    field.Amount = amount;
+    field.Label = new QLabel(label, this);
+    field.Label->setObjectName(u"lbExtra"_s + suffix);
+    field.Edit = new QLineEdit(this);
+    field.Edit->setObjectName(u"edExtra"_s + suffix);
+    field.Edit->setMaxLength(width);
+    field.Edit->setFixedWidth(field.Edit->fontMetrics().averageCharWidth() * (width + 2) + 8);
     if (amount)
-        edExtra->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    caption->setBuddy(edExtra);
+        field.Edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    field.Label->setBuddy(field.Edit);
     // Above the description, in the order the preparer fills them; an
     // amount at the right, where a form's figures stand.
     auto* row = new QHBoxLayout;
     if (amount)
         row->addStretch(1);
-    row->addWidget(caption);
-    row->addWidget(edExtra);
+    row->addWidget(field.Label);
+    row->addWidget(field.Edit);
     if (!amount)
         row->addStretch(1);
-    FNoteFields->insertLayout(0, row);
-    QWidget::setTabOrder(lsNotes, edExtra);
-    QWidget::setTabOrder(edExtra, edDescription);
+    FNoteFields->insertLayout(int(FFields.size()), row);
+    QWidget::setTabOrder(FFields.empty() ? static_cast<QWidget*>(lsNotes) : FFields.back().Edit, field.Edit);
+    QWidget::setTabOrder(field.Edit, edDescription);
+    if (FFields.empty()) {
+        lbExtra = field.Label;
+        edExtra = field.Edit;
+    }
+    FFields.push_back(field);
     ShowNote(FShown);
+}
+
+void TFmNoteGroupEditor::PutDescriptionFirst(const QString& caption)
+{
+    lbDescription->setText(caption);
+    FNoteFields->removeWidget(lbDescription);
+    FNoteFields->removeWidget(edDescription);
+    FNoteFields->insertWidget(0, lbDescription);
+    FNoteFields->insertWidget(1, edDescription);
+    QWidget::setTabOrder(lsNotes, edDescription);
+    QWidget* last = edDescription;
+    for (const TField& field : FFields) {
+        QWidget::setTabOrder(last, field.Edit);
+        last = field.Edit;
+    }
+    QWidget::setTabOrder(last, reNote);
+}
+
+QLabel* TFmNoteGroupEditor::FieldLabel(int index) const
+{
+    return index >= 0 && index < FieldCount() ? FFields[size_t(index)].Label : nullptr;
+}
+
+QLineEdit* TFmNoteGroupEditor::FieldEdit(int index) const
+{
+    return index >= 0 && index < FieldCount() ? FFields[size_t(index)].Edit : nullptr;
 }
 
 bool TFmNoteGroupEditor::event(QEvent* event)
@@ -464,9 +500,9 @@ void TFmNoteGroupEditor::ShowNote(int index)
     const bool any = FShown >= 0;
     edDescription->setEnabled(any);
     reNote->setEnabled(any);
-    if (edExtra) {
-        edExtra->setEnabled(any);
-        edExtra->setText(any ? Notes[size_t(FShown)].Extra : QString());
+    for (size_t i = 0; i < FFields.size(); ++i) {
+        FFields[i].Edit->setEnabled(any);
+        FFields[i].Edit->setText(any ? Notes[size_t(FShown)].Fields.value(qsizetype(i)) : QString());
     }
     edDescription->setText(any ? Notes[size_t(FShown)].Description : QString());
     LoadNoteText(reNote, any ? Notes[size_t(FShown)].Text : QString());
@@ -477,8 +513,9 @@ void TFmNoteGroupEditor::TakeEntries()
     if (FShown < 0 || FShown >= int(Notes.size()))
         return;
     TNote& note = Notes[size_t(FShown)];
-    if (edExtra)
-        note.Extra = edExtra->text();
+    note.Fields.clear();
+    for (const TField& field : FFields)
+        note.Fields << field.Edit->text();
     note.Description = edDescription->text();
     note.Text = StoredNoteText(reNote);
 }
@@ -527,21 +564,25 @@ void TFmNoteGroupEditor::QoDialogCloseQuery(bool& canClose)
 
 bool TFmNoteGroupEditor::TakeAmounts()
 {
-    if (!FExtraAmount)
-        return true;
     for (size_t i = 0; i < Notes.size(); ++i) {
-        const std::optional<QString> amount = NoteAmountEntry(Notes[i].Extra);
-        if (amount) {
-            Notes[i].Extra = *amount;
-            continue;
+        TNote& note = Notes[i];
+        for (size_t f = 0; f < FFields.size(); ++f) {
+            if (!FFields[f].Amount)
+                continue;
+            const std::optional<QString> amount = NoteAmountEntry(note.Fields.value(qsizetype(f)));
+            if (amount) {
+                if (qsizetype(f) < note.Fields.size())
+                    note.Fields[qsizetype(f)] = *amount;
+                continue;
+            }
+            lsNotes->setCurrentRow(int(i));
+            FFields[f].Edit->setFocus(Qt::OtherFocusReason);
+            QString caption = FFields[f].Label->text().trimmed();
+            if (caption.endsWith(u':'))
+                caption.chop(1);
+            ShowInformation(u"The entry in \"%1\" is not a number - Try again"_s.arg(caption));
+            return false;
         }
-        lsNotes->setCurrentRow(int(i));
-        edExtra->setFocus(Qt::OtherFocusReason);
-        QString field = FExtraLabel.trimmed();
-        if (field.endsWith(u':'))
-            field.chop(1);
-        ShowInformation(u"The entry in \"%1\" is not a number - Try again"_s.arg(field));
-        return false;
     }
     return true;
 }
@@ -643,6 +684,12 @@ bool TExplanation::ShowOne(QWidget* control)
     return accepted;
 }
 
+void TExplanation::SetFields(int row, const QStringList& entries)
+{
+    for (size_t i = 0; i < FFields.size(); ++i)
+        SetCell(row, FFields[i].Column, entries.value(qsizetype(i)));
+}
+
 QString TExplanation::NewKey(const QString& group, const std::vector<TFmNoteGroupEditor::TNote>& staged) const
 {
     for (int n = 1;; ++n) {
@@ -657,12 +704,15 @@ QString TExplanation::NewKey(const QString& group, const std::vector<TFmNoteGrou
     }
 }
 
+void TExplanation::AddField(const QString& column, int width, const QString& label, bool amount)
+{
+    FFields.push_back({column, width, label, amount});
+}
+
 void TExplanation::SetExtraField(const QString& column, int width, const QString& label, bool amount)
 {
-    FExtraColumn = column;
-    FExtraWidth = width;
-    FExtraLabel = label;
-    FExtraAmount = amount;
+    FFields.clear();
+    AddField(column, width, label, amount);
 }
 
 bool TExplanation::ShowGroup(const QString& group)
@@ -683,16 +733,18 @@ bool TExplanation::ShowGroup(const QString& group)
         if (note.Description.isEmpty())
             note.Description = record.Description;
         note.Text = note.Row >= 0 ? Cell(note.Row, kNoteExplanation) : QString();
-        if (!FExtraColumn.isEmpty() && note.Row >= 0)
-            note.Extra = Cell(note.Row, FExtraColumn);
+        for (const TFieldDef& field : FFields)
+            note.Fields << (note.Row >= 0 ? Cell(note.Row, field.Column) : QString());
         notes.push_back(note);
     }
 
     TFmNoteGroupEditor editor(FOwner ? FOwner : QApplication::activeWindow());
     editor.setWindowTitle(FCaption);
     editor.NewKey = [this, &editor, &group] { return NewKey(group, editor.Notes); };
-    if (!FExtraColumn.isEmpty())
-        editor.SetExtraField(FExtraWidth, FExtraLabel, FExtraAmount);
+    for (const TFieldDef& field : FFields)
+        editor.AddField(field.Width, field.Label, field.Amount);
+    if (!FDescriptionCaption.isEmpty())
+        editor.PutDescriptionFirst(FDescriptionCaption);
     editor.OnLayout = FLayoutCallback;
     editor.SetNotes(std::move(notes));
     if (editor.exec() != mrOk)
@@ -704,8 +756,7 @@ bool TExplanation::ShowGroup(const QString& group)
         if (note.Row >= 0) {
             SetCell(note.Row, kNoteDescription, note.Description);
             SetCell(note.Row, kNoteExplanation, note.Text);
-            if (!FExtraColumn.isEmpty())
-                SetCell(note.Row, FExtraColumn, note.Extra);
+            SetFields(note.Row, note.Fields);
         }
     }
     std::vector<int> deleted = editor.DeletedRows;
@@ -713,15 +764,16 @@ bool TExplanation::ShowGroup(const QString& group)
     for (int row : deleted)
         FNotes->DeleteRecord(row);
     for (const auto& note : editor.Notes) {
-        if (note.Row >= 0 || (note.Text.isEmpty() && note.Description.isEmpty() && note.Extra.isEmpty()))
+        const bool anyField =
+            std::any_of(note.Fields.begin(), note.Fields.end(), [](const QString& entry) { return !entry.isEmpty(); });
+        if (note.Row >= 0 || (note.Text.isEmpty() && note.Description.isEmpty() && !anyField))
             continue;
         const int row = FNotes->AddRow();
         SetCell(row, kNoteGroup, group);
         SetCell(row, kNoteKey, note.Key);
         SetCell(row, kNoteDescription, note.Description);
         SetCell(row, kNoteExplanation, note.Text);
-        if (!FExtraColumn.isEmpty())
-            SetCell(row, FExtraColumn, note.Extra);
+        SetFields(row, note.Fields);
     }
     return true;
 }

@@ -107,19 +107,28 @@ public:
         QString Key;
         QString Description;
         QString Text;  // as stored
-        QString Extra;  // the extra field's value, when the editor has one
+        QStringList Fields;  // the entries of the editor's fields, in their order
     };
     // The notes as edited so far; TExplanation writes them back after OK.
     std::vector<TNote> Notes;
     std::vector<int> DeletedRows;
     // Makes keys for the notes the preparer adds.
     std::function<QString()> NewKey;
-    // One more field of each note above its description (a line number the
-    // note explains): an edit of width characters under the label. Call
-    // before SetNotes. An amount field is right-aligned, and OK refuses a
-    // note whose entry is no number, naming the field; the amounts are kept
-    // without separators.
+    // One more field of each note above its description (the part or line
+    // number the note explains, an amount), below the fields added before:
+    // an edit of width characters beside its caption. Call before SetNotes.
+    // An amount field is right-aligned, and OK refuses a note whose entry is
+    // no number, naming the field; the amounts are kept without separators.
+    void AddField(int width, const QString& label, bool amount = false);
+    // The editor's one field: nothing happens when it has one already.
     void SetExtraField(int width, const QString& label, bool amount = false);
+    int FieldCount() const { return int(FFields.size()); }
+    QLabel* FieldLabel(int index) const;
+    QLineEdit* FieldEdit(int index) const;
+    // The description first, above the fields, under its caption (where
+    // it holds what the preparer fills first, such as a part number).
+    void PutDescriptionFirst(const QString& caption);
+    // The first field's caption and edit (none without fields).
     QLabel* lbExtra = nullptr;
     QLineEdit* edExtra = nullptr;
     QLabel* lbDescription = nullptr;
@@ -153,12 +162,16 @@ protected:
 
 private:
     void ShowNote(int index);
-    // With an amount field: each note's entry as it is kept, or, at the
-    // first that is no number, that note shown and false.
+    // Each amount field's entry as it is kept, or, at the first that is no
+    // number, that note and field shown and false.
     bool TakeAmounts();
+    struct TField {
+        QLabel* Label = nullptr;
+        QLineEdit* Edit = nullptr;
+        bool Amount = false;
+    };
     int FShown = -1;
-    bool FExtraAmount = false;
-    QString FExtraLabel;
+    std::vector<TField> FFields;
     QBoxLayout* FNoteFields = nullptr;  // the fields of the note shown
 };
 
@@ -185,10 +198,16 @@ public:
     void AddThisNoteRecord(const QString& group, const QString& key, const QString& description = {});
     // Queues every note of the group.
     void AddAllGroupRecords(const QString& group);
-    // The group editor also edits this column of each note (a line number
-    // the note explains, or with amount an amount), in an edit of width
-    // characters under the label.
+    // The group editor also edits this column of each note (the part or
+    // line number the note explains, or with amount an amount), in an edit
+    // of width characters beside the label, below the columns added before.
+    void AddField(const QString& column, int width, const QString& label, bool amount = false);
+    // The group editor's one column of each note (as AddField).
     void SetExtraField(const QString& column, int width, const QString& label, bool amount = false);
+    // The caption of the group editor's description, where the note's
+    // description holds something else (the part number it explains): it
+    // then comes first, above the fields.
+    void SetDescriptionCaption(const QString& caption) { FDescriptionCaption = caption; }
     // Handed to the group editor: runs after it lays out its controls and
     // may move them (TFmNoteGroupEditor::OnLayout).
     void SetLayoutCallback(std::function<void(TFmNoteGroupEditor*)> callback) { FLayoutCallback = std::move(callback); }
@@ -210,15 +229,21 @@ private:
     int FindRow(const QString& group, const QString& key) const;
     QString Cell(int row, const QString& column) const;
     void SetCell(int row, const QString& column, const QString& value);
+    // The entries of the editor's fields into their columns.
+    void SetFields(int row, const QStringList& entries);
     QString NewKey(const QString& group, const std::vector<TFmNoteGroupEditor::TNote>& staged) const;
 
     QString FCaption;
     QWidget* FOwner;
     TCalcSchedule* FNotes = nullptr;
-    QString FExtraColumn;
-    int FExtraWidth = 0;
-    QString FExtraLabel;
-    bool FExtraAmount = false;
+    struct TFieldDef {
+        QString Column;
+        int Width = 0;
+        QString Label;
+        bool Amount = false;
+    };
+    std::vector<TFieldDef> FFields;
+    QString FDescriptionCaption;
     std::function<void(TFmNoteGroupEditor*)> FLayoutCallback;
     std::vector<TRecord> FRecords;
 };

@@ -29,6 +29,7 @@
 #include "host/webservice/WsPayment.h"
 #include "host/webservice/WsSettings.h"
 #include "modules/corp/core/DmCCalc.h"
+#include "modules/corp/efile/Xml1120.h"
 #include "modules/corp/efile/Xml1120Form_fixture.h"
 #include "modules/corp/module/MenuRastin.h"
 #include "modules/corp/module/Ret1120c.h"
@@ -38,6 +39,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -303,6 +307,130 @@ TEST_F(Transmit1120, TheReturnKeepsTheIdOfTheOriginalItWasFiledAs)
     ASSERT_TRUE(TaxApi->CloseClient());
     ASSERT_TRUE(OpenFromClientList(Demo.ClientFile(), prCorporation)) << Demo.TakeMessages().toStdString();
     EXPECT_EQ(DmFed->ceSubmissionID->Text(), original);
+}
+
+// The PDF of the main pages goes in the package as the IRS takes a PDF:
+// a "BinaryAttachment" document of the return data naming the file the
+// package's attachment folder holds, beside the PDF the preparer attached,
+// each counted in the header and in the return data.
+TEST_F(Transmit1120, ThePagesPDFTravelsInThePackageAsTheReturnDataNamesIt)
+{
+    AnswerSetUp();
+    QTemporaryDir own;
+    const QString minutes = own.filePath(u"Board minutes.pdf"_s);
+    {
+        QFile pdf(minutes);
+        ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+        pdf.write("%PDF-1.4\n% the board's minutes\n%%EOF\n");
+    }
+    TCalcSchedule* list = DmFed->soPDFFiles;
+    const int row = list->AddRow();
+    list->GetSchItem(row, u"Prog")->SetText(u"1120"_s);
+    list->GetSchItem(row, u"Description")->SetText(u"Board minutes"_s);
+    list->GetSchItem(row, u"FileName")->SetText(minutes);
+
+    Item(u"mnTransmit"_s)->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(Packages().size(), 1) << Problems.join(u'\n').toStdString() << Messages.Texts().join(u'\n').toStdString();
+    const QString package = Packages().first();
+    const QByteArray xml = CheckPackage(package);
+    ASSERT_EQ(T1120_XmlProblem(xml), QString());
+
+    // What the return data says of its attachments, and its counts.
+    QStringList locations, descriptions;
+    int documents = 0;
+    QString attachmentCount, documentCount;
+    QXmlStreamReader reader(xml);
+    int depth = 0, dataDepth = -1;
+    QString document;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isEndElement()) {
+            if (depth == dataDepth)
+                dataDepth = -1;
+            --depth;
+            continue;
+        }
+        if (!reader.isStartElement())
+            continue;
+        ++depth;
+        if (reader.name() == u"ReturnHeader") {
+            attachmentCount = reader.attributes().value(u"binaryAttachmentCnt"_s).toString();
+        } else if (reader.name() == u"ReturnData") {
+            dataDepth = depth;
+            documentCount = reader.attributes().value(u"documentCnt"_s).toString();
+        } else if (dataDepth > 0 && depth == dataDepth + 1) {
+            ++documents;
+            document = reader.name().toString();
+        } else if (document == u"BinaryAttachment" && reader.name() == u"AttachmentLocationTxt") {
+            locations << reader.readElementText();
+            --depth;
+        } else if (document == u"BinaryAttachment" && reader.name() == u"Desc") {
+            descriptions << reader.readElementText();
+            --depth;
+        }
+    }
+    EXPECT_EQ(descriptions, (QStringList{u"Board minutes"_s, T1120xmlReturn::MainPagesDescription()}));
+    EXPECT_EQ(attachmentCount, u"2"_s);
+    EXPECT_EQ(documentCount, QString::number(documents));
+
+    // The package holds each file under the name the return data gives it,
+    // and nothing else besides the manifest and the return.
+    QProcess unzip;
+    unzip.start(u"unzip"_s, {u"-Z1"_s, Box->Path(package)});
+    ASSERT_TRUE(unzip.waitForFinished(30000));
+    QStringList entries = QString::fromUtf8(unzip.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    entries.sort();
+    QStringList expected = {u"manifest/manifest.xml"_s, u"xml/submission.xml"_s};
+    for (const QString& location : locations)
+        expected << u"attachment/"_s + location;
+    expected.sort();
+    EXPECT_EQ(entries, expected);
+    ASSERT_EQ(locations.size(), 2);
+    for (const QString& location : locations) {
+        QProcess extract;
+        extract.start(u"unzip"_s, {u"-p"_s, Box->Path(package), u"attachment/"_s + location});
+        ASSERT_TRUE(extract.waitForFinished(30000));
+        EXPECT_TRUE(extract.readAllStandardOutput().startsWith("%PDF")) << location.toStdString();
+    }
+
+    // Each attachment document holds to the IRS's own schema.
+    if (!IrsSchemaFolder().isEmpty()) {
+        const QString schema = WriteTestSchema(
+            u"Test/Transmit1120BinaryAttachment.xsd"_s,
+            R"(<xsd:schema xmlns="http://www.irs.gov/efile" xmlns:xsd="http://www.w3.org/2001/XMLSchema" )"
+            R"(targetNamespace="http://www.irs.gov/efile" elementFormDefault="qualified">)"
+            R"(<xsd:include schemaLocation="../Common/BinaryAttachment.xsd"/></xsd:schema>)");
+        const QString text = QString::fromUtf8(xml);
+        for (qsizetype at = text.indexOf(u"<BinaryAttachment "_s); at >= 0;
+             at = text.indexOf(u"<BinaryAttachment "_s, at + 1)) {
+            const qsizetype end = text.indexOf(u"</BinaryAttachment>"_s, at) + 19;
+            QString document = text.mid(at, end - at);
+            document.insert(17, u" xmlns=\"http://www.irs.gov/efile\""_s);
+            EXPECT_EQ(XsdErrors(document.toUtf8(), schema), QStringList()) << document.toStdString();
+        }
+    }
+}
+
+// The package reached the outbox but the outbox's own list could not take
+// it: the return still keeps the submission id it may be filed under, with
+// its record, and the preparer is told.
+TEST_F(Transmit1120, APackageInTheOutboxKeepsItsIdWhenTheListFails)
+{
+    AnswerSetUp();
+    ASSERT_TRUE(QDir().mkpath(Box->Folder + u"/TransmissionHistory.jsonl"_s));
+    DmFed->ceSubmissionID->SetText(QString());
+    const int recorded = DmFed->soTransHistory->RowCount();
+    Item(u"mnTransmit"_s)->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(Packages().size(), 1) << Problems.join(u'\n').toStdString();
+    const QString id = QFileInfo(Packages().first()).completeBaseName();
+    const QString told = Messages.Texts().join(u'\n') + Demo.TakeMessages();
+    EXPECT_TRUE(told.contains(u"is in the outbox, but it is not recorded"_s)) << told.toStdString();
+    ASSERT_EQ(DmFed->soTransHistory->RowCount(), recorded + 1);
+    EXPECT_EQ(DmFed->soTransHistory->GetSchItem(recorded, u"SubmissionId")->Text(), id);
+    EXPECT_EQ(DmFed->ceSubmissionID->Text(), id);
+    EXPECT_FALSE(DmCClc->dfC1120->Modified()) << "the return is saved with its id";
 }
 
 // The PDF of the main pages does not appear and the preparer cancels:

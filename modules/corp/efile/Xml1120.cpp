@@ -30,6 +30,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/util/DateFuncs.h"
+#include "host/webservice/WsEFileInfo.h"
 #include "host/runtime/util/Exceptions.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/core/Dm1120PH.h"
@@ -137,6 +138,16 @@ void T1120xmlReturn::GenReturnHeader()
 {
     if (IsAttachedTag(u"ReturnHeader"_s))
         TxmlMEFReturn::GenReturnHeader();
+}
+
+QString T1120xmlReturn::MainPagesDescription() { return u"Form 1120 pages 1 to 5"_s; }
+
+QString T1120xmlReturn::GenFile(const QString& kind)
+{
+    const QString path = TxmlMEFReturn::GenFile(kind);
+    if (IMEFEFileInfo* info = EFileInfo())
+        info->SetMadeAttachments(FMainPagesPDF.isEmpty() ? QStringList() : QStringList{FMainPagesPDF});
+    return path;
 }
 
 void T1120xmlReturn::GenFormList()
@@ -538,8 +549,11 @@ void T1120xmlReturn::GenFormList()
         *this, FListed, u"GeneralDependencySmall"_s, u"GeneralDependencySmall"_s,
         std::make_unique<TxmGeneralDependencyParam>(DmFed ? DmFed->soNotes : nullptr, u"IRS Reg"_s, true));
 
+    QList<TPDFAttachment> made;
+    if (!FMainPagesPDF.isEmpty())
+        made << TPDFAttachment{MainPagesDescription(), FMainPagesPDF};
     X1120_List<TxmBinaryAttachment>(*this, FListed, u"BinaryAttachment"_s, u"BinaryAttachment"_s,
-                                    std::make_unique<TxmlFreeMeAttachment>(u"1120"_s));
+                                    std::make_unique<TxmlFreeMeAttachment>(u"1120"_s, made));
     Q_UNUSED(c);
 }
 

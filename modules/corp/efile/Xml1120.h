@@ -36,6 +36,13 @@ public:
     // in the program the return goes without one.
     void GenReturnHeader() override;
 
+    // The PDF of the return's main pages, made for the transmission: the
+    // list made after it is set carries it as a binary attachment, and the
+    // file written tells the e-file information to put it in the package.
+    void SetMainPagesPDF(const QString& path) { FMainPagesPDF = path; }
+    static QString MainPagesDescription();
+    QString GenFile(const QString& kind) override;
+
     // What the last GenFormList listed, in order, kept or not: the tags,
     // and the supporting calls as "Gen970SupportingXML(1120)".
     const QStringList& ListedSections() const { return FListed; }
@@ -43,6 +50,7 @@ public:
 private:
     TDmCClc* Cclc() const;
     bool FSupersededReturn = false;
+    QString FMainPagesPDF;
     QStringList FListed;
 };
 

@@ -102,7 +102,12 @@ bool Txml1120Header::Has8453() const { return HasPDFAttachment(ReturnID, u"8453 
 
 void Txml1120Header::AddOtherFormLevelAttributes()
 {
-    AddAttr(u"binaryAttachmentCnt"_s, QString::number(BinaryAttachmentCount(ReturnID)));
+    // The documents the return data holds, the PDFs the program made for
+    // the return among them; a header written alone counts the list's.
+    const TxmlReturn* r = GetxmlReturn();
+    const auto* pdfs = r ? r->FindClassInstance<TxmBinaryAttachment>() : nullptr;
+    AddAttr(u"binaryAttachmentCnt"_s,
+            QString::number(pdfs ? pdfs->DocumentCount() : BinaryAttachmentCount(ReturnID)));
 }
 
 void Txml1120Header::GenXML()

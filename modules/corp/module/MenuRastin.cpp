@@ -276,12 +276,18 @@ bool TFmMenuRastin::BuildReturn(IMEFEFileInfo* EFileInfo, const QString& Kind)
     OpenSetupFromErrors(xml);
     return BuildEFileXml(
         xml, EFileInfo, [&payment] { return payment.ShowPaymentIfAmountDue() != mrCancel; },
-        [] {
+        [&xml] {
             // The pages go into the archive before the return is written;
             // the preparer's cancel while waiting for them stops here,
-            // nothing written.
-            if (AReturn1120)
-                AReturn1120->GenerateXMLAttachmentforMainPages();
+            // nothing written. The return data then names them as an
+            // attachment, and the package carries them.
+            if (!AReturn1120)
+                return;
+            const QString pdf = AReturn1120->GenerateXMLAttachmentforMainPages();
+            if (pdf.isEmpty())
+                return;
+            xml.SetMainPagesPDF(pdf);
+            xml.RegenList();
         });
 }
 

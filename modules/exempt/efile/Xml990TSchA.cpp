@@ -627,11 +627,24 @@ void TIRS990TSchA::CheckRow(int r)
     TCalcSchedule* notes = t->Getso990TSchANotes(r);
     if (notes) {
         TProgramNote note(notes, -1);
-        for (int n = note.GetFirstNote(u"990T Sch A"_s); n >= 0; n = note.GetNextNote(n))
-            if (Col(notes, n, u"LineRef"_s).trimmed().isEmpty() || Col(notes, n, u"RegRef"_s).trimmed().isEmpty())
-                fatal(page, u"SEdit41"_s,
-                      u"When specifying a \"Note for selected activity\" on the input screen for 990T, Schedule A, at "
-                      u"the top of the page for the business code "_s +
-                          code + u", all notes must contain a value for \"Part number\" and \"Line number\""_s);
+        int number = 0;
+        for (int n = note.GetFirstNote(u"990T Sch A"_s); n >= 0; n = note.GetNextNote(n)) {
+            ++number;
+            QStringList missing;
+            if (Col(notes, n, u"LineRef"_s).trimmed().isEmpty())
+                missing << u"\"Part number\""_s;
+            if (Col(notes, n, u"RegRef"_s).trimmed().isEmpty())
+                missing << u"\"Line number\""_s;
+            if (missing.isEmpty())
+                continue;
+            const QString description = Col(notes, n, u"Description"_s).trimmed();
+            fatal(page, u"SEdit41"_s,
+                  u"When specifying a \"Note for selected activity\" on the input screen for 990T, Schedule A, at "
+                  u"the top of the page for the business code "_s +
+                      code + u", note #%1%2 must contain a value for %3"_s.arg(
+                                 QString::number(number),
+                                 description.isEmpty() ? QString() : u" (\""_s + description + u"\")"_s,
+                                 missing.join(u" and "_s)));
+        }
     }
 }

@@ -619,7 +619,7 @@ TEST(T990TChecks, ScheduleALineAndNestedRowChecksJumpToTheRow)
                                    {u"Excess", u"0"_s}});
          },
          {}},
-        {"a note without its part number",
+        {"notes without their part or line number: each named with what it lacks",
          [](TDm990T& t) {
              TEfileReturn::SetRow(t.Getso990TSchANotes(0), 0,
                                   {{u"Group", u"990T Sch A"_s}, {u"FormID", u"N1"_s}, {u"RegRef", u"Line 4"_s},
@@ -627,9 +627,21 @@ TEST(T990TChecks, ScheduleALineAndNestedRowChecksJumpToTheRow)
              TEfileReturn::SetRow(t.Getso990TSchANotes(0), 1,
                                   {{u"Group", u"990T Sch A"_s}, {u"FormID", u"N2"_s}, {u"LineRef", u"Part 1"_s},
                                    {u"RegRef", u"Line 4"_s}, {u"Explanation", u"Stock counted."_s}});
+             TEfileReturn::SetRow(t.Getso990TSchANotes(0), 2,
+                                  {{u"Group", u"990T Sch A"_s}, {u"FormID", u"N3"_s}, {u"LineRef", u"Part 2"_s},
+                                   {u"Description", u"Rent"_s}, {u"Explanation", u"Lease ended."_s}});
+             TEfileReturn::SetRow(t.Getso990TSchANotes(0), 3,
+                                  {{u"Group", u"990T Sch A"_s}, {u"FormID", u"N4"_s},
+                                   {u"Explanation", u"Café opened."_s}});
          },
          {u"InputTSchA 0,SEdit41: Error: When specifying a \"Note for selected activity\" on the input screen for "
-          u"990T, Schedule A, at the top of the page for the business code 453220, all notes must contain a value "
+          u"990T, Schedule A, at the top of the page for the business code 453220, note #1 must contain a value "
+          u"for \"Part number\""_s,
+          u"InputTSchA 0,SEdit41: Error: When specifying a \"Note for selected activity\" on the input screen for "
+          u"990T, Schedule A, at the top of the page for the business code 453220, note #3 (\"Rent\") must contain "
+          u"a value for \"Line number\""_s,
+          u"InputTSchA 0,SEdit41: Error: When specifying a \"Note for selected activity\" on the input screen for "
+          u"990T, Schedule A, at the top of the page for the business code 453220, note #4 must contain a value "
           u"for \"Part number\" and \"Line number\""_s}},
         {"officers named in Chinese characters, and as a business at length",
          [](TDm990T& t) {

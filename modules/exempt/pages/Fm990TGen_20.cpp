@@ -180,6 +180,12 @@ void TFm990TGen_20::sbAmendedClick()
         return;
     TExplanation editor(u"Amended Return Explanation(s)"_s, this);
     editor.SetNotesTable(DmFed->soNotes);
+    // Each change is printed and e-filed with its part, line and the two
+    // amounts: the description holds the part.
+    editor.SetDescriptionCaption(u"Part number:"_s);
+    editor.AddField(u"LineRef"_s, 25, u"Line number:"_s);
+    editor.AddField(u"Amount1"_s, 9, u"Old Value:"_s, true);
+    editor.AddField(u"Amount2"_s, 9, u"New Value:"_s, true);
     editor.AddAllGroupRecords(AmendedGroup);
     editor.ShowGroup(AmendedGroup);
     cbAmendedClick();

@@ -15,6 +15,7 @@
 #include "host/runtime/forms/Dialogs_fixture.h"
 #include "host/runtime/forms/FormTestKit_fixture.h"
 #include "host/runtime/forms/Notes.h"
+#include "host/runtime/forms/NotesLayout_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/Ret990.h"
@@ -106,6 +107,44 @@ TEST_F(Form990TGeneral, TheAmendedMarkCountsTheExplanationsTheEditorKeeps)
     EXPECT_EQ(driver.Shown, 1);
     EXPECT_EQ(NoteGroupCount(DmFed->soNotes, u"AmendedChg"_s), 1);
     EXPECT_TRUE(Bed.Control<TQoCheckBox>(u"cbAmended")->font().bold());
+}
+
+// An amended return's change is printed and e-filed with its part, line and
+// the amounts before and after: the editor takes each of them, keeps the
+// amounts as figures, and names the field whose entry is no number.
+TEST_F(Form990TGeneral, AnAmendedChangeTakesItsPartLineAndBothAmounts)
+{
+    ASSERT_NE(TurnAgain(), nullptr);
+    TMessageRecorder messages;
+    TDialogDriver driver([](TQoDialog* dialog) {
+        auto* editor = dynamic_cast<TFmNoteGroupEditor*>(dialog);
+        ASSERT_NE(editor, nullptr);
+        editor->AddNote();
+        const struct {
+            const char16_t* Caption;
+            const char16_t* Entry;
+        } entries[] = {{u"Part number:", u"Part 1"}, {u"Line number:", u"Line 4"},
+                       {u"Old Value:", u"1,500"},    {u"New Value:", u"two thousand"}};
+        for (const auto& e : entries) {
+            QLineEdit* edit = NoteEditCaptioned(*editor, QString::fromUtf16(e.Caption));
+            ASSERT_NE(edit, nullptr) << QString::fromUtf16(e.Caption).toStdString();
+            edit->setText(QString::fromUtf16(e.Entry));
+        }
+        EXPECT_TRUE(NoteEditCaptioned(*editor, u"Old Value:"_s)->alignment() & Qt::AlignRight);
+        editor->reNote->setPlainText(u"Contributions were overstated."_s);
+        editor->OkClick();
+        ASSERT_TRUE(editor->isVisible()) << "a value that is no number is not taken";
+        NoteEditCaptioned(*editor, u"New Value:"_s)->setText(u"2,000"_s);
+        editor->OkClick();
+    });
+    Bed.Click<QAbstractButton>(u"sbAmended");
+    ASSERT_EQ(driver.Shown, 1);
+    EXPECT_EQ(messages.Texts(), QStringList{u"The entry in \"New Value\" is not a number - Try again"_s});
+    TCalcSchedule* notes = DmFed->soNotes;
+    ASSERT_EQ(notes->RowCount(), 1);
+    const QStringList kept = {notes->GetSchItem(0, u"Description")->Text(), notes->GetSchItem(0, u"LineRef")->Text(),
+                              notes->GetSchItem(0, u"Amount1")->Text(), notes->GetSchItem(0, u"Amount2")->Text()};
+    EXPECT_EQ(kept, (QStringList{u"Part 1"_s, u"Line 4"_s, u"1500"_s, u"2000"_s}));
 }
 
 TEST_F(Form990TGeneral, TheListsAndBoxesFollowTheReturnYear)

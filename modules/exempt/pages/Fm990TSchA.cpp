@@ -497,6 +497,10 @@ void TFm990TSchA::SpeedButton1Click()
         return;
     TExplanation editor(kNotesGroup + u" notes ("_s + soThis->GetSchItem(row, u"BusCode")->Text() + u")"_s, this);
     editor.SetNotesTable(notes);
+    // The return cannot be e-filed with a note that says neither where it
+    // belongs: the editor takes both.
+    editor.AddField(u"LineRef"_s, 25, u"Part number:"_s);
+    editor.AddField(u"RegRef"_s, 25, u"Line number:"_s);
     editor.AddAllGroupRecords(kNotesGroup);
     editor.ShowGroup(kNotesGroup);
     UpdateAttached(NoteGroupCount(notes, kNotesGroup) > 0, SEdit41);

@@ -15,6 +15,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/Dialogs_fixture.h"
+#include "host/runtime/forms/NotesLayout_fixture.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
@@ -22,6 +23,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -346,6 +349,39 @@ TEST_F(SchAListPage, ASectionButtonOpensTheDetailPageAtItsSection)
     EXPECT_EQ(Focused(), u"bbAddRents"_s);
     Bed.GoBack();
     EXPECT_EQ(Bed.Page()->objectName(), u"TFm990TSchA"_s);
+}
+
+// An activity's note is e-filed only with the part and line it explains:
+// the note editor takes both, and keeps them with the note.
+TEST_F(SchAListPage, AnActivitysNoteTakesThePartAndLineItExplains)
+{
+    Turn();
+    Add(u"453220"_s, u"Museum gift shop"_s);
+    Turn();
+    TDialogDriver driver([](TQoDialog* dialog) {
+        auto* editor = dynamic_cast<TFmNoteGroupEditor*>(dialog);
+        ASSERT_NE(editor, nullptr);
+        editor->AddNote();
+        QLineEdit* part = NoteEditCaptioned(*editor, u"Part number:"_s);
+        QLineEdit* line = NoteEditCaptioned(*editor, u"Line number:"_s);
+        ASSERT_NE(part, nullptr);
+        ASSERT_NE(line, nullptr);
+        EXPECT_TRUE(part->isEnabled());
+        part->setText(u"Part 1"_s);
+        line->setText(u"Line 4a"_s);
+        editor->edDescription->setText(u"Inventory"_s);
+        editor->reNote->setPlainText(u"The shop's stock was counted at year end."_s);
+        editor->OkClick();
+    });
+    Bed.Click(u"SpeedButton1"_s);
+    ASSERT_EQ(driver.Shown, 1);
+    TCalcSchedule* notes = Dm990T->Getso990TSchANotes(0);
+    ASSERT_NE(notes, nullptr);
+    ASSERT_EQ(notes->RowCount(), 1);
+    EXPECT_EQ(notes->GetSchItem(0, u"LineRef")->Text(), u"Part 1"_s);
+    EXPECT_EQ(notes->GetSchItem(0, u"RegRef")->Text(), u"Line 4a"_s);
+    EXPECT_EQ(notes->GetSchItem(0, u"Description")->Text(), u"Inventory"_s);
+    EXPECT_EQ(Bed.Edit(u"SEdit41")->text(), u"Attached"_s);
 }
 
 TEST_F(SchAListPage, TheNOLButtonOpensTheDialogOfTheYearForTheActivity)

@@ -219,7 +219,7 @@ TEST_F(K3International, SwitchingModesKeepsWhatEachHolds)
         ExpectAmountBesideDescription(e);
         QStringList amounts;
         for (const auto& note : e.Notes)
-            amounts << note.Extra;
+            amounts << note.Fields.value(0);
         EXPECT_EQ(amounts, (QStringList{u"100"_s, u"300"_s, u"2600"_s})) << "the amounts going to the partner";
         e.sbAdd->click();
         e.edDescription->setText(u"Partner's own item"_s);
