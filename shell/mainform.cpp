@@ -427,16 +427,18 @@ void TfmParven::FormClose(QCloseEvent* event)
 
 void TfmParven::SaveStateSetting()
 {
-    QSettings ini(TaxApi->GetPreparerIniFile(), PlainIniFormat());
+    TIniFile ini(TaxApi->GetPreparerIniFile(), SettingsFileWhat);
     ini.beginGroup(TaxApi->CurrentPreparer());
     if (TaxApi->GetNumberOfStatePrograms() > 1)
         ini.setValue(u"StateSetting"_s, TaxApi->GetSelectedState());
     else
         ini.remove(u"StateSetting"_s);
     ini.endGroup();
-    ini.sync();
-    if (ini.status() != QSettings::NoError)
-        LogValue(u"State setting not saved"_s, ini.fileName());
+    try {
+        ini.Save();
+    } catch (const Exception& e) {
+        LogValue(u"State setting not saved"_s, e.Message());
+    }
 }
 
 // ---- callbacks

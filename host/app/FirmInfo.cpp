@@ -3,6 +3,7 @@
 #include "host/app/IniText.h"
 #include "host/app/PrivateFiles.h"
 
+#include "host/runtime/archive/SafeWrite.h"
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/StrFuncs.h"
@@ -22,7 +23,8 @@ const QString ClearPasswordKey = u"Password"_s;
 
 // The section of a code as the file spells it; codes match without regard to
 // case, as a preparer types them.
-QString SectionOf(const QSettings& ini, const QString& code)
+template <typename TSettings>
+QString SectionOf(const TSettings& ini, const QString& code)
 {
     const QString wanted = code.trimmed();
     for (const QString& group : ini.childGroups())
@@ -84,16 +86,18 @@ void TFirmInfo::Load(const QString& iniFile, const QString& code)
     if (!clear.isEmpty() || ini.contains(section + u'/' + ClearPasswordKey)) {
         if (read.PasswordHash.isEmpty())
             read.SetPassword(clear);
-        ini.setAtomicSyncRequired(true);
+        TIniFile saved(iniFile, SettingsFileWhat);
         if (!read.PasswordHash.isEmpty())
-            ini.setValue(section + u'/' + HashKey, read.PasswordHash);
-        ini.remove(section + u'/' + ClearPasswordKey);
-        ini.sync();
+            saved.setValue(section + u'/' + HashKey, read.PasswordHash);
+        saved.remove(section + u'/' + ClearPasswordKey);
         // The record signs in with its hash all the same; the file keeps the
         // clear password until it can be written.
-        LogData(ini.status() == QSettings::NoError
-                    ? u"The sign-in password of %1 is now kept as a hash"_s.arg(section)
-                    : u"The sign-in password of %1 stays in the clear: %2 cannot be written"_s.arg(section, iniFile));
+        try {
+            saved.Save();
+            LogData(u"The sign-in password of %1 is now kept as a hash"_s.arg(section));
+        } catch (const EFileNotWritten& e) {
+            LogData(u"The sign-in password of %1 stays in the clear: %2"_s.arg(section, e.Message()));
+        }
     }
     *this = read;
 }
@@ -108,8 +112,7 @@ void TFirmInfo::Save(const QString& iniFile) const
         throw Exception(u"The preparer has no code."_s);
     QDir().mkpath(QFileInfo(iniFile).absolutePath());
     {
-        QSettings ini(iniFile, PlainIniFormat());
-        ini.setAtomicSyncRequired(true);
+        TIniFile ini(iniFile, SettingsFileWhat);
         const QString existing = SectionOf(ini, Code);
         ini.beginGroup(existing.isEmpty() ? Code.trimmed() : existing);
         ini.setValue(NameKey, PreparerName);
@@ -135,12 +138,8 @@ void TFirmInfo::Save(const QString& iniFile) const
             ini.setValue(HashKey, PasswordHash);
         ini.remove(ClearPasswordKey);
         ini.endGroup();
-        ini.sync();
-        if (ini.status() == QSettings::NoError)
-            return;
+        ini.Save();
     }
-    LogData(u"Preparer record not written: "_s + iniFile);
-    throw Exception(u"The preparers' settings file %1 could not be written."_s.arg(QDir::toNativeSeparators(iniFile)));
 }
 
 QString TFirmInfo::CheckNewCode(const QString& iniFile, const QString& code)

@@ -1,6 +1,10 @@
 #include "host/app/IniText.h"
 
+#include "host/runtime/archive/SafeWrite.h"
+
+#include <QBuffer>
 #include <QByteArrayView>
+#include <QFile>
 #include <QIODevice>
 #include <QMap>
 #include <QStringList>
@@ -414,19 +418,191 @@ QSettings::Format PlainIniFormat()
     return format;
 }
 
-QString IniText(const QSettings& ini, const QString& key)
+namespace {
+
+QString TextOf(const QVariant& value)
 {
-    const QVariant value = ini.value(key);
     if (value.typeId() == QMetaType::QStringList)
         return value.toStringList().join(u", "_s);
     return value.toString().trimmed();
 }
 
-bool IniFlag(const QSettings& ini, const QString& key, bool byDefault)
+bool FlagOf(const QString& text, bool byDefault)
 {
-    const QString text = IniText(ini, key);
     if (text.isEmpty())
         return byDefault;
     return text.compare(u"Y"_s, Qt::CaseInsensitive) == 0 || text.compare(u"true"_s, Qt::CaseInsensitive) == 0 ||
            text == u"1"_s;
+}
+
+// "a//b/" as "a/b", as QSettings takes keys.
+QString NormalKey(const QString& key)
+{
+    QString out;
+    out.reserve(key.size());
+    for (const QChar c : key) {
+        if (c == u'/' && (out.isEmpty() || out.endsWith(u'/')))
+            continue;
+        out += c;
+    }
+    if (out.endsWith(u'/'))
+        out.chop(1);
+    return out;
+}
+
+}  // namespace
+
+QString IniText(const QSettings& ini, const QString& key) { return TextOf(ini.value(key)); }
+
+bool IniFlag(const QSettings& ini, const QString& key, bool byDefault) { return FlagOf(IniText(ini, key), byDefault); }
+
+QString IniText(const TIniFile& ini, const QString& key) { return TextOf(ini.value(key)); }
+
+bool IniFlag(const TIniFile& ini, const QString& key, bool byDefault) { return FlagOf(IniText(ini, key), byDefault); }
+
+// ------------------------------------------------------------ TIniFile
+
+TIniFile::TIniFile(QString path, QString what) : FPath(std::move(path)), FWhat(std::move(what))
+{
+    QFile file(FPath);
+    if (file.open(QIODevice::ReadOnly))
+        ReadPlainIni(file, FMap);
+}
+
+QString TIniFile::Prefix() const
+{
+    QString prefix;
+    for (const QString& group : FGroups)
+        prefix += group + u'/';
+    for (const TArray& array : FArrays) {
+        if (array.index < 0)
+            break;
+        prefix = array.prefix + u'/' + QString::number(array.index + 1) + u'/';
+    }
+    return prefix;
+}
+
+QString TIniFile::FullKey(const QString& key) const { return NormalKey(Prefix() + NormalKey(key)); }
+
+QVariant TIniFile::value(const QString& key, const QVariant& byDefault) const
+{
+    return FMap.value(FullKey(key), byDefault);
+}
+
+bool TIniFile::contains(const QString& key) const { return FMap.contains(FullKey(key)); }
+
+void TIniFile::setValue(const QString& key, const QVariant& value)
+{
+    const QString full = FullKey(key);
+    const auto it = FMap.constFind(full);
+    if (it != FMap.cend() && *it == value && it->typeId() == value.typeId())
+        return;
+    FMap.insert(full, value);
+    FChanged = true;
+}
+
+void TIniFile::remove(const QString& key)
+{
+    const QString full = FullKey(key);
+    const QString under = full.isEmpty() ? QString() : full + u'/';
+    for (auto it = FMap.begin(); it != FMap.end();) {
+        if (it.key() == full || it.key().startsWith(under)) {
+            it = FMap.erase(it);
+            FChanged = true;
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TIniFile::beginGroup(const QString& prefix) { FGroups << NormalKey(prefix); }
+
+void TIniFile::endGroup()
+{
+    if (!FGroups.isEmpty())
+        FGroups.removeLast();
+}
+
+QStringList TIniFile::childKeys() const
+{
+    const QString prefix = NormalKey(Prefix());
+    const QString under = prefix.isEmpty() ? QString() : prefix + u'/';
+    QStringList keys;
+    for (auto it = FMap.cbegin(); it != FMap.cend(); ++it)
+        if (it.key().startsWith(under) && !QStringView(it.key()).sliced(under.size()).contains(u'/'))
+            keys << it.key().sliced(under.size());
+    return keys;
+}
+
+QStringList TIniFile::childGroups() const
+{
+    const QString prefix = NormalKey(Prefix());
+    const QString under = prefix.isEmpty() ? QString() : prefix + u'/';
+    QStringList groups;
+    for (auto it = FMap.cbegin(); it != FMap.cend(); ++it) {
+        if (!it.key().startsWith(under))
+            continue;
+        const qsizetype slash = it.key().indexOf(u'/', under.size());
+        if (slash < 0)
+            continue;
+        const QString group = it.key().sliced(under.size(), slash - under.size());
+        if (groups.isEmpty() || groups.last() != group)
+            groups << group;
+    }
+    groups.removeDuplicates();
+    return groups;
+}
+
+int TIniFile::beginReadArray(const QString& prefix)
+{
+    const QString full = FullKey(prefix);
+    const int size = FMap.value(full + u"/size"_s).toInt();
+    FArrays.append({full, -1, size, false});
+    return size;
+}
+
+void TIniFile::beginWriteArray(const QString& prefix, int size)
+{
+    const QString full = FullKey(prefix);
+    FArrays.append({full, -1, std::max(size, 0), true, size >= 0});
+}
+
+void TIniFile::setArrayIndex(int i)
+{
+    if (FArrays.isEmpty())
+        return;
+    TArray& array = FArrays.last();
+    array.index = i;
+    if (array.writing && !array.sizeGiven)
+        array.size = std::max(array.size, i + 1);
+}
+
+void TIniFile::endArray()
+{
+    if (FArrays.isEmpty())
+        return;
+    const TArray array = FArrays.takeLast();
+    if (!array.writing)
+        return;
+    const QString key = array.prefix + u"/size"_s;
+    if (FMap.value(key).toString() != QString::number(array.size)) {
+        FMap.insert(key, QString::number(array.size));
+        FChanged = true;
+    }
+}
+
+QByteArray TIniFile::Text() const
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    WritePlainIni(buffer, FMap);
+    return buffer.data();
+}
+
+void TIniFile::Save(std::optional<QFileDevice::Permissions> mode)
+{
+    if (!FChanged && QFile::exists(FPath))
+        return;
+    WriteFileWhole(FPath, Text(), FWhat, mode);
+    FChanged = false;
 }

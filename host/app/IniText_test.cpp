@@ -119,3 +119,49 @@ TEST_F(PlainIniTest, HandEditedLayoutReadsAsQtReadsIt)
 }
 
 }  // namespace
+
+// The file's own saving does what QSettings does with the same steps: the
+// same keys and values after groups, arrays and removals, and a file that
+// QSettings reads back the same.
+TEST_F(PlainIniTest, TheCheckedSaveKeepsWhatQSettingsWouldKeep)
+{
+    Write("[General]\nTop=1\n\n[MGR]\nPasswordHash=x\nPassword=clear\nSort=3 desc\n\n[EMailLog]\n1\\EMail=a@b.org\n"
+          "size=1\n\n[Forms]\n1=990\n2=8868\n");
+    const QString copy = FDir.filePath(u"Copy.ini"_s);
+    QFile::copy(Path(), copy);
+    const auto steps = [](auto& ini) {
+        ini.beginGroup(u"MGR"_s);
+        ini.remove(u"Password"_s);
+        ini.setValue(u"StateSetting"_s, u"IL"_s);
+        ini.endGroup();
+        ini.remove(u"Forms/2"_s);
+        ini.setValue(u"Depreciation/Grid"_s, QStringList{u"a"_s, u"b, c"_s});
+        const int rows = ini.beginReadArray(u"EMailLog"_s);
+        ini.endArray();
+        ini.beginWriteArray(u"EMailLog"_s, rows + 1);
+        ini.setArrayIndex(rows);
+        ini.setValue(u"EMail"_s, u"c@d.org"_s);
+        ini.endArray();
+        ini.beginGroup(u"Gone"_s);
+        ini.setValue(u"Key"_s, u"v"_s);
+        ini.remove(QString());
+        ini.endGroup();
+    };
+    TIniFile ours(Path(), u"The settings file"_s);
+    steps(ours);
+    ours.Save();
+    {
+        QSettings theirs(copy, PlainIniFormat());
+        steps(theirs);
+    }
+    QFile ourFile(Path());
+    QFile theirFile(copy);
+    ASSERT_TRUE(ourFile.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(theirFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(ourFile.readAll()), QString::fromUtf8(theirFile.readAll()));
+
+    const TIniFile read(Path(), u"The settings file"_s);
+    EXPECT_EQ(IniText(read, u"MGR/StateSetting"_s), u"IL"_s);
+    EXPECT_EQ(read.value(u"EMailLog/2/EMail"_s).toString(), u"c@d.org"_s);
+    EXPECT_EQ(read.childGroups(), (QStringList{u"Depreciation"_s, u"EMailLog"_s, u"Forms"_s, u"MGR"_s}));
+}

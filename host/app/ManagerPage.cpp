@@ -325,9 +325,14 @@ void TfmMainMenu::KeepSortOrder(int column, Qt::SortOrder order) const
 {
     if (!TaxApi || TaxApi->CurrentPreparer().isEmpty())
         return;
-    QSettings ini(TaxApi->GetPreparerIniFile(), PlainIniFormat());
+    TIniFile ini(TaxApi->GetPreparerIniFile(), SettingsFileWhat);
     ini.setValue(SortSetting(TaxApi->CurrentPreparer()),
                  QString::number(column) + (order == Qt::DescendingOrder ? u" desc"_s : QString()));
+    try {
+        ini.Save();
+    } catch (const Exception& e) {
+        LogData(u"Sort order not kept: "_s + e.Message());
+    }
 }
 
 void TfmMainMenu::RefreshList()

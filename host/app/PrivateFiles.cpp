@@ -26,23 +26,13 @@ constexpr QFileDevice::Permissions kAnyoneElse = QFileDevice::ReadGroup | QFileD
 constexpr int kHashIterations = 120000;
 const QString kHashScheme = u"pbkdf2-sha256"_s;
 
-// The secrets file exists, and no one but its owner may read it. QSettings
-// saves through a temporary file that takes over the mode of the file it
-// replaces, so a file made owner-only stays so.
-void MakeOwnerOnly(const QString& file)
+// The secrets file's folder is there and the name is free for a file; the
+// save itself gives the file its owner-only mode, old or new.
+void PrepareSecretsFile(const QString& file)
 {
     QDir().mkpath(QFileInfo(file).absolutePath());
-    if (!QFileInfo::exists(file)) {
-        QFile made(file);
-        if (!made.open(QIODevice::WriteOnly | QIODevice::NewOnly, kSecretFileMode))
-            throw Exception(u"The secrets file %1 cannot be made: %2"_s.arg(QDir::toNativeSeparators(file),
-                                                                         made.errorString()));
-    }
-    if (!QFileInfo(file).isFile())
+    if (QFileInfo::exists(file) && !QFileInfo(file).isFile())
         throw Exception(u"The secrets file %1 is not a file"_s.arg(QDir::toNativeSeparators(file)));
-    if ((QFileInfo(file).permissions() & kAnyoneElse) && !QFile::setPermissions(file, kSecretFileMode))
-        throw Exception(u"The secrets file %1 can be read by others and cannot be made private"_s.arg(
-            QDir::toNativeSeparators(file)));
 }
 
 }  // namespace
@@ -129,16 +119,13 @@ void TSecretStore::SetValue(const QString& key, const QString& value) const
 {
     if (value.isEmpty() && !QFileInfo(FFile).isFile())
         return;
-    MakeOwnerOnly(FFile);
-    QSettings store(FFile, PlainIniFormat());
-    store.setAtomicSyncRequired(true);
+    PrepareSecretsFile(FFile);
+    TIniFile store(FFile, u"The secrets file"_s);
     if (value.isEmpty())
         store.remove(key);
     else
         store.setValue(key, value);
-    store.sync();
-    if (store.status() != QSettings::NoError)
-        throw Exception(u"The secrets file %1 could not be written."_s.arg(QDir::toNativeSeparators(FFile)));
+    store.Save(kSecretFileMode);
 }
 
 QString TSecretStore::TakeFromSettings(const QString& settingsFile, const QString& key) const
@@ -155,13 +142,14 @@ QString TSecretStore::TakeFromSettings(const QString& settingsFile, const QStrin
         LogData(u"%1 stays in %2: %3"_s.arg(key, settingsFile, e.Message()));
         return clear;
     }
-    settings.setAtomicSyncRequired(true);
-    settings.remove(key);
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        LogData(u"%1 is kept in %2 but cannot be removed from %3"_s.arg(key, FFile, settingsFile));
-    else
+    TIniFile edited(settingsFile, SettingsFileWhat);
+    edited.remove(key);
+    try {
+        edited.Save();
         LogData(u"%1 moved from %2 to %3"_s.arg(key, settingsFile, FFile));
+    } catch (const Exception& e) {
+        LogData(u"%1 is kept in %2 but cannot be removed from %3: %4"_s.arg(key, FFile, settingsFile, e.Message()));
+    }
     return clear;
 }
 

@@ -102,32 +102,23 @@ void TPrmFile::Save() const
         throw Exception(u"The client has no client file name."_s);
     const QString path = Path();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    {
-        QSettings ini(path, PlainIniFormat());
-        // QSettings writes a temporary file and renames it over the old one:
-        // a failed save leaves the client's old file whole.
-        ini.setAtomicSyncRequired(true);
-        ini.beginGroup(Section);
-        ini.setValue(u"Name"_s, Name);
-        ini.setValue(u"Name2"_s, Name2);
-        ini.setValue(u"Address"_s, Address);
-        ini.setValue(u"City"_s, City);
-        ini.setValue(u"State"_s, State);
-        ini.setValue(u"Zip"_s, Zip);
-        ini.setValue(u"SSNorFEIN"_s, SSNorFEIN);
-        ini.setValue(u"Phone"_s, Phone);
-        ini.setValue(u"EMail"_s, EMail);
-        ini.setValue(u"Addressee"_s, Addressee);
-        ini.setValue(u"SalutationName"_s, SalutationName);
-        ini.setValue(u"ClientType"_s, QString(ClientType));
-        ini.setValue(u"FYEndMonth"_s, QString::number(FYEndMonth));
-        ini.endGroup();
-        ini.sync();
-        if (ini.status() == QSettings::NoError)
-            return;
-    }
-    LogData(u"Permanent file not written: "_s + path);
-    throw Exception(u"The client's permanent file %1 could not be written."_s.arg(QDir::toNativeSeparators(path)));
+    TIniFile ini(path, PrmFileWhat);
+    ini.beginGroup(Section);
+    ini.setValue(u"Name"_s, Name);
+    ini.setValue(u"Name2"_s, Name2);
+    ini.setValue(u"Address"_s, Address);
+    ini.setValue(u"City"_s, City);
+    ini.setValue(u"State"_s, State);
+    ini.setValue(u"Zip"_s, Zip);
+    ini.setValue(u"SSNorFEIN"_s, SSNorFEIN);
+    ini.setValue(u"Phone"_s, Phone);
+    ini.setValue(u"EMail"_s, EMail);
+    ini.setValue(u"Addressee"_s, Addressee);
+    ini.setValue(u"SalutationName"_s, SalutationName);
+    ini.setValue(u"ClientType"_s, QString(ClientType));
+    ini.setValue(u"FYEndMonth"_s, QString::number(FYEndMonth));
+    ini.endGroup();
+    ini.Save();
 }
 
 QStringList TPrmFile::ClientFiles(const QString& folder)
@@ -227,23 +218,15 @@ void TDmPrm::AddEMailRecs(const TPrmFile& client, const QList<TEMailLogRow>& row
     if (client.ClientFile.isEmpty() || !QFileInfo(path).isFile())
         throw EMissingFile(u"The client's permanent file %1 is missing: the e-mail log cannot be kept."_s.arg(
             QDir::toNativeSeparators(path)));
-    {
-        QSettings ini(path, PlainIniFormat());
-        ini.setAtomicSyncRequired(true);
-        const int existing = ini.beginReadArray(EMailLogSection);
-        ini.endArray();
-        ini.beginWriteArray(EMailLogSection, existing + int(rows.size()));
-        for (int i = 0; i < rows.size(); ++i) {
-            ini.setArrayIndex(existing + i);
-            for (const QString& column : EMailLogColumns)
-                ini.setValue(column, rows[i].Value(column));
-        }
-        ini.endArray();
-        ini.sync();
-        if (ini.status() == QSettings::NoError)
-            return;
+    TIniFile ini(path, PrmFileWhat);
+    const int existing = ini.beginReadArray(EMailLogSection);
+    ini.endArray();
+    ini.beginWriteArray(EMailLogSection, existing + int(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        ini.setArrayIndex(existing + i);
+        for (const QString& column : EMailLogColumns)
+            ini.setValue(column, rows[i].Value(column));
     }
-    LogData(u"E-mail log not written: "_s + path);
-    throw Exception(u"The e-mail log in the client's permanent file %1 could not be written."_s.arg(
-        QDir::toNativeSeparators(path)));
+    ini.endArray();
+    ini.Save();
 }

@@ -10,6 +10,9 @@
 #include <QString>
 #include <QStringList>
 
+// How messages name the permanent file.
+inline const QString PrmFileWhat = QStringLiteral("The client's permanent file");
+
 class TPrmFile {
 public:
     // The client file: folder and base name ("/data/clients/ACMEFOUN").

@@ -121,12 +121,9 @@ void SetPrmValue(const QString& clientFile, const QString& key, const QString& v
     // nothing: a file of these values alone would pass for a client.
     if (clientFile.isEmpty() || !QFileInfo::exists(clientFile + u".prm"_s))
         return;
-    QSettings ini(clientFile + u".prm"_s, PlainIniFormat());
+    TIniFile ini(clientFile + u".prm"_s, PrmFileWhat);
     ini.setValue(key, value);
-    ini.sync();
-    if (ini.status() != QSettings::NoError)
-        throw Exception(u"The client's permanent file %1 could not be written."_s.arg(
-            QDir::toNativeSeparators(clientFile + u".prm"_s)));
+    ini.Save();
 }
 
 QString StatusKey(int returnID) { return TReturnFacts::Key(u"Status"_s, returnID); }

@@ -9,28 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
 namespace ArchivedFile {
-
-namespace {
-
-// Best effort: the store's own fault is the one to report.
-void KeepUnstoredCopy(TCalcFile& file, const QString& looseFile)
-{
-    try {
-        const QByteArray bytes = CalcFileBytes::Save(file);
-        QDir().mkpath(QFileInfo(looseFile).absolutePath());
-        QSaveFile out(looseFile);
-        if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size())
-            out.commit();
-    } catch (const std::exception&) {
-    }
-}
-
-}  // namespace
 
 TClientZipFile& ClientArchive(const QString& what)
 {
@@ -84,11 +66,11 @@ void Store(TCalcComponent& layer, TCalcFile& file, const QString& looseFile, con
         zip.Zip();
         zip.ClearFilesToProcess();
     } catch (...) {
-        // The archive still holds the old data: the change is not saved yet,
-        // and a copy of it stays on disk beside the archive until it is.
+        // The archive still holds the old data: the change is not saved yet
+        // and stays in memory for the next save. Nothing is left beside the
+        // archive, where it would pass for a file of the client.
         zip.ClearFilesToProcess();
         file.MarkModified();
-        KeepUnstoredCopy(file, looseFile);
         throw;
     }
     file.SetModified(false);

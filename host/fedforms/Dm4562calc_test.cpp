@@ -365,8 +365,10 @@ TEST_F(BridgeFile, ABridgeThatCouldNotBeStoredStaysChanged)
     AddEntry(*dm.so4562RetBridge, u"990-T"_s, 0, 0);
     dm.SetBridgeFile(File());
     EXPECT_THROW(dm.SaveBridge(false), Exception);
+    // The change stays in memory for the next save; nothing of it is left
+    // beside the archive, where it would pass for a file of the client.
     EXPECT_TRUE(dm.dfBridge->Modified());
-    EXPECT_TRUE(QFileInfo::exists(File())) << "the only copy of the bridge is gone";
+    EXPECT_FALSE(QFileInfo::exists(File())) << "a copy of the bridge was left beside the archive";
 
     // Once the archive can be written, the next save stores it.
     QDir(Archive()).removeRecursively();

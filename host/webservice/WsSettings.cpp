@@ -83,8 +83,7 @@ void TWebServiceInfo::Save(const QString& iniFile) const
     if (iniFile.isEmpty())
         throw Exception(u"There is no settings file to keep the transmission settings in."_s);
     QDir().mkpath(QFileInfo(iniFile).absolutePath());
-    QSettings ini(iniFile, PlainIniFormat());
-    ini.setAtomicSyncRequired(true);
+    TIniFile ini(iniFile, SettingsFileWhat);
     ini.beginGroup(Group);
     ini.setValue(u"Outbox"_s, Outbox.trimmed());
     ini.setValue(u"IPAddressService"_s, IPAddressService.trimmed());
@@ -92,9 +91,7 @@ void TWebServiceInfo::Save(const QString& iniFile) const
     ini.setValue(u"LaunchWebservice"_s, LaunchWebservice ? u"Y"_s : u"N"_s);
     ini.setValue(u"ProcessingYear"_s, QString::number(ProcessingYear));
     ini.endGroup();
-    ini.sync();
-    if (ini.status() != QSettings::NoError)
-        throw Exception(u"The transmission settings could not be written to %1."_s.arg(QDir::toNativeSeparators(iniFile)));
+    ini.Save();
 }
 
 void TWebServiceInfo::SetupWebserviceForNewProcessingYear(const std::function<void()>& settingsCommand)

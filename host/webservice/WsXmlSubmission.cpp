@@ -1,5 +1,6 @@
 #include "host/webservice/WsXmlSubmission.h"
 
+#include "host/runtime/archive/SafeWrite.h"
 #include "host/app/TaxInterface.h"
 #include "host/app/efile/IrsTypes.h"
 #include "host/runtime/log/Log.h"
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QXmlStreamReader>
 
@@ -246,10 +246,7 @@ TTransmissionRecord TxmlIRSSubmission::TransmitFile()
     const QString path = outbox + u'/' + name;
     if (QFileInfo::exists(path))
         throw Exception(u"The outbox already holds the submission %1; it is left as it is"_s.arg(name));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(FPackage) != FPackage.size() || !file.commit())
-        throw Exception(u"The submission cannot be put in the outbox %1: %2"_s.arg(QDir::toNativeSeparators(outbox),
-                                                                                     file.errorString()));
+    WriteFileWhole(path, FPackage, u"The submission"_s);
     FPackageFile = path;
 
     TTransmissionRecord record;

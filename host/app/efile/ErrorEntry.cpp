@@ -102,12 +102,25 @@ bool TErrorEntry::CheckPersonNameInDialog(const QString& dialog, const QString& 
     return error.isEmpty();
 }
 
+QString TErrorEntry::BusinessNameChangeWarning(const QString& field, const QString& line1, const QString& line2,
+                                               const QString& written)
+{
+    const QString typed = line2.trimmed().isEmpty()
+                              ? u'"' + line1.trimmed() + u'"'
+                              : u"\"%1\" / \"%2\""_s.arg(line1.trimmed(), line2.trimmed());
+    return u"%1: %2 is e-filed as %3; a business name holds only the letters A-Z, digits, single blanks and "
+           u"# - ( ) & '"_s.arg(field, XmlSafeText(typed), written);
+}
+
 bool TErrorEntry::CheckBusinessName(TQoformInfo* page, const QString& control, const QString& field,
                                     const QString& line1, const QString& line2)
 {
     const QString problem = IrsBusinessNameProblem(line1, line2);
-    if (problem.isEmpty())
+    if (problem.isEmpty()) {
+        if (const QString written = IrsBusinessNameChange(line1, line2); !written.isEmpty())
+            AddWarning(page, control, BusinessNameChangeWarning(field, line1, line2, written));
         return true;
+    }
     AddFatal(page, control,
              u"%1: \"%2\" cannot be e-filed as a business name, %3"_s.arg(
                  field, XmlSafeText((line1 + u' ' + line2).trimmed()).simplified(), problem));

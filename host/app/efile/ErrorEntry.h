@@ -101,8 +101,13 @@ public:
     // (IrsBusinessNameProblem, IrsValueProblem) is a fatal error naming the
     // page's field and the value. Answer whether it passed; a blank passes
     // (the checks that ask for the value say so).
+    // A name that passes but goes out changed (IrsBusinessNameChange) is a
+    // warning naming the field and showing the name as it goes out.
     bool CheckBusinessName(TQoformInfo* page, const QString& control, const QString& field, const QString& line1,
                            const QString& line2 = {});
+    // That warning's text.
+    static QString BusinessNameChangeWarning(const QString& field, const QString& line1, const QString& line2,
+                                             const QString& written);
     bool CheckEIN(TQoformInfo* page, const QString& control, const QString& field, const QString& ein);
     // An amount the preparer typed into a text entry (a grid cell) that is
     // no amount.

@@ -311,6 +311,17 @@ std::pair<QString, QString> IrsBusinessName(QStringView line1, QStringView line2
     return TwoLines(std::move(first), std::move(second), 75, u"business name");
 }
 
+QString IrsBusinessNameChange(QStringView line1, QStringView line2)
+{
+    const auto [first, second] = IrsBusinessName(line1, line2);
+    if (first.isEmpty() && second.isEmpty())
+        return {};
+    if (first == line1.trimmed() && second == line2.trimmed())
+        return {};
+    const auto quoted = [](const QString& text) { return u'"' + text + u'"'; };
+    return second.isEmpty() ? quoted(first) : quoted(first) + u" / "_s + quoted(second);
+}
+
 QString IrsNameControl(QStringView businessName)
 {
     QStringList words;

@@ -256,6 +256,33 @@ TEST(IrsTypes, ValuesTheirTypeRefusesAreNamedWithTheReason)
         EXPECT_EQ(IrsBusinessNameProblem(c.in), c.out) << c.in.toStdString();
 }
 
+// A name the IRS takes only changed is shown as it goes out; one it takes
+// as typed, or not at all, gives nothing here.
+TEST(IrsTypes, ABusinessNameChangedOnTheWayOutIsShownAsItGoesOut)
+{
+    const QString words20 = u"Harbor Marine Supply "_s.repeated(5).trimmed();
+    struct TCase {
+        QString line1;
+        QString line2;
+        QString written;
+    };
+    const TCase cases[] = {
+        {u"Harbor Marine Services"_s, {}, {}},
+        {u"  Harbor Marine Services  "_s, {}, {}},
+        {u"Alpha <Beta> Fund"_s, {}, u"\"Alpha Beta Fund\""_s},
+        {u"Alpha\tBeta Fund"_s, {}, u"\"Alpha Beta Fund\""_s},
+        {u"Caf\u00e9 Ni\u00f1o Fundaci\u00f3n"_s, {}, u"\"Cafe Nino Fundacion\""_s},
+        {u"Acme Relief Inc."_s, {}, u"\"Acme Relief Inc\""_s},
+        {u"Acme  Relief"_s, {}, u"\"Acme Relief\""_s},
+        {u"Harbor Fund"_s, u"c/o 50% Trust"_s, {}},
+        {u"Harbor Fund"_s, u"c/o Trust, Inc."_s, u"\"Harbor Fund\" / \"c/o Trust Inc\""_s},
+        {words20, {}, u"\"%1\" / \"%2\""_s.arg(words20.left(69), words20.mid(70))},
+        {u"\u4e2d\u6587\u540d"_s, {}, {}},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(IrsBusinessNameChange(c.line1, c.line2), c.written) << c.line1.toStdString();
+}
+
 TEST(IrsTypes, TimestampsCarryTheirOffset)
 {
     const QDateTime east(QDate(2024, 3, 15), QTime(9, 5, 7, 250), QTimeZone(-5 * 3600));

@@ -1,5 +1,6 @@
 #include "host/app/efile/XmlReturn.h"
 
+#include "host/runtime/archive/SafeWrite.h"
 #include "host/app/TaxInterface.h"
 #include "host/app/efile/DgEfileErrors.h"
 #include "host/app/efile/FormJumper.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMainWindow>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -181,10 +181,7 @@ QString TxmlReturn::GenFile(const QString& kind)
     FXml = GenXmlBytes();
     const QString path = FileName();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(FXml) != FXml.size() || !file.commit())
-        throw Exception(u"The e-file return could not be written to %1: %2"_s.arg(QDir::toNativeSeparators(path),
-                                                                                   file.errorString()));
+    WriteFileWhole(path, FXml, u"The e-file return"_s);
     FFileName = path;
     LogData(u"E-file return written: "_s + path);
     return path;

@@ -345,8 +345,7 @@ void TPARVENEMail::Save() const
         throw Exception(u"There is no settings file to keep the e-mail settings in."_s);
     QDir().mkpath(QFileInfo(FIniFile).absolutePath());
     TSecretStore(FIniFile).SetValue(PasswordKey(), Settings.Password);
-    QSettings ini(FIniFile, PlainIniFormat());
-    ini.setAtomicSyncRequired(true);
+    TIniFile ini(FIniFile, SettingsFileWhat);
     ini.beginGroup(Group());
     ini.setValue(u"SmtpHost"_s, Settings.Host.trimmed());
     ini.setValue(u"Port"_s, QString::number(Settings.Port));
@@ -357,9 +356,7 @@ void TPARVENEMail::Save() const
     ini.setValue(u"FromName"_s, Settings.FromName.trimmed());
     ini.setValue(u"DeleteAfterMailing"_s, Settings.DeleteAfterMailing ? u"Y"_s : u"N"_s);
     ini.endGroup();
-    ini.sync();
-    if (ini.status() != QSettings::NoError)
-        throw Exception(u"The e-mail settings could not be written to %1."_s.arg(QDir::toNativeSeparators(FIniFile)));
+    ini.Save();
 }
 
 QString TPARVENEMail::Send(const TEMailMessage& message) const

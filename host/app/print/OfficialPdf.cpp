@@ -1,6 +1,8 @@
 #include "host/app/print/OfficialPdf.h"
 
 #include <QFile>
+#include "host/runtime/archive/SafeWrite.h"
+
 #include <QSaveFile>
 
 #include <qpdf/Buffer.hh>
@@ -84,13 +86,13 @@ QString PlaceOfficialUnderlays(const QString& pdfFile, const std::vector<TPdfUnd
     } catch (const std::exception& e) {
         return u"the IRS forms could not be placed under its pages (%1)"_s.arg(QString::fromLocal8Bit(e.what()));
     }
-    QSaveFile file(pdfFile);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const qint64 size = qint64(written->getSize());
-    if (file.write(reinterpret_cast<const char*>(written->getBuffer()), size) != size || !file.commit())
-        return file.errorString().isEmpty() ? u"it could not be written whole"_s : file.errorString();
     // A return is the client's private business: the PDF is its owner's alone.
-    QFile::setPermissions(pdfFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    try {
+        WriteFileWhole(pdfFile,
+                       QByteArrayView(reinterpret_cast<const char*>(written->getBuffer()), qsizetype(written->getSize())),
+                       u"The PDF"_s, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    } catch (const EFileNotWritten& e) {
+        return e.Why();
+    }
     return {};
 }

@@ -43,6 +43,9 @@
 
 #include <filesystem>
 
+#include <cerrno>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -163,14 +166,20 @@ class TSaveAsPDF::TCheckedDevice : public QIODevice {
 public:
     explicit TCheckedDevice(QFileDevice& file) : FFile(file) { open(QIODevice::WriteOnly); }
     const QString& Failure() const { return FFailure; }
-    // Every byte on the disk and the file closed; otherwise why not.
+    // Every byte on the disk (synced, and the file as long as what was
+    // written) and the file closed; otherwise why not, as the preparer reads
+    // it: "the disk of its folder /x is full".
     QString Finish()
     {
         if (FFailure.isEmpty() && !FFile.flush())
-            FFailure = FFile.errorString();
+            Fail(errno);
+        if (FFailure.isEmpty() && FFile.handle() >= 0 && ::fsync(FFile.handle()) != 0)
+            Fail(errno);
         FFile.close();
         if (FFailure.isEmpty() && FFile.error() != QFileDevice::NoError)
-            FFailure = FFile.errorString();
+            Fail(errno);
+        if (FFailure.isEmpty() && !FFile.fileName().isEmpty() && QFileInfo(FFile.fileName()).size() != FWritten)
+            FFailure = u"what reached the disk is shorter than what was written"_s;
         return FFailure;
     }
 
@@ -180,15 +189,22 @@ protected:
     {
         if (!FFailure.isEmpty())
             return -1;
+        errno = 0;
         const qint64 written = FFile.write(data, size);
         if (written != size)
-            FFailure = written < 0 ? FFile.errorString() : u"only part of a write reached the disk"_s;
+            Fail(errno);
+        else
+            FWritten += written;
         return written < 0 ? -1 : written;
     }
 
 private:
+    // A write that stops short without an error of its own is a full disk.
+    void Fail(int osError) { FFailure = WhyNotWritten(FFile.fileName(), osError != 0 ? osError : ENOSPC); }
+
     QFileDevice& FFile;
     QString FFailure;
+    qint64 FWritten = 0;
 };
 
 TSaveAsPDF::TSaveAsPDF(QString folder, QString client) : FFolder(std::move(folder)), FClient(std::move(client))
@@ -269,7 +285,7 @@ QString TSaveAsPDF::Commit()
         return Exception(u"The PDF %1 was not saved: %2.%3"_s.arg(native, why, kept));
     };
     if (!failure.isEmpty())
-        throw refuse(u"it could not be written whole (%1)"_s.arg(failure));
+        throw refuse(failure);
     if (QFileInfo(FPartFile).size() == 0)
         throw refuse(u"it came out empty"_s);
     const QString unplaced = PlaceOfficialUnderlays(FPartFile, underlays);
@@ -407,7 +423,8 @@ namespace {
 
 // The preparer's settings group a print profile is kept in; "" when no
 // preparer is signed in (nothing is kept then).
-QString PrintProfileGroup(QSettings& ini)
+template <typename TSettings>
+QString PrintProfileGroup(const TSettings& ini)
 {
     const QString preparer = TaxApi ? TaxApi->CurrentPreparer().trimmed() : QString();
     if (preparer.isEmpty())
@@ -515,13 +532,17 @@ void TFmPrDlg::accept()
     // be written keeps nothing, and the print goes on.
     const QString file = PreparerSettingsFile();
     if (!FProfiles.isEmpty() && !FKindCopies.isEmpty() && !file.isEmpty()) {
-        QSettings ini(file, PlainIniFormat());
+        TIniFile ini(file, SettingsFileWhat);
         const QString group = PrintProfileGroup(ini);
         if (!group.isEmpty()) {
             for (const auto& [id, spin] : std::as_const(FKindCopies))
                 if (spin->isEnabled() && FProfiles.contains(id))
                     ini.setValue(group + u"/PrintCopies"_s + FProfiles.value(id), QString::number(spin->value()));
-            ini.sync();
+            try {
+                ini.Save();
+            } catch (const Exception& e) {
+                LogData(u"Print copies not kept: "_s + e.Message());
+            }
         }
     }
     QDialog::accept();

@@ -66,6 +66,40 @@ protected:
         TfiList::GetInstance().MoveToPrintList();
         UnRegisterFixturePages();
     }
+    // Saves the return as a PDF into `folder` on a disk of its own with
+    // `freeBytes` left after an earlier copy was put there: what the
+    // preparer was told, a line break, and whether the earlier copy and the
+    // folder stayed "unchanged".
+    std::optional<QString> SaveAsPdfOnASmallDisk(const QString& folder, qint64 freeBytes)
+    {
+        const QByteArray earlier = "%PDF-1.4 the earlier copy";
+        QString path;
+        return RunOnANearlyFullDisk(
+            folder, freeBytes,
+            [&] {
+                auto target = std::make_unique<TSaveAsPDF>(folder, Dm.ceOrgName->Text());
+                target->FormName = u"FD990"_s;
+                target->Year = u"2024"_s;
+                path = target->FileName();
+                QFile copy(path);
+                if (!copy.open(QIODevice::WriteOnly) || copy.write(earlier) != earlier.size())
+                    throw Exception(u"no earlier copy"_s);
+                Setup.SetPDFTarget(std::move(target));
+            },
+            [&] {
+                const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+                QString message = u"saved"_s;
+                try {
+                    Setup.SaveAsPDF();
+                } catch (const Exception& e) {
+                    message = e.Message();
+                }
+                QFile file(path);
+                const bool unchanged = file.open(QIODevice::ReadOnly) && file.readAll() == earlier
+                                       && QDir(folder).entryList(QDir::Files | QDir::Hidden) == before;
+                return message + u'\n' + (unchanged ? u"unchanged"_s : u"changed"_s);
+            });
+    }
     std::unique_ptr<TSaveAsPDF> Target()
     {
         auto target = std::make_unique<TSaveAsPDF>(GetPDFFolder(), Dm.ceOrgName->Text());
@@ -216,32 +250,7 @@ TEST_F(PrintSetupTest, APdfThatFailsAtAnyWriteKeepsTheEarlierCopyAndSaysWhy)
 TEST_F(PrintSetupTest, APdfOnAFullDiskSaysTheDiskIsFullAndKeepsTheEarlierCopy)
 {
     const QString folder = Bed.Folder() + u"/small disk"_s;
-    const QByteArray earlier = "%PDF-1.4 the earlier copy";
-    QString path;
-    const std::optional<QString> answer = RunOnAFullDisk(
-        folder,
-        [&] {
-            auto target = std::make_unique<TSaveAsPDF>(folder, Dm.ceOrgName->Text());
-            target->FormName = u"FD990"_s;
-            target->Year = u"2024"_s;
-            path = target->FileName();
-            QFile copy(path);
-            if (!copy.open(QIODevice::WriteOnly) || copy.write(earlier) != earlier.size())
-                throw Exception(u"no earlier copy"_s);
-            Setup.SetPDFTarget(std::move(target));
-        },
-        [&] {
-            const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-            QString message = u"saved"_s;
-            try {
-                Setup.SaveAsPDF();
-            } catch (const Exception& e) {
-                message = e.Message();
-            }
-            const bool unchanged =
-                ReadAll(path) == earlier && QDir(folder).entryList(QDir::Files | QDir::Hidden) == before;
-            return message + u'\n' + (unchanged ? u"unchanged"_s : u"changed"_s);
-        });
+    const std::optional<QString> answer = SaveAsPdfOnASmallDisk(folder, 0);
     if (!answer)
         GTEST_SKIP() << "no disk of its own can be mounted here";
     const QStringList lines = answer->split(u'\n');
@@ -254,6 +263,23 @@ TEST_F(PrintSetupTest, APdfOnAFullDiskSaysTheDiskIsFullAndKeepsTheEarlierCopy)
     EXPECT_TRUE(message.contains(u"Nothing was changed"_s)) << qPrintable(message);
     EXPECT_FALSE(message.contains(u"another program"_s)) << qPrintable(message);
     EXPECT_EQ(lines[1], u"unchanged"_s);
+}
+
+// With a few KiB left, the PDF starts and then runs out of room: the
+// preparer reads that the disk is full, never that a write went only part
+// way, and the earlier copy stays with nothing left beside it.
+TEST_F(PrintSetupTest, APdfOnANearlyFullDiskSaysTheDiskIsFullAndKeepsTheEarlierCopy)
+{
+    const QString folder = Bed.Folder() + u"/small disk"_s;
+    for (const int freeKiB : {4, 8, 16}) {
+        SCOPED_TRACE(freeKiB);
+        const std::optional<QString> answer = SaveAsPdfOnASmallDisk(folder, freeKiB * 1024);
+        if (!answer)
+            GTEST_SKIP() << "no disk of its own can be mounted here";
+        const QString pdf = QDir::toNativeSeparators(folder + u"/Acme Community Foundation FD990 2024.pdf"_s);
+        EXPECT_EQ(*answer, u"The PDF %1 was not saved: the disk of its folder %2 is full. The earlier copy was "
+                           u"kept.\nunchanged"_s.arg(pdf, QDir::toNativeSeparators(folder)));
+    }
 }
 
 // A print killed while it wrote leaves its ".part" and the lock beside it;

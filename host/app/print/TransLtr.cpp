@@ -3,6 +3,7 @@
 #include "host/app/DmCommon.h"
 #include "host/app/FirmInfo.h"
 #include "host/app/IniText.h"
+#include "host/runtime/archive/SafeWrite.h"
 #include "host/app/PrmFile.h"
 #include "host/app/Programs.h"
 #include "host/app/Return.h"
@@ -302,18 +303,12 @@ void TTransLtrSettings::Save(const QString& iniFile, const QString& preparer) co
     if (preparer.trimmed().isEmpty())
         throw Exception(u"The letter settings belong to a preparer; none is signed in."_s);
     QString section = preparer.trimmed();
-    {
-        QSettings ini(iniFile, PlainIniFormat());
-        ini.setAtomicSyncRequired(true);
-        for (const QString& group : ini.childGroups())
-            if (group.compare(section, Qt::CaseInsensitive) == 0)
-                section = group;
-        ini.setValue(section + u"/DatedLetters"_s, DatedLetters ? u"Y"_s : u"N"_s);
-        ini.sync();
-        if (ini.status() == QSettings::NoError)
-            return;
-    }
-    throw Exception(u"The letter settings could not be written to %1."_s.arg(Native(iniFile)));
+    TIniFile ini(iniFile, SettingsFileWhat);
+    for (const QString& group : ini.childGroups())
+        if (group.compare(section, Qt::CaseInsensitive) == 0)
+            section = group;
+    ini.setValue(section + u"/DatedLetters"_s, DatedLetters ? u"Y"_s : u"N"_s);
+    ini.Save();
 }
 
 TTransLtrSettings TransLtrSettings(const TReturn*)
@@ -642,15 +637,12 @@ void TTransLtr::Save()
     // Then the loose copy the module's next save stores again. Should it not
     // be written, it must not stay behind older than the archive's.
     const QString loose = ClientLetterFile(FProgram);
-    QSaveFile file(loose);
-    bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    written = written && file.commit();
-    if (!written) {
-        const QString why = file.errorString();
-        file.cancelWriting();
+    try {
+        WriteFileWhole(loose, bytes, u"The working copy of the client's letter"_s);
+    } catch (const EFileNotWritten& e) {
         if (QFileInfo::exists(loose) && !QFile::remove(loose))
             throw Exception(u"The client's letter was saved in the archive, but its working copy %1 could not be "
-                            u"updated (%2)."_s.arg(Native(loose), why));
+                            u"updated, as %2."_s.arg(Native(loose), e.Why()));
     }
     FModified = false;
 }

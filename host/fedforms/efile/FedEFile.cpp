@@ -116,16 +116,12 @@ void SetHostEFIN(const QString& efin, const QString& pin)
         throw Exception(u"The host's e-file set-up cannot be kept: there is no preparers' settings file"_s);
     QDir().mkpath(QFileInfo(iniFile).absolutePath());
     TSecretStore(iniFile).SetValue(EFileGroup + u"/PIN"_s, pin.trimmed());
-    QSettings ini(iniFile, PlainIniFormat());
-    ini.setAtomicSyncRequired(true);
+    TIniFile ini(iniFile, SettingsFileWhat);
     ini.beginGroup(EFileGroup);
     ini.setValue(u"EFIN"_s, efin.trimmed());
     ini.remove(u"PIN"_s);
     ini.endGroup();
-    ini.sync();
-    if (ini.status() != QSettings::NoError)
-        throw Exception(
-            u"The preparers' settings file %1 could not be written."_s.arg(QDir::toNativeSeparators(iniFile)));
+    ini.Save();
 }
 
 // ------------------------------------------------------------------ the set-up text

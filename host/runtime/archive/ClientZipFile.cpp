@@ -1,4 +1,5 @@
 #include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/archive/SafeWrite.h"
 
 #include "host/runtime/archive/ProcessLock.h"
 #include "host/runtime/archive/WriteFailure.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QSet>
 
 #include <zip.h>
@@ -366,10 +366,12 @@ int TClientZipFile::ExtractFilesInZip()
         const QString target = folder.filePath(plain);
         // Written beside and renamed over: a failed extraction leaves the
         // loose file that was there, not half of the new one.
-        QSaveFile out(target);
-        if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
-            ThrowReadError(FFilename, u"the file %1 cannot be written to %2 (%3)"_s.arg(
-                                          entry->name, Native(target), out.errorString()));
+        try {
+            WriteFileWhole(target, data, u"The file"_s);
+        } catch (const EFileNotWritten& e) {
+            ThrowReadError(FFilename, u"the file %1 cannot be written to %2, as %3"_s.arg(entry->name, Native(target),
+                                                                                          e.Why()));
+        }
         zip_stat_t stat;
         zip_stat_init(&stat);
         if (zip_stat_index(archive.get(), entry->index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_MTIME))

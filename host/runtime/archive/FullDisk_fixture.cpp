@@ -45,8 +45,9 @@ bool MountSmallDisk(const QByteArray& folder)
     return ::mount("tmpfs", folder.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k,mode=0700") == 0;
 }
 
-// Writes until the disk refuses: no block is left, nor part of one.
-bool FillUp(const QString& folder)
+// Writes until the disk refuses: no block is left, nor part of one; then
+// gives `freeBytes` back.
+bool FillUp(const QString& folder, qint64 freeBytes)
 {
     QFile filler(QDir(folder).filePath(QStringLiteral(".filler")));
     if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -56,13 +57,20 @@ bool FillUp(const QString& folder)
     }
     while (filler.write("x", 1) == 1) {
     }
-    return true;
+    return freeBytes <= 0 || filler.resize(std::max<qint64>(0, filler.size() - freeBytes));
 }
 
 }  // namespace
 
 std::optional<QString> RunOnAFullDisk(const QString& folder, const std::function<void()>& prepare,
                                       const std::function<QString()>& work)
+{
+    return RunOnANearlyFullDisk(folder, 0, prepare, work);
+}
+
+std::optional<QString> RunOnANearlyFullDisk(const QString& folder, qint64 freeBytes,
+                                            const std::function<void()>& prepare,
+                                            const std::function<QString()>& work)
 {
     QDir().mkpath(folder);
     int pipe[2];
@@ -82,7 +90,7 @@ std::optional<QString> RunOnAFullDisk(const QString& folder, const std::function
             try {
                 if (prepare)
                     prepare();
-                answer = FillUp(folder) ? ("=" + work().toUtf8()) : QByteArray("!the disk could not be filled");
+                answer = FillUp(folder, freeBytes) ? ("=" + work().toUtf8()) : QByteArray("!the disk could not be filled");
             } catch (const std::exception& e) {
                 answer = QByteArray("!") + e.what();
             }

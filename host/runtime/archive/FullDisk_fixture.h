@@ -18,3 +18,9 @@
 // be made (no namespaces here) or ended without answering.
 std::optional<QString> RunOnAFullDisk(const QString& folder, const std::function<void()>& prepare,
                                       const std::function<QString()>& work);
+// The same with `freeBytes` left free after the filling (rounded down to the
+// disk's 4 KiB blocks): a nearly full disk, where a small write still fits and
+// a larger one fails part of the way.
+std::optional<QString> RunOnANearlyFullDisk(const QString& folder, qint64 freeBytes,
+                                            const std::function<void()>& prepare,
+                                            const std::function<QString()>& work);

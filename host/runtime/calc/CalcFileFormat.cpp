@@ -1,5 +1,6 @@
 #include "host/runtime/calc/CalcFileFormat.h"
 
+#include "host/runtime/archive/SafeWrite.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/DosTime.h"
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
@@ -653,9 +653,7 @@ void LoadCalcFile(TCalcFile& file, const QString& path)
 void SaveCalcFile(TCalcFile& file, const QString& path)
 {
     const QByteArray bytes = WriteCalcBytes(file);
-    QSaveFile save(path);
-    if (!save.open(QIODevice::WriteOnly) || save.write(bytes) != bytes.size() || !save.commit())
-        throw Exception(QStringLiteral("The data file %1 cannot be written: %2").arg(path, save.errorString()));
+    WriteFileWhole(path, bytes, QStringLiteral("The data file"));
     file.SetModified(false);
 }
 

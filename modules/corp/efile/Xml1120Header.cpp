@@ -170,6 +170,9 @@ bool Txml1120Header::CheckForErrors()
         errors.AddFatal(DemoType, second ? u"QoSecondName"_s : u"QoCorpName"_s,
                         u"Company name \""_s + (second ? filer.Name2 : filer.Name) +
                             u"\" cannot be e-filed, "_s + nameProblem + u", on the "_s);
+    } else if (const QString written = IrsBusinessNameChange(filer.Name, filer.Name2); !written.isEmpty()) {
+        errors.AddWarning(DemoType, u"QoCorpName"_s,
+                          TErrorEntry::BusinessNameChangeWarning(u"Company Name"_s, filer.Name, filer.Name2, written));
     }
     return errors.HasErrors();
 }

@@ -148,7 +148,8 @@ QString CompareOptPreparer()
 
 QString CompareOptKey(const QString& preparer, const QString& name) { return preparer + u"/C1120/"_s + name; }
 
-bool CompareOptHasKeys(const QSettings& ini, const QString& preparer)
+template <typename TSettings>
+bool CompareOptHasKeys(const TSettings& ini, const QString& preparer)
 {
     for (const QString& name : CompareOptKeys)
         if (ini.contains(CompareOptKey(preparer, name)))
@@ -156,7 +157,8 @@ bool CompareOptHasKeys(const QSettings& ini, const QString& preparer)
     return false;
 }
 
-TCompareDefaults CompareOptRead(const QSettings& ini, const QString& preparer)
+template <typename TSettings>
+TCompareDefaults CompareOptRead(const TSettings& ini, const QString& preparer)
 {
     return {IniFlag(ini, CompareOptKey(preparer, CompareOptKeys[0]), false),
             IniFlag(ini, CompareOptKey(preparer, CompareOptKeys[1]), true),
@@ -165,7 +167,8 @@ TCompareDefaults CompareOptRead(const QSettings& ini, const QString& preparer)
 
 // Where the defaults a preparer sees come from: the preparer's own settings
 // once they hold any, else the manager's.
-QString CompareOptSource(const QSettings& ini, const QString& preparer)
+template <typename TSettings>
+QString CompareOptSource(const TSettings& ini, const QString& preparer)
 {
     return preparer != u"MGR"_s && CompareOptHasKeys(ini, preparer) ? preparer : u"MGR"_s;
 }
@@ -351,7 +354,7 @@ void TFmDgCompareOpt::QoDialogClose()
     TQoDialog::QoDialogClose();
     if (ResultByte() == 1 || !TaxApi)
         return;
-    QSettings ini(TaxApi->GetPreparerIniFile(), PlainIniFormat());
+    TIniFile ini(TaxApi->GetPreparerIniFile(), SettingsFileWhat);
     const QString preparer = CompareOptPreparer();
     const TCompareDefaults chosen{cb4->isChecked(), cb2->isChecked(), cbSuppress->isChecked()};
     if (chosen == CompareOptRead(ini, CompareOptSource(ini, preparer)))
@@ -359,9 +362,10 @@ void TFmDgCompareOpt::QoDialogClose()
     const bool values[] = {chosen.FourYear, chosen.TwoYear, chosen.Suppress};
     for (size_t i = 0; i < CompareOptKeys.size(); ++i)
         ini.setValue(CompareOptKey(preparer, CompareOptKeys[i]), values[i] ? u"1"_s : u"0"_s);
-    ini.sync();
-    if (ini.status() != QSettings::NoError) {
-        ShowError(u"The comparison report defaults could not be saved in "_s + ini.fileName() + u"."_s);
+    try {
+        ini.Save();
+    } catch (const Exception& e) {
+        ShowError(e.Message());
         return;
     }
     if (DmCClc) {

@@ -1,5 +1,6 @@
 #include "modules/depreciation/engine/ZazRollover.h"
 
+#include "host/runtime/archive/SafeWrite.h"
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazEngine.h"
 #include "modules/depreciation/engine/clAsset.h"
@@ -13,7 +14,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -125,15 +125,10 @@ void TDmDClc::RolloverAssets(const QString& OutputPath)
     }
     if (list.isEmpty())
         return;
-    QSaveFile file(OutputPath + listName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        throw Exception(u"The list of disposed assets %1 cannot be written: %2"_s.arg(file.fileName(),
-                                                                                   file.errorString()));
+    QByteArray bytes;
     for (const QString& line : list)
-        file.write((line + u"\r\n"_s).toUtf8());
-    if (!file.commit())
-        throw Exception(u"The list of disposed assets %1 cannot be written: %2"_s.arg(file.fileName(),
-                                                                                   file.errorString()));
+        bytes += (line + u"\r\n"_s).toUtf8();
+    WriteFileWhole(OutputPath + listName, bytes, u"The list of disposed assets"_s);
 }
 
 void TDmDClc::RolloverAsset(int GroupIndex, int AssetIndex, QStringList& List)

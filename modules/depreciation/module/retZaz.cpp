@@ -10,6 +10,7 @@
 #include "host/fedforms/Dm4797calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/archive/SafeWrite.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/Dialogs.h"
@@ -84,9 +85,18 @@ TClientZipFile& Archive()
 
 QString TwoDigitTaxYear() { return Api().GetTaxYear().GetAs2str(); }
 
-QString QuitText(const QString& message)
+// A save the disk had no room for: no fault of the program, and nothing was
+// changed by it.
+bool NoRoomToSave(const Exception& e)
 {
-    return u"Load and Recalculate Exception: %1\r Quit without saving! Call PARVEN!"_s.arg(message);
+    return dynamic_cast<const EFileNotWritten*>(&e) || e.Message().contains(u" is full"_s);
+}
+
+QString QuitText(const Exception& e)
+{
+    if (NoRoomToSave(e))
+        return e.Message();
+    return u"Load and Recalculate Exception: %1\r Quit without saving! Call PARVEN!"_s.arg(e.Message());
 }
 
 // While it lives, the hourglass; the normal cursor again whatever ends it.
@@ -419,7 +429,11 @@ void TZazReturn::LoadAndRecalc(const QString& id)
         }
         dm.CalcLayer->SetState(LayerOn);
     } catch (const Exception& e) {
-        const QString text = QuitText(e.Message());
+        // An opening that cannot save is refused whole, with the reason,
+        // rather than left open with a close that would be refused.
+        if (NoRoomToSave(e))
+            throw;
+        const QString text = QuitText(e);
         LogData(text);
         ShowHostMessage(TTaxInterface::TMessageKind::Warning, text);
     }
@@ -551,7 +565,9 @@ void TZazReturn::Start()
         // What is left of a register that could not be read must never be
         // saved over the one the archive holds.
         FLoadFailed = !loaded;
-        QString text = QuitText(e.Message());
+        if (NoRoomToSave(e))
+            throw;
+        QString text = QuitText(e);
         if (FLoadFailed)
             text += u"\n\n"_s + LoadFailedText();
         LogData(text);

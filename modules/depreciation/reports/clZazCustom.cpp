@@ -1,6 +1,7 @@
 // The custom report and query definitions, their files and the query test
 // of the current asset.
 
+#include "host/runtime/archive/SafeWrite.h"
 #include "modules/depreciation/reports/clZazPrint.h"
 #include "modules/depreciation/reports/DzCustReports.h"
 
@@ -20,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
-#include <QSaveFile>
 #include <QStringConverter>
 #include <QTextStream>
 
@@ -96,15 +96,12 @@ void WriteLines(const QString& fileName, const std::function<void(QTextStream&)>
 {
     // Written whole to a temporary file and then put in place, so a failed
     // write leaves the previous definitions rather than half of them.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Exception(u"Cannot write %1: %2"_s.arg(fileName, file.errorString()));
-    QTextStream out(&file);
+    QByteArray bytes;
+    QTextStream out(&bytes, QIODevice::WriteOnly);
     out.setEncoding(QStringConverter::Latin1);
     write(out);
     out.flush();
-    if (out.status() != QTextStream::Ok || !file.commit())
-        throw Exception(u"Cannot write %1: %2"_s.arg(fileName, file.errorString()));
+    WriteFileWhole(fileName, bytes, u"The report design"_s);
 }
 
 void RemoveFile(const QString& fileName)

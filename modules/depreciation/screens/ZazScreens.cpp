@@ -179,12 +179,17 @@ void ZazWriteGridList(const QString& key, const QString& list)
     const QString file = PreparerIni();
     if (file.isEmpty())
         return;
-    QSettings ini(file, PlainIniFormat());
+    TIniFile ini(file, SettingsFileWhat);
     if (list.isEmpty())
         ini.remove(u"Depreciation/"_s + key);
     else
         ini.setValue(u"Depreciation/"_s + key, list);
-    ini.sync();
+    // The preparer's choice stays on screen; what could not be kept is said.
+    try {
+        ini.Save();
+    } catch (const Exception& e) {
+        ShowError(e.Message());
+    }
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "modules/depreciation/screens/dgDImport.h"
 
 #include "host/app/IniText.h"
+#include "host/runtime/forms/Dialogs.h"
 #include "host/app/TaxInterface.h"
 #include "host/runtime/calc/CalcHelpers.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -401,7 +402,7 @@ void TFormatManager::SaveFormat()
 {
     const QString mapping = MakeFormatString();
     QString name;
-    QSettings ini(inifile, PlainIniFormat());
+    TIniFile ini(inifile, u"The import formats file"_s);
     if (slFormats.contains(mapping)) {
         name = cm->currentText();
         if (name.isEmpty())
@@ -421,7 +422,12 @@ void TFormatManager::SaveFormat()
     ini.setValue(name + u"Life"_s, LifeFormat);
     ini.setValue(name + u"TangLoc"_s, MatchTangLoc);
     ini.endGroup();
-    ini.sync();
+    // The preparer's choice stays on screen; what could not be kept is said.
+    try {
+        ini.Save();
+    } catch (const Exception& e) {
+        ShowError(e.Message());
+    }
 }
 
 void TFormatManager::DeleteFormat(const QString& name)
@@ -433,11 +439,16 @@ void TFormatManager::DeleteFormat(const QString& name)
     }
     slFormatNames.removeAt(f);
     slFormats.removeAt(f);
-    QSettings ini(inifile, PlainIniFormat());
+    TIniFile ini(inifile, u"The import formats file"_s);
     ini.remove(kDepreciation + u"/"_s + name);
     for (const QString& suffix : {u"Type"_s, u"Meth"_s, u"Life"_s, u"TangLoc"_s})
         ini.remove(kZazFormat + u"/"_s + name + suffix);
-    ini.sync();
+    // The preparer's choice stays on screen; what could not be kept is said.
+    try {
+        ini.Save();
+    } catch (const Exception& e) {
+        ShowError(e.Message());
+    }
 }
 
 void TFormatManager::BreakupFormat(const QString& text, QStringList& list) { list = text.split(u'~'); }
@@ -849,8 +860,14 @@ void TFmDgDImport::bbImportClick()
                         result = Good(RowValue(loc));
             } else if (!write.Book.isEmpty() || write.Column == u"ITC"_s) {
                 result = AmountCell(value);
-                if (write.Column == u"Cost"_s && result.Problem.isEmpty() && result.Value.toLongLong() < 0)
-                    result = Bad(u"a cost of %1 is below zero"_s.arg(value.trimmed()));
+                // A book's cost, Section 179 and prior depreciation are never
+                // below zero on the asset screen; nor are they taken so here.
+                static const std::map<QString, QString> notBelowZero = {
+                    {u"Cost"_s, u"a cost of"_s}, {u"Sec179"_s, u"a Section 179 of"_s},
+                    {u"Prior"_s, u"a prior depreciation of"_s}};
+                const auto named = notBelowZero.find(write.Column);
+                if (named != notBelowZero.end() && result.Problem.isEmpty() && result.Value.toLongLong() < 0)
+                    result = Bad(u"%1 %2 is below zero"_s.arg(named->second, value.trimmed()));
             }
             if (!result.Problem.isEmpty()) {
                 problem(column, result.Problem);

@@ -266,6 +266,9 @@ TEST_F(AssetImport, ValuesOutsideTheAssetsLimitsImportNothingAndNameLineAndColum
         {"business use -5", u"Bus", u"-5", u"Business use must be a percentage from 0 to 100: \"-5\""},
         {"prior above cost", u"Prior", u"1500", u"prior depreciation of 1500 is more than the cost of 1000"},
         {"Section 179 above cost", u"S179", u"1001", u"Section 179 of 1001 is more than the cost of 1000"},
+        {"negative prior", u"Prior", u"-400", u"Line 3, column \"Prior\": a prior depreciation of -400 is below zero"},
+        {"negative Section 179", u"S179", u"-1", u"Line 3, column \"S179\": a Section 179 of -1 is below zero"},
+        {"negative Section 179 with cents", u"S179", u"-600.50", u"a Section 179 of -600.50 is below zero"},
         {"sold before bought", u"Sold", u"01/01/2020", u"the sale on \"01/01/2020\" comes before the asset was acquired"},
     };
     const QStringList columns = {u"Desc"_s, u"Cost"_s, u"Life"_s, u"Bus"_s, u"Prior"_s, u"S179"_s, u"Acquired"_s, u"Sold"_s};

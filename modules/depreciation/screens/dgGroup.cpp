@@ -8,6 +8,7 @@
 #include "modules/depreciation/screens/dgGroupProfile.h"
 
 #include "host/app/IniText.h"
+#include "host/runtime/forms/Dialogs.h"
 #include "host/app/TaxInterface.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
@@ -85,13 +86,18 @@ QStringList ReadGroupProfiles()
 
 void WriteGroupProfiles(const QStringList& records)
 {
-    QSettings ini = ProductSettings();
+    TIniFile ini(TaxApi->ProductIniFile(), u"The program's settings file"_s);
     int n = 1;
     for (const QString& record : records)
         ini.setValue(ProfileKey(n++), record);
     while (ini.contains(ProfileKey(n)))
         ini.remove(ProfileKey(n++));
-    ini.sync();
+    // The preparer's choice stays on screen; what could not be kept is said.
+    try {
+        ini.Save();
+    } catch (const Exception& e) {
+        ShowError(e.Message());
+    }
 }
 
 // ---------------------------------------------------------------- filling a new group's books

@@ -231,6 +231,11 @@ bool Txml990Header::CheckForErrors()
         ErrorInPreparer();
     }
     CheckOfficerNames(screen);
+    // The organization's name as the header writes it: a name the IRS cannot
+    // take stops the e-file, one it takes changed is shown as it goes out.
+    const T990Filer filer = Read990Filer();
+    errors->SetScreen(u"General information screen"_s);
+    errors->CheckBusinessName(DemoType, u"QoCorpName"_s, u"Name of organization"_s, filer.Name, filer.Name2);
     return errors->HasErrors();
 }
 

@@ -13,6 +13,7 @@
 #include "modules/exempt/efile/EfileReturn_fixture.h"
 #include "modules/exempt/efile/IrsValidate_fixture.h"
 #include "modules/exempt/efile/Xml990Return.h"
+#include "modules/exempt/efile/Xml990T.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -294,6 +295,60 @@ TEST(Header, TheNameControlIsEscapedOnceByTheWriter)
     EXPECT_TRUE(xml.contains("<BusinessNameControlTxt>A&amp;BF</BusinessNameControlTxt>")) << xml.toStdString();
     EXPECT_FALSE(xml.contains("#x26;"));
     EXPECT_EQ(FirstText(xml, u"BusinessNameControlTxt"_s), u"A&BF"_s);
+}
+
+// The organization's name in every header of the program: a name the IRS
+// takes only changed is a warning showing it as it goes out, written so;
+// one it cannot take stops the e-file.
+TEST(Header, AnOrganizationNameChangedOnTheWayOutIsToldAndOneRefusedStops)
+{
+    const auto make990 = [](TEfileReturn& fx) { return std::unique_ptr<TxmlReturn>(fx.Make<T990xmlReturn>()); };
+    const auto makeEZ = [](TEfileReturn& fx) { return std::unique_ptr<TxmlReturn>(fx.Make<T990EZxmlReturn>()); };
+    const auto makeN = [](TEfileReturn& fx) { return std::unique_ptr<TxmlReturn>(fx.Make<T990NxmlReturn>()); };
+    const auto makeT = [](TEfileReturn& fx) { return std::unique_ptr<TxmlReturn>(fx.Make<T990TxmlReturn>()); };
+    const auto make8868 = [](TEfileReturn& fx) { return std::unique_ptr<TxmlReturn>(fx.Make<T8868xmlReturn>()); };
+    const std::pair<const char*, std::function<std::unique_ptr<TxmlReturn>(TEfileReturn&)>> forms[] = {
+        {"990", make990}, {"990-EZ", makeEZ}, {"990-N", makeN}, {"990-T", makeT}, {"8868", make8868}};
+    struct TCase {
+        QString typed;
+        QString written;
+        QString told;
+    };
+    const QString rule = u"; a business name holds only the letters A-Z, digits, single blanks and # - ( ) & '"_s;
+    const TCase cases[] = {
+        {u"Harbor Marine Fund"_s, u"Harbor Marine Fund"_s, {}},
+        {u"Alpha <Beta> Fund"_s, u"Alpha Beta Fund"_s,
+         u"Warning: Name of organization: \"Alpha <Beta> Fund\" is e-filed as \"Alpha Beta Fund\""_s + rule},
+        {u"Alpha\tBeta Fund"_s, u"Alpha Beta Fund"_s,
+         u"Warning: Name of organization: \"Alpha\tBeta Fund\" is e-filed as \"Alpha Beta Fund\""_s + rule},
+        {u"Caf\u00e9 Ni\u00f1o Fundaci\u00f3n"_s, u"Cafe Nino Fundacion"_s,
+         u"Warning: Name of organization: \"Caf\u00e9 Ni\u00f1o Fundaci\u00f3n\" is e-filed as \"Cafe Nino Fundacion\""_s + rule},
+        {u"Acme Relief Inc."_s, u"Acme Relief Inc"_s,
+         u"Warning: Name of organization: \"Acme Relief Inc.\" is e-filed as \"Acme Relief Inc\""_s + rule},
+        {u"\u6e2f\u53e3 Group"_s, u"Group"_s,
+         u"Error: Name of organization: \"\u6e2f\u53e3 Group\" cannot be e-filed as a business name, the IRS cannot "
+         u"take \"\u6e2f\u53e3\". The IRS takes letters A-Z, digits, blanks and # - ( ) & '"_s},
+    };
+    for (const auto& [form, make] : forms) {
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::string(form) + ": " + c.typed.toStdString());
+            TEfileReturn fx(2023);
+            fx.N.ceGenName->SetText(c.typed);
+            ReadyToEFile(fx);
+            auto r = make(fx);
+            const QStringList problems = HeaderProblems(*r);
+            QStringList told;
+            for (const QString& line : problems)
+                if (line.contains(u"Name of organization"_s))
+                    told << line;
+            EXPECT_EQ(told, c.told.isEmpty() ? QStringList() : QStringList{c.told});
+            const QByteArray xml = WriteHeader(*r);
+            const qsizetype filer = xml.indexOf("<Filer>");
+            const qsizetype start = xml.indexOf("<BusinessNameLine1Txt>", filer) + 22;
+            EXPECT_EQ(QString::fromUtf8(xml.mid(start, xml.indexOf("</BusinessNameLine1Txt>", start) - start)),
+                      c.written);
+        }
+    }
 }
 
 TEST(Header, AnEmptySignatureDateBecomesTodayInTheSetUp)

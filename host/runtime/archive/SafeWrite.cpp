@@ -1,0 +1,185 @@
+#include "host/runtime/archive/SafeWrite.h"
+
+#include "host/runtime/archive/WriteFailure.h"
+#include "host/runtime/log/Log.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+mode_t UnixMode(QFileDevice::Permissions permissions)
+{
+    mode_t mode = 0;
+    const std::pair<QFileDevice::Permission, mode_t> bits[] = {
+        {QFileDevice::ReadOwner, S_IRUSR}, {QFileDevice::WriteOwner, S_IWUSR}, {QFileDevice::ExeOwner, S_IXUSR},
+        {QFileDevice::ReadGroup, S_IRGRP}, {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
+        {QFileDevice::ReadOther, S_IROTH}, {QFileDevice::WriteOther, S_IWOTH}, {QFileDevice::ExeOther, S_IXOTH}};
+    for (const auto& [permission, bit] : bits)
+        if (permissions & permission)
+            mode |= bit;
+    return mode;
+}
+
+// The file being made beside the target; it is removed whatever happens
+// unless it has been renamed over the target.
+class TNewFile {
+public:
+    explicit TNewFile(const QString& target)
+    {
+        const QFileInfo info(target);
+        for (int attempt = 0; attempt < 100 && FFd < 0; ++attempt) {
+            FPath = info.absolutePath() + u"/."_s + info.fileName() + u'.'
+                    + QString::number(QRandomGenerator::global()->generate(), 36) + u".new"_s;
+            FFd = ::open(QFile::encodeName(FPath).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (FFd < 0 && errno != EEXIST)
+                break;
+        }
+        FError = FFd < 0 ? errno : 0;
+    }
+    ~TNewFile()
+    {
+        if (FFd >= 0)
+            ::close(FFd);
+        if (!FKept && !FPath.isEmpty())
+            ::unlink(QFile::encodeName(FPath).constData());
+    }
+    TNewFile(const TNewFile&) = delete;
+    TNewFile& operator=(const TNewFile&) = delete;
+
+    int Fd() const { return FFd; }
+    int OpenError() const { return FError; }
+    const QString& Path() const { return FPath; }
+    // errno of the close; the descriptor is gone either way.
+    int Close()
+    {
+        const int fd = FFd;
+        FFd = -1;
+        return ::close(fd) == 0 ? 0 : errno;
+    }
+    void Keep() { FKept = true; }
+
+private:
+    QString FPath;
+    int FFd = -1;
+    int FError = 0;
+    bool FKept = false;
+};
+
+int WriteAll(int fd, QByteArrayView bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : ENOSPC;
+        done += n;
+    }
+    return 0;
+}
+
+// 0 when the file holds exactly `bytes`; EIO when it holds anything else.
+int ReadBackMatches(int fd, QByteArrayView bytes)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return errno;
+    if (st.st_size != bytes.size())
+        return EIO;
+    QByteArray buffer(64 * 1024, Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const qsizetype wanted = std::min<qsizetype>(buffer.size(), bytes.size() - done);
+        const ssize_t n = ::pread(fd, buffer.data(), size_t(wanted), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        if (QByteArrayView(buffer.constData(), n) != bytes.sliced(done, n))
+            return EIO;
+        done += n;
+    }
+    return 0;
+}
+
+// A reader that keeps what it parsed by size and time (QSettings does)
+// would take a new file of the same size written within the same clock tick
+// for the old one.
+void MakeTimeDiffer(int fd, const struct stat& old)
+{
+    struct stat now {};
+    if (::fstat(fd, &now) != 0)
+        return;
+    const auto nanos = [](const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    if (nanos(now.st_mtim) / 1000000 > nanos(old.st_mtim) / 1000000)
+        return;
+    const qint64 later = (nanos(old.st_mtim) / 1000000 + 1) * 1000000;
+    const timespec times[2] = {{0, UTIME_OMIT}, {time_t(later / 1000000000), long(later % 1000000000)}};
+    ::futimens(fd, times);
+}
+
+}  // namespace
+
+void WriteFileWhole(const QString& path, QByteArrayView bytes, const QString& what,
+                    std::optional<QFileDevice::Permissions> mode)
+{
+    const QString target = QFileInfo(path).absoluteFilePath();
+    struct stat old {};
+    const bool hadOld = ::stat(QFile::encodeName(target).constData(), &old) == 0 && S_ISREG(old.st_mode);
+    const auto fail = [&](int osError) {
+        const QString outcome = hadOld ? u"The file was left as it was."_s : u"Nothing was written."_s;
+        const QString why = osError == EIO ? u"what reached the disk differs from what was written"_s
+                                           : WhyNotWritten(target, osError);
+        LogData(u"Not written: %1 (%2)"_s.arg(target, why));
+        throw EFileNotWritten(
+            u"%1 %2 could not be written, as %3. %4"_s.arg(what, QDir::toNativeSeparators(target), why, outcome),
+            why, osError);
+    };
+
+    TNewFile file(target);
+    if (file.Fd() < 0)
+        fail(file.OpenError());
+    mode_t wanted;
+    if (mode) {
+        wanted = UnixMode(*mode);
+    } else if (hadOld) {
+        wanted = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        wanted = 0666 & ~mask;
+    }
+    if (::fchmod(file.Fd(), wanted) != 0)
+        fail(errno);
+    if (const int error = WriteAll(file.Fd(), bytes))
+        fail(error);
+    if (::fsync(file.Fd()) != 0)
+        fail(errno);
+    if (const int error = ReadBackMatches(file.Fd(), bytes))
+        fail(error);
+    if (hadOld)
+        MakeTimeDiffer(file.Fd(), old);
+    if (const int error = file.Close())
+        fail(error);
+    if (::rename(QFile::encodeName(file.Path()).constData(), QFile::encodeName(target).constData()) != 0)
+        fail(errno);
+    file.Keep();
+    // The rename itself reaches the disk only with its folder.
+    const int folder =
+        ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}

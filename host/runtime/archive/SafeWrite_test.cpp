@@ -1,0 +1,98 @@
+#include "host/runtime/archive/SafeWrite.h"
+#include "host/runtime/archive/FullDisk_fixture.h"
+
+#include "host/runtime/util/QStringPrint_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray ReadSaved(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+void PutFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QStringList SavedListing(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+}  // namespace
+
+TEST(WriteFileWhole, ReplacesTheFileAndKeepsItsMode)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Preparer.secrets"_s);
+    PutFile(path, "old");
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    WriteFileWhole(path, "new and longer", u"The secrets file"_s);
+    EXPECT_EQ(ReadSaved(path), "new and longer");
+    const QFileDevice::Permissions owners = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                            | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFile::permissions(path) & owners, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(SavedListing(dir.path()), QStringList{u"Preparer.secrets"_s});
+
+    const QString fresh = dir.filePath(u"New.ini"_s);
+    WriteFileWhole(fresh, "", u"The settings file"_s);
+    EXPECT_EQ(ReadSaved(fresh), "");
+}
+
+// Free room left on the disk against the size of the new file: what does not
+// fit is refused, naming the file and the full disk, and the old file stays
+// byte for byte with nothing left beside it.
+TEST(WriteFileWhole, ANearlyFullDiskLeavesTheOldFileAndSaysTheDiskIsFull)
+{
+    QTemporaryDir dir;
+    const QString disk = dir.filePath(u"small disk"_s);
+    const QString path = disk + u"/HARBORMA.prm"_s;
+    const QByteArray old = "[Client]\nName=Harbor Marine Fund\nClientType=E\n[Forms]\n1=990\n";
+    struct TCase {
+        int freeKiB;
+        int newKiB;
+        bool written;
+    };
+    const TCase cases[] = {{0, 1, false}, {4, 6, false}, {8, 12, false}, {16, 20, false},
+                           {32, 40, false}, {64, 100, false}, {8, 2, true}, {64, 40, true}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.freeKiB << " KiB free, " << c.newKiB << " KiB to write");
+        const QByteArray wanted(c.newKiB * 1024, 'n');
+        const std::optional<QString> answer = RunOnANearlyFullDisk(
+            disk, c.freeKiB * 1024, [&] { PutFile(path, old); },
+            [&] {
+                QString said = u"written"_s;
+                try {
+                    WriteFileWhole(path, wanted, u"The client's permanent file"_s);
+                } catch (const EFileNotWritten& e) {
+                    said = e.Message() + (e.OsError() == ENOSPC ? u" (ENOSPC)"_s : u""_s);
+                }
+                const QByteArray now = ReadSaved(path);
+                const QString kept = now == old ? u"old"_s : now == wanted ? u"new"_s : u"damaged"_s;
+                return said + u'\n' + kept + u'\n' + SavedListing(disk).join(u',');
+            });
+        if (!answer)
+            GTEST_SKIP() << "no disk of its own can be mounted here";
+        const QString expected =
+            c.written ? u"written\nnew\n.filler,HARBORMA.prm"_s
+                      : u"The client's permanent file %1 could not be written, as the disk of its folder %2 is full. "
+                        u"The file was left as it was. (ENOSPC)\nold\n.filler,HARBORMA.prm"_s.arg(
+                            QDir::toNativeSeparators(path), QDir::toNativeSeparators(disk));
+        EXPECT_EQ(*answer, expected);
+    }
+}
