@@ -98,6 +98,13 @@ struct TTopicRule {
 // First match wins, so a schedule's or a family's own rule stands before
 // the rule of its return.
 const TTopicRule TopicRules[] = {
+    // The host's own screens: no form of their own, the program's is theirs.
+    {u"^(mainmenu|newclient|newpreparer|signin)$", u"client-list", u"", u""},
+    {u"^(email|sendemail)", u"email", u"", u""},
+    {u"^(prdlg|letters|abortdlg)$", u"printing", u"", u""},
+    {u"^efileerrors$", u"efile", u"", u""},
+    {u"^calculator$", u"keys", u"", u""},
+    {u"^linedetails$", u"line-details", u"", u""},
     // Depreciation.
     {u"^(zazsummary|zazgrid|zazgridflds|asset|group|groupprofile|moveasset|ddiags|doptions)$",
      u"depreciation-assets", u"Form 4562", u"i4562"},
@@ -272,12 +279,19 @@ THelpTopic HelpTopicOf(QWidget* screen)
     if (screen) {
         names << ScreenClassName(screen) << screen->objectName();
     }
+    const THelpTopic program = HelpTopicOfProgram(ActiveProgram());
     for (const QString& name : names) {
-        const THelpTopic topic = HelpTopicOfClass(name);
-        if (!topic.Section.isEmpty())
-            return topic;
+        THelpTopic topic = HelpTopicOfClass(name);
+        if (topic.Section.isEmpty())
+            continue;
+        // A screen of no form (the print dialog) is about the program's.
+        if (topic.Form.isEmpty()) {
+            topic.Form = program.Form;
+            topic.IrsFile = program.IrsFile;
+        }
+        return topic;
     }
-    return HelpTopicOfProgram(ActiveProgram());
+    return program;
 }
 
 QWidget* ScreenInFront()
@@ -358,10 +372,10 @@ std::vector<TProgramEntry> InstalledPrograms()
     return entries;
 }
 
-QString ProgramsText()
+QString ProgramsText(const std::vector<TProgramEntry>& programs)
 {
     QStringList lines;
-    for (const TProgramEntry& entry : InstalledPrograms()) {
+    for (const TProgramEntry& entry : programs) {
         lines << u"%1 (%2)"_s.arg(entry.Name, entry.Forms);
         if (entry.Installed)
             lines << u"    Tax year %1, %2: %3"_s.arg(QString::number(entry.TaxYear), entry.Library, entry.Path);

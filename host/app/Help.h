@@ -68,7 +68,9 @@ struct TProgramEntry {
     bool Installed = false;
 };
 std::vector<TProgramEntry> InstalledPrograms();
-QString ProgramsText();
+// Two lines a program: what it prepares, then its year and file or that it
+// was not found.
+QString ProgramsText(const std::vector<TProgramEntry>& programs = InstalledPrograms());
 QString TechnicalSupportText(const QString& version);
 
 // The help window, one for the program.

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -148,8 +149,16 @@ TEST_F(HelpTest, APageOrDialogClassLeadsToItsSectionAndTheIrsInstructionsOfItsFo
         EXPECT_EQ(InstructionsUrl(topic), url.startsWith(u"https:"_s) ? url : pdf + url) << name.toStdString();
         EXPECT_FALSE(topic.Form.isEmpty()) << name.toStdString();
     }
-    // Screens that are no form's have no section of their own.
-    for (const char16_t* name : {u"TfmMainMenu", u"TFmDgNothingKnown", u"TFmCalculator", u""})
+    // The host's own screens have their sections but no form.
+    for (const auto& [name, section] : {std::pair{u"TfmMainMenu"_s, u"client-list"_s},
+                                        std::pair{u"TFmDgEMailRastin"_s, u"email"_s},
+                                        std::pair{u"TFmPrDlg"_s, u"printing"_s},
+                                        std::pair{u"TFmDgEfileErrors"_s, u"efile"_s}}) {
+        EXPECT_EQ(HelpTopicOfClass(name).Section, section) << name.toStdString();
+        EXPECT_TRUE(HelpTopicOfClass(name).Form.isEmpty()) << name.toStdString();
+    }
+    // Screens no rule knows have no section of their own.
+    for (const char16_t* name : {u"TFmDgNothingKnown", u"TFmDgMoveRows", u""})
         EXPECT_TRUE(HelpTopicOfClass(QString::fromUtf16(name)).Section.isEmpty()) << QString::fromUtf16(name).toStdString();
     // Without a form, the IRS's page of them all.
     EXPECT_EQ(InstructionsUrl(HelpTopicOfProgram(prManager)), u"https://www.irs.gov/forms-instructions"_s);
@@ -189,6 +198,13 @@ TEST_F(HelpTest, ThePageShownIsKnownByItsDescriptorsClassAndAPageWithoutASection
     // The page's own C++ class says nothing of its form; its descriptor does.
     EXPECT_EQ(ScreenInFront(), page);
     EXPECT_EQ(HelpTopicOf(page).Section, u"exempt-schedules"_s);
+
+    // A screen of no form: its own section, the program's form.
+    auto* printDialog = new TPageForm;
+    printDialog->setObjectName(u"TFmPrDlg"_s);
+    EXPECT_EQ(HelpTopicOf(printDialog).Section, u"printing"_s);
+    EXPECT_EQ(HelpTopicOf(printDialog).Form, u"Form 990"_s);
+    delete printDialog;
 
     descriptor->PageForm = u"TFmNotAForm"_s;
     EXPECT_EQ(HelpTopicOf(page).Section, u"exempt"_s);
@@ -287,27 +303,30 @@ TEST_F(HelpTest, TheProgramsFoundAreListedWithTheirYearsAndTheMissingOnesNamed)
     EXPECT_EQ(byLibrary[u"Velmo24"_s].TaxYear, 2024);
     EXPECT_EQ(byLibrary[u"Velmo24"_s].Path, modules.filePath(u"libVelmo24.so"_s));
     EXPECT_TRUE(byLibrary[u"Skarbo24"_s].Installed);
-    EXPECT_FALSE(byLibrary[u"Rastin24"_s].Installed);
-    EXPECT_FALSE(byLibrary[u"Tovin24"_s].Installed);
-    EXPECT_FALSE(byLibrary[u"Ovaris24"_s].Installed);
+    EXPECT_EQ(byLibrary[u"Rastin24"_s].Name, u"Corporation"_s);
+    // The others may be in the build's own folder, which is looked in too.
+    for (const auto& [library, entry] : byLibrary)
+        EXPECT_EQ(entry.Installed, QFileInfo(entry.Path).isFile()) << library.toStdString();
 
-    const QString text = ProgramsText();
-    EXPECT_TRUE(text.contains(u"Exempt Organization (990, 990-EZ, 990-N, 990-T, 8868, Schedules A to O)\n"
-                              u"    Tax year 2024, Velmo24: "_s + modules.filePath(u"libVelmo24.so"_s)))
-        << text.toStdString();
-    EXPECT_TRUE(text.contains(u"Corporation ("_s)) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"    Not installed: Rastin24 was not found"_s)) << text.toStdString();
+    TProgramEntry missing = byLibrary[u"Rastin24"_s];
+    missing.Installed = false;
+    missing.Path = u"/opt/parven/lib/libRastin24.so"_s;
+    const QString text = ProgramsText({byLibrary[u"Velmo24"_s], missing});
+    EXPECT_EQ(text, u"Exempt Organization (990, 990-EZ, 990-N, 990-T, 8868, Schedules A to O)\n"
+                    u"    Tax year 2024, Velmo24: "_s + modules.filePath(u"libVelmo24.so"_s) +
+                        u"\nCorporation (1120, 1120-H, 1120-W, 1120-X, Schedules M-3, O and PH, 7004)\n"
+                        u"    Not installed: Rastin24 was not found (/opt/parven/lib/libRastin24.so)"_s);
 
     const QString support = TechnicalSupportText(u"24.1.0"_s);
     EXPECT_TRUE(support.contains(u"Version 24.1.0"_s));
     EXPECT_TRUE(support.contains(u"Log file: "_s));
-    EXPECT_TRUE(support.contains(text));
+    EXPECT_TRUE(support.contains(ProgramsText()));
 
     ShowPrograms();
     QDialog* shown = Shown(u"TFmDgParvenPrograms"_s);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->windowTitle(), u"PARVEN Programs"_s);
-    EXPECT_EQ(shown->findChild<QPlainTextEdit*>(u"mmText"_s)->toPlainText(), text);
+    EXPECT_EQ(shown->findChild<QPlainTextEdit*>(u"mmText"_s)->toPlainText(), ProgramsText());
 }
 
 }  // namespace
