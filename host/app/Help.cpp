@@ -51,7 +51,7 @@ const std::vector<THelpSection>& HelpSections()
         {u"exempt-8868"_s, u"Form 8868 and Form 990-N"_s, u"exempt"_s},
         {u"corp"_s, u"Corporations"_s, QString()},
         {u"corp-1120"_s, u"Form 1120"_s, u"corp"_s},
-        {u"corp-forms"_s, u"1120-H, 1120-W, 1120-X, Schedules M-3, O and PH"_s, u"corp"_s},
+        {u"corp-forms"_s, u"Other 1120 forms and schedules"_s, u"corp"_s},
         {u"line-details"_s, u"Line Details and Common Elections"_s, u"corp"_s},
         {u"federal-forms"_s, u"Federal forms a return reads"_s, QString()},
         {u"form-1118"_s, u"Form 1118 (foreign tax credit)"_s, QString()},
@@ -396,7 +396,7 @@ QString TechnicalSupportText(const QString& version)
         lines << u"Data folder: %1"_s.arg(QDir::toNativeSeparators(TaxApi->DataFolder()));
     lines << QString() << u"Programs:"_s << ProgramsText() << QString()
           << u"When you call or write, give the version and the programs above, say what you did and what the "
-             u"program answered, and send the log file: it lists what the program did, never a client's figures."_s;
+             u"program answered, and send the log file."_s;
     return lines.join(u'\n');
 }
 
@@ -459,7 +459,7 @@ THelpWindow::THelpWindow(QWidget* parent)
     splitter->addWidget(FContents);
     splitter->addWidget(FBrowser);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({240, 620});
+    splitter->setSizes({270, 630});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(findRow);
     layout->addWidget(splitter, 1);
