@@ -27,30 +27,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Sets an environment variable for one scope and puts the old value back.
-class THelpEnvironmentVariable {
-public:
-    THelpEnvironmentVariable(const char* name, const QString& value) : FName(name)
-    {
-        if (qEnvironmentVariableIsSet(name))
-            FOld = qgetenv(name);
-        qputenv(name, value.toUtf8());
-    }
-    ~THelpEnvironmentVariable()
-    {
-        if (FOld)
-            qputenv(FName, *FOld);
-        else
-            qunsetenv(FName);
-    }
-    THelpEnvironmentVariable(const THelpEnvironmentVariable&) = delete;
-    THelpEnvironmentVariable& operator=(const THelpEnvironmentVariable&) = delete;
-
-private:
-    const char* FName;
-    std::optional<QByteArray> FOld;
-};
-
 QString ReadHelpResource(const QString& path)
 {
     QFile file(path);
@@ -294,7 +270,7 @@ TEST_F(HelpTest, TheProgramsFoundAreListedWithTheirYearsAndTheMissingOnesNamed)
         QFile library(modules.filePath(QString::fromLatin1(file)));
         ASSERT_TRUE(library.open(QIODevice::WriteOnly));
     }
-    THelpEnvironmentVariable folder("PARVEN_MODULE_DIR", modules.path());
+    TEnvironmentVariable folder("PARVEN_MODULE_DIR", modules.path());
     std::map<QString, TProgramEntry> byLibrary;
     for (const TProgramEntry& entry : InstalledPrograms())
         byLibrary[entry.Library] = entry;
