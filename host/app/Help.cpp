@@ -599,6 +599,8 @@ THelpWindow* ShowHelp(const QString& section)
     if (!window) {
         window = new THelpWindow;
         window->setAttribute(Qt::WA_DeleteOnClose);
+        // The program ends with its main window, help open or not.
+        window->setAttribute(Qt::WA_QuitOnClose, false);
     }
     window->ShowSection(section);
     BringUp(window);

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -303,6 +304,24 @@ TEST_F(HelpTest, TheProgramsFoundAreListedWithTheirYearsAndTheMissingOnesNamed)
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->windowTitle(), u"PARVEN Programs"_s);
     EXPECT_EQ(shown->findChild<QPlainTextEdit*>(u"mmText"_s)->toPlainText(), ProgramsText());
+}
+
+TEST_F(HelpTest, TheHelpWindowLeftOpenDoesNotKeepTheProgramRunning)
+{
+    QWidget main;
+    main.show();
+    ShowHelp(u"keys"_s);
+    bool ended = false;
+    // The program's end is told only while its event loop runs.
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, &main, [&ended] {
+        ended = true;
+        QCoreApplication::exit();
+    });
+    QTimer::singleShot(0, &main, [&main] { main.close(); });
+    // Only reached when the program would not end.
+    QTimer::singleShot(5000, &main, [] { QCoreApplication::exit(); });
+    QCoreApplication::exec();
+    EXPECT_TRUE(ended) << "closing the main window ends the program";
 }
 
 }  // namespace
