@@ -1,6 +1,7 @@
 #include "shell/mainform.h"
 
 #include "host/runtime/forms/BoundControls.h"
+#include "host/app/Help.h"
 #include "host/app/IniText.h"
 #include "host/app/Package.h"
 #include "host/app/Programs.h"
@@ -237,9 +238,25 @@ void TfmParven::CreateControls()
     connect(exit, &QAction::triggered, this, &QWidget::close);
     mnHelp = new QMenu(u"&Help"_s, this);
     mnHelp->setObjectName(u"mnShellHelp"_s);
-    QAction* about = mnHelp->addAction(u"&About"_s);
-    about->setObjectName(u"mnShellAbout"_s);
-    connect(about, &QAction::triggered, this, &TfmParven::ShowAbout);
+    // One Help menu for the client list and every program: the guide is the
+    // program's own, and the screen in front chooses its section.
+    const auto helpItem = [this](const QString& name, const QString& caption, auto command) {
+        QAction* item = mnHelp->addAction(caption);
+        item->setObjectName(name);
+        connect(item, &QAction::triggered, this, command);
+        return item;
+    };
+    helpItem(u"mnContents"_s, u"&Contents && Index"_s, [] { ShowHelp(u"contents"_s); });
+    helpItem(u"mnThisScreen"_s, u"This &Screen"_s, [] { ShowHelpFor(ScreenInFront()); })
+        ->setShortcut(QKeySequence(Qt::Key_F1));
+    helpItem(u"mnFormsInstructions"_s, u"Forms Instructions"_s, [] { ShowFormsInstructions(ScreenInFront()); });
+    mnHelp->addSeparator();
+    helpItem(u"mnShellAbout"_s, u"&About"_s, [this] { ShowAbout(); });
+    helpItem(u"mnTechSupport"_s, u"&Technical Support"_s,
+             [] { ShowTechnicalSupport(QStringLiteral(PARVEN_VERSION)); });
+    helpItem(u"MnParvenPrograms"_s, u"PARVEN Programs"_s, [] { ShowPrograms(); });
+    // F1 in a dialog, which the menu's key does not reach.
+    InstallHelpKey();
     xMainMenu1->addMenu(mnFile);
     xMainMenu1->addMenu(mnHelp);
     connect(Splitter1, &QSplitter::splitterMoved, this, [this] { FSideWidthChosen = true; });

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TQoPageFormControl;
@@ -83,4 +84,28 @@ private:
     std::unique_ptr<TClientLockHolder> FHolder;
     qint64 FPid = -1;
     bool FHolding = false;
+};
+
+// Sets an environment variable for one scope and puts the old value back.
+class TEnvironmentVariable {
+public:
+    TEnvironmentVariable(const char* name, const QString& value) : FName(name)
+    {
+        if (qEnvironmentVariableIsSet(name))
+            FOld = qgetenv(name);
+        qputenv(name, value.toUtf8());
+    }
+    ~TEnvironmentVariable()
+    {
+        if (FOld)
+            qputenv(FName, *FOld);
+        else
+            qunsetenv(FName);
+    }
+    TEnvironmentVariable(const TEnvironmentVariable&) = delete;
+    TEnvironmentVariable& operator=(const TEnvironmentVariable&) = delete;
+
+private:
+    const char* FName;
+    std::optional<QByteArray> FOld;
 };

@@ -1,5 +1,6 @@
 #include "host/app/Package.h"
 
+#include "host/app/AppTestBed_fixture.h"
 #include "host/app/Return.h"
 #include "host/runtime/calc/DataModule.h"
 #include "host/runtime/forms/ClassRegistry.h"
@@ -39,30 +40,6 @@ private:
 };
 [[maybe_unused]] ::testing::Environment* const LogEnvironment =
     ::testing::AddGlobalTestEnvironment(new TLogInTempFolder);
-
-// Sets an environment variable for one scope and puts the old value back.
-class TEnvironmentVariable {
-public:
-    TEnvironmentVariable(const char* name, const QString& value) : FName(name)
-    {
-        if (qEnvironmentVariableIsSet(name))
-            FOld = qgetenv(name);
-        qputenv(name, value.toUtf8());
-    }
-    ~TEnvironmentVariable()
-    {
-        if (FOld)
-            qputenv(FName, *FOld);
-        else
-            qunsetenv(FName);
-    }
-    TEnvironmentVariable(const TEnvironmentVariable&) = delete;
-    TEnvironmentVariable& operator=(const TEnvironmentVariable&) = delete;
-
-private:
-    const char* FName;
-    std::optional<QByteArray> FOld;
-};
 
 QString ThreadText(std::thread::id id)
 {

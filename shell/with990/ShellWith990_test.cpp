@@ -1,3 +1,4 @@
+#include "host/app/Help.h"
 #include "host/app/ManagerPage.h"
 #include "host/app/Package.h"
 #include "host/app/PrmFile.h"
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -177,3 +179,55 @@ TEST_F(ShellWith990, EachClientReopensOnItsOwnLastPageAndANewOneOnItsFirst)
 }
 
 }  // namespace
+
+TEST_F(ShellWith990, F1AndTheHelpMenuOpenTheGuideAtThePageInFront)
+{
+    // The client list: its own section.
+    QTest::keyClick(Window.get(), Qt::Key_F1);
+    ASSERT_NE(HelpWindow(), nullptr);
+    EXPECT_TRUE(HelpWindow()->isVisible());
+    EXPECT_EQ(HelpWindow()->CurrentSection(), u"client-list"_s);
+
+    OpenFromList(Demo.ClientFile());
+    T990Return& ret = Demo.Return();
+    struct TCase {
+        TQoformInfo* Page;
+        const char16_t* Section;
+    };
+    const TCase cases[] = {
+        {Demo.Forms().InputSchA1, u"exempt-schedules"},
+        {Demo.Forms().InputPart9, u"exempt-990"},
+        {Demo.Forms().GenInfo, u"exempt-990"},
+    };
+    for (const TCase& c : cases) {
+        ret.SetActivePage(c.Page);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(TaxApi->ActivePage(), c.Page);
+        Window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+        QWidget* focused = Window->focusWidget();
+        QTest::keyClick(focused ? focused : Window.get(), Qt::Key_F1);
+        EXPECT_EQ(HelpWindow()->CurrentSection(), QString::fromUtf16(c.Section)) << c.Page->objectName().toStdString();
+    }
+
+    // The menu's items, in the form's order.
+    QStringList items;
+    for (QAction* action : Window->mnHelp->actions())
+        items << (action->isSeparator() ? u"-"_s : action->text());
+    EXPECT_EQ(items, (QStringList{u"&Contents && Index"_s, u"This &Screen"_s, u"Forms Instructions"_s, u"-"_s,
+                                  u"&About"_s, u"&Technical Support"_s, u"PARVEN Programs"_s}));
+    Window->mnHelp->findChild<QAction*>(u"mnContents"_s)->trigger();
+    EXPECT_EQ(HelpWindow()->CurrentSection(), u"contents"_s);
+
+    QList<QUrl> opened;
+    SetUrlOpener([&opened](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    ret.SetActivePage(Demo.Forms().InputSchA1);
+    QCoreApplication::processEvents();
+    Window->mnHelp->findChild<QAction*>(u"mnFormsInstructions"_s)->trigger();
+    SetUrlOpener({});
+    EXPECT_EQ(opened, (QList<QUrl>{QUrl(u"https://www.irs.gov/pub/irs-pdf/i990sa.pdf"_s)}));
+    delete HelpWindow();
+}

@@ -1,4 +1,5 @@
 #include "host/app/email/DgEMailReturns.h"
+#include "host/app/Help.h"
 
 #include "host/app/PrmFile.h"
 #include "host/app/TaxInterface.h"
@@ -268,4 +269,4 @@ void TFmDgEMailReturns::ViewPDF(int index)
 void TFmDgEMailReturns::bbCloseClick() { OkClick(); }
 
 // The program has no help file yet: the button does what F1 does, nothing.
-void TFmDgEMailReturns::bbHelpClick() {}
+void TFmDgEMailReturns::bbHelpClick() { ShowHelpFor(this); }

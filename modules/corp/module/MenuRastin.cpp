@@ -142,8 +142,8 @@ TFmMenuRastin::TFmMenuRastin(QWidget* parent) : TPageForm(parent)
     // So does whether the association files Form 1120-H, which the set-up
     // items follow.
     connect(MnSetup, &QMenu::aboutToShow, this, [this] { RastinGuarded([this] { InitMenuItems(); }); });
-    // The shell's own Help menu stands for the module's: the program has no
-    // help file whose topics the module's help items would open.
+    // The shell's own Help menu stands for the module's: its items open the
+    // program's guide at the page or form in front.
 
     const auto bind = [this](QAction* action, void (TFmMenuRastin::*command)()) {
         connect(action, &QAction::triggered, this,

@@ -191,8 +191,8 @@ TFmMenuZaz::TFmMenuZaz(QWidget* parent) : TPageForm(parent), MainMenu1(new QMenu
     mnViewDiagnostics = AddItem(mnTools, u"mnViewDiagnostics"_s, u"&View Diagnostics"_s, 50);
     mnViewDiagnostics->setShortcut(QKeySequence(Qt::Key_F5));
     Import1 = AddItem(mnTools, u"Import1"_s, u"Import Assets"_s, 61);
-    // The shell's own Help menu stands for the module's: the program has no
-    // help file whose topics the module's help items would open.
+    // The shell's own Help menu stands for the module's: its items open the
+    // program's guide at the page or form in front.
 
     const auto bind = [this](QAction* action, std::function<void()> command) {
         connect(action, &QAction::triggered, this, [this, command = std::move(command)] { Guarded(command); });

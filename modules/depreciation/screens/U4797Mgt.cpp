@@ -1,4 +1,5 @@
 #include "modules/depreciation/screens/U4797Mgt.h"
+#include "host/app/Help.h"
 
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/Dm4797calc.h"
@@ -852,4 +853,4 @@ void TFm4797Mgt::bbCloseClick()
         AReturn->SetActivePage(ZazPages().InputSummary);
 }
 
-void TFm4797Mgt::bbHelpClick() { ShowZazHelp(HelpContext); }
+void TFm4797Mgt::bbHelpClick() { ShowHelpFor(this); }

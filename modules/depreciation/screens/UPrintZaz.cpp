@@ -1,4 +1,5 @@
 #include "modules/depreciation/screens/UPrintZaz.h"
+#include "host/app/Help.h"
 
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazContext.h"
@@ -811,7 +812,7 @@ void TFmPrintZaz::BitBtn5Click()
         TaxApi->SetActivePage(ZazPages().InputSummary);
 }
 
-void TFmPrintZaz::bbHelpClick() { ShowZazHelp(HelpContext); }
+void TFmPrintZaz::bbHelpClick() { ShowHelpFor(this); }
 
 void TFmPrintZaz::mnSelectAllClick()
 {

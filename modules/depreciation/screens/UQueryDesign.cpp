@@ -1,4 +1,5 @@
 #include "modules/depreciation/screens/UQueryDesign.h"
+#include "host/app/Help.h"
 
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazEngine.h"
@@ -708,7 +709,7 @@ void TFmQueryDesign::bbDeleteClick()
     lsClick(ls);
 }
 
-void TFmQueryDesign::bbHelpClick() { ShowZazHelp(HelpContext); }
+void TFmQueryDesign::bbHelpClick() { ShowHelpFor(this); }
 
 void TFmQueryDesign::bbGotoSchClick()
 {

@@ -1,4 +1,5 @@
 #include "modules/depreciation/screens/UReportDesign.h"
+#include "host/app/Help.h"
 
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazEngine.h"
@@ -435,7 +436,7 @@ void TFmReportDesign::bbDeleteClick()
     lsClick(bbDelete);
 }
 
-void TFmReportDesign::bbHelpClick() { ShowZazHelp(HelpContext); }
+void TFmReportDesign::bbHelpClick() { ShowHelpFor(this); }
 
 void TFmReportDesign::bbGotoSchClick()
 {

@@ -125,11 +125,6 @@ void UnRegisterSkarboClasses()
         UnRegisterClass(entry.Name);
 }
 
-void ShowZazHelp(int helpContext)
-{
-    ShowInformation(u"Help (topic %1) is not available in this version."_s.arg(helpContext));
-}
-
 QPushButton* ZazDialogButton(QWidget* owner, const QString& name, const QString& caption)
 {
     auto* button = new QPushButton(caption, owner);

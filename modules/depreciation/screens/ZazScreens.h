@@ -151,10 +151,6 @@ int& ZazDiagnosticsRow();
 bool ZazDiagnosticsOpen();
 void SetZazDiagnosticsOpen(bool open);
 
-// A dialog's Help button: the host has no help viewer, so the preparer is
-// told so plainly.
-void ShowZazHelp(int helpContext);
-
 // A dialog's push button: named, and not the default Enter takes, so that
 // Enter moves on from field to field.
 class QPushButton;

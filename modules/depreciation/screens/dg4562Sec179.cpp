@@ -1,4 +1,5 @@
 #include "modules/depreciation/screens/dg4562Sec179.h"
+#include "host/app/Help.h"
 
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazContext.h"
@@ -153,7 +154,7 @@ TFmDg4562Sec179::TFmDg4562Sec179(QWidget* parent) : TQoDialog(parent)
     bbClose = ZazDialogButton(this, u"bbClose"_s, u"&Close"_s);
     bbHelp = ZazDialogButton(this, u"bbHelp"_s, u"&Help"_s);
     connect(bbClose, &QPushButton::clicked, this, [this] { OkClick(); });
-    connect(bbHelp, &QPushButton::clicked, this, [this] { ShowZazHelp(HelpContext); });
+    connect(bbHelp, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
 
     auto* top = new QVBoxLayout(this);
     top->addWidget(pc, 1);

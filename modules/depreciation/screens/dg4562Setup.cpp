@@ -1,4 +1,5 @@
 #include "modules/depreciation/screens/dg4562Setup.h"
+#include "host/app/Help.h"
 
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/cl4562Zaz.h"
@@ -123,7 +124,7 @@ TFmDg4562Setup::TFmDg4562Setup(QWidget* parent) : TQoDialog(parent)
     bbHelp = button(u"bbHelp"_s, u"&Help"_s);
     connect(bbOK, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(bbCancel, &QPushButton::clicked, this, [this] { CancelClick(); });
-    connect(bbHelp, &QPushButton::clicked, this, [this] { ShowZazHelp(HelpContext); });
+    connect(bbHelp, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
 
     auto* top = new QVBoxLayout(this);
     top->addWidget(lbHow);

@@ -1,4 +1,5 @@
 #include "modules/depreciation/screens/dgAsset.h"
+#include "host/app/Help.h"
 
 #include "host/fedforms/Access4562.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -468,7 +469,7 @@ void TFmDgAsset::WireHandlers()
 {
     connect(bbOK, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(bbCancel, &QPushButton::clicked, this, [this] { CancelClick(); });
-    connect(bbHelp, &QPushButton::clicked, this, [] { ShowInformation(u"Help topic 38"_s); });
+    connect(bbHelp, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
     const auto guarded = [this](QToolButton* button, void (TFmDgAsset::*handler)()) {
         connect(button, &QToolButton::clicked, this, [this, handler] {
             try {

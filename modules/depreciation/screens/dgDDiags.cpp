@@ -1,4 +1,5 @@
 #include "modules/depreciation/screens/dgDDiags.h"
+#include "host/app/Help.h"
 
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ScheduleCells.h"
@@ -287,4 +288,4 @@ void TFmDgDDiags::QoButton1Click()
     setup.Run();
 }
 
-void TFmDgDDiags::QoButton2Click() { ShowZazHelp(HelpContext); }
+void TFmDgDDiags::QoButton2Click() { ShowHelpFor(this); }

@@ -1,4 +1,5 @@
 #include "modules/depreciation/screens/dgDOptions.h"
+#include "host/app/Help.h"
 
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazEngine.h"
@@ -359,7 +360,7 @@ bool TFmDgDOptions::eventFilter(QObject* watched, QEvent* event)
     return TQoDialog::eventFilter(watched, event);
 }
 
-void TFmDgDOptions::bbHelpClick() { ShowZazHelp(HelpContext); }
+void TFmDgDOptions::bbHelpClick() { ShowHelpFor(this); }
 
 void TFmDgDOptions::bbOKClick() { OkClick(); }
 

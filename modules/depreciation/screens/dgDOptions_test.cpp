@@ -11,6 +11,7 @@
 #include "modules/depreciation/screens/ZazScreenBed_fixture.h"
 #include "modules/depreciation/screens/ZazScreens.h"
 
+#include "host/app/Help.h"
 #include "host/app/Package.h"
 #include "host/app/Programs.h"
 #include "host/app/TaxInterface.h"
@@ -354,3 +355,12 @@ TEST_F(OptionsMenuTest, ABonusRateElectionRecomputesTheAllowance)
 }
 
 }  // namespace
+
+TEST_F(OptionsTest, HelpOpensTheGuideAtTheRegistersSection)
+{
+    Show([](TFmDgDOptions& d) { d.bbHelp->click(); });
+    ASSERT_NE(HelpWindow(), nullptr) << Bed.Messages().toStdString();
+    EXPECT_TRUE(HelpWindow()->isVisible());
+    EXPECT_EQ(HelpWindow()->CurrentSection(), u"depreciation-assets"_s);
+    delete HelpWindow();
+}

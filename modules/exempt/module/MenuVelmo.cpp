@@ -127,8 +127,8 @@ TFmMenuVelmo::TFmMenuVelmo(QWidget* parent) : TPageForm(parent), MainMenu1(new Q
     mneFile->addSeparator()->setObjectName(u"N3"_s);
     mnLaunchEI = AddItem(mneFile, u"mnLaunchEI"_s, u"Review Transmissions"_s, 0);
     mnWebService = AddItem(mneFile, u"mnWebService"_s, u"Launch Web Service"_s, 0);
-    // The shell's own Help menu stands for the module's: the program has no
-    // help file whose topics the module's help items would open.
+    // The shell's own Help menu stands for the module's: its items open the
+    // program's guide at the page or form in front.
 
     const auto bind = [this](QAction* action, void (TFmMenuVelmo::*command)()) {
         connect(action, &QAction::triggered, this,

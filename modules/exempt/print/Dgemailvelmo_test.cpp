@@ -4,6 +4,7 @@
 // return), and what it hands the host's send dialog.
 #include "modules/exempt/print/Dgemailvelmo.h"
 
+#include "host/app/Help.h"
 #include "host/app/AppTestBed_fixture.h"
 #include "host/app/PrmFile.h"
 #include "host/app/email/DgSendEMail.h"
@@ -489,3 +490,11 @@ TEST_F(EMailVelmo, AfterSendingTheHintsShowTheTimeSent)
 }
 
 }  // namespace
+
+TEST_F(EMailVelmo, HelpOpensTheGuideAtEMail)
+{
+    Run([](TFmDgEMailVelmo* d) { d->bbHelp->click(); });
+    ASSERT_NE(HelpWindow(), nullptr);
+    EXPECT_EQ(HelpWindow()->CurrentSection(), u"email"_s);
+    delete HelpWindow();
+}

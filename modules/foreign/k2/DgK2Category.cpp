@@ -1,4 +1,5 @@
 #include "modules/foreign/k2/DgK2Category.h"
+#include "host/app/Help.h"
 
 #include "host/fedforms/Dm1118calc.h"
 #include "host/fedforms/Dmschk2calc.h"
@@ -36,7 +37,7 @@ TFmDgK2Category::TFmDgK2Category(QWidget* parent) : TQoDialog(parent)
     sections.push_back(Section(QString(), {
         Row({Button(u"bbOK"_s, u"&OK"_s).Pressed([this](QAbstractButton*) { OkClick(); }),
              Button(u"bbCancel"_s, u"&Cancel"_s).Pressed([this](QAbstractButton*) { CancelClick(); }),
-             Button(u"bbHelp"_s, u"Help"_s)}),
+             Button(u"bbHelp"_s, u"Help"_s).Pressed([this](QAbstractButton*) { ShowHelpFor(this); })}),
     }));
     BuildPage(this, Page(QString(), std::move(sections)));
     for (TQoCheckBox* box : findChildren<TQoCheckBox*>())

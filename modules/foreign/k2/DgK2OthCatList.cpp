@@ -1,4 +1,5 @@
 #include "modules/foreign/k2/DgK2OthCatList.h"
+#include "host/app/Help.h"
 
 #include "host/app/TaxInterface.h"
 #include "host/fedforms/Dmschk2calc.h"
@@ -49,7 +50,7 @@ TFmDgK2OthCatList::TFmDgK2OthCatList(QWidget* parent) : TQoDialog(parent)
             Row({Button(u"bbAll"_s, u"Generate records for all lines and categories"_s)
                      .Pressed([this](QAbstractButton*) { bbAllClick(); }),
                  Button(u"bbClose"_s, u"Close"_s).Pressed([this](QAbstractButton*) { Close(); }),
-                 Button(u"bbHelp"_s, u"Help"_s)}),
+                 Button(u"bbHelp"_s, u"Help"_s).Pressed([this](QAbstractButton*) { ShowHelpFor(this); })}),
         }),
     }));
     lbOverride = findChild<QLabel*>(u"lbOverride"_s);

@@ -1,4 +1,5 @@
 #include "modules/foreign/k2/DgK2TaxTypes.h"
+#include "host/app/Help.h"
 
 #include "host/fedforms/Dmschk2calc.h"
 #include "host/runtime/forms/BoundControls.h"
@@ -43,7 +44,7 @@ TFmDgK2TaxTypes::TFmDgK2TaxTypes(QWidget* parent) : TQoDialog(parent)
                                 .DropDown([this](TQoComboBox* c) { cmDropDown(c); }),
                             Label(u"lb"_s + QString::fromUtf16(line.Combo).mid(2), QString::fromUtf16(line.Caption))}));
     rows.push_back(Row({Button(u"bbClose"_s, u"Close"_s).Pressed([this](QAbstractButton*) { bbCloseClick(); }),
-                        Button(u"bbHelp"_s, u"Help"_s)}));
+                        Button(u"bbHelp"_s, u"Help"_s).Pressed([this](QAbstractButton*) { ShowHelpFor(this); })}));
     BuildPage(this, Page(QString(), {Section(QString(), std::move(rows))}));
     for (const TTaxTypesLine& line : TaxTypes_Lines)
         Combos << findChild<TQoComboBox*>(QString::fromUtf16(line.Combo));

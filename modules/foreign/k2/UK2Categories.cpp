@@ -1,4 +1,5 @@
 #include "modules/foreign/k2/UK2Categories.h"
+#include "host/app/Help.h"
 
 #include "host/fedforms/Dm1118calc.h"
 #include "host/fedforms/Dmschk2calc.h"
@@ -34,7 +35,7 @@ TFmK2Categories::TFmK2Categories(QWidget* parent) : TFmK2Page(parent, u"TFmK2Cat
             Row({Button(u"bbEdit"_s, u"Edit"_s).Pressed([this](QAbstractButton*) { bbEditClick(); }),
                  Button(u"bbNew"_s, u"New"_s).Pressed([this](QAbstractButton*) { bbNewClick(); }),
                  Button(u"bbDelete"_s, u"Delete"_s).Pressed([this](QAbstractButton*) { bbDeleteClick(); }),
-                 Button(u"bbHelp"_s, u"Help"_s)}),
+                 Button(u"bbHelp"_s, u"Help"_s).Pressed([this](QAbstractButton*) { ShowHelpFor(this); })}),
         }),
     }));
     FindFrameLabels();

@@ -6,6 +6,7 @@
 // tax types chosen in their dialog, kept on Close and put back on Escape.
 
 #include "modules/foreign/k2/UK2Taxes.h"
+#include "host/app/Help.h"
 
 #include "modules/foreign/common/BedK2_fixture.h"
 #include "modules/foreign/k2/DgK2TaxTypes.h"
@@ -442,4 +443,18 @@ TEST_F(K2Taxes, WhatIsEnteredOnThePageIsThereAfterSavingAndReopening)
     EXPECT_EQ(TaxesT_Cell(DmSchK2->soK2Taxes, 0, u"FrgnSrc"), u"700"_s);
     EXPECT_EQ(TaxesT_Cell(DmSchK2->soK2Taxes, 0, u"Category"), u"GEN"_s);
     EXPECT_EQ(DmSchK2->ceK2TaxesPorA->Text(), u"A"_s);
+}
+
+TEST_F(K2Taxes, TheTaxTypesDialogsHelpOpensTheGuideAtSchedulesK2AndK3)
+{
+    Page();
+    InDialog<TFmDgK2TaxTypes>(
+        [](TFmDgK2TaxTypes& d) {
+            TDemoPageBed::Click(d.findChild<QAbstractButton*>(u"bbHelp"_s));
+            TDemoPageBed::Click(d.findChild<QAbstractButton*>(u"bbClose"_s));
+        },
+        [&] { Press(u"bbTaxTypes"_s); });
+    ASSERT_NE(HelpWindow(), nullptr);
+    EXPECT_EQ(HelpWindow()->CurrentSection(), u"k2-k3"_s);
+    delete HelpWindow();
 }

@@ -1,4 +1,5 @@
 #include "modules/foreign/k3/DgK3AssetsOthCat.h"
+#include "host/app/Help.h"
 
 #include "host/fedforms/Dmschk2calc.h"
 #include "host/fedforms/Dmschk3calc.h"
@@ -51,7 +52,7 @@ TFmDgK3AssetsOthCat::TFmDgK3AssetsOthCat(QWidget* parent) : TQoDialog(parent)
                 edExit(e);
             })}).Named(u"lbOvr"_s),
             Row({Button(u"bbClose"_s, u"Close"_s).Pressed([this](QAbstractButton*) { bbCloseClick(); }),
-                 Button(u"bbHelp"_s, u"Help"_s)}),
+                 Button(u"bbHelp"_s, u"Help"_s).Pressed([this](QAbstractButton*) { ShowHelpFor(this); })}),
         }),
     }));
     lbOverride = findChild<QLabel*>(u"lbOverride"_s);

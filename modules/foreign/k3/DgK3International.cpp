@@ -1,4 +1,5 @@
 #include "modules/foreign/k3/DgK3International.h"
+#include "host/app/Help.h"
 
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcHelpers.h"
@@ -138,7 +139,7 @@ TFmDgK3International::TFmDgK3International(QWidget* parent) : TQoDialog(parent)
             Row({Label(u"lbOnly1"_s, u"Only K-3 notes will be"_s).Hidden().To(&lbOnly1),
                  Label(u"lbOnly2"_s, u"distributed to shareholder"_s).Hidden().To(&lbOnly2)}),
             Row({Button(u"bbClose"_s, u"Close"_s).Pressed([this](QAbstractButton*) { bbCloseClick(); }),
-                 Button(u"bbHelp"_s, u"Help"_s)}),
+                 Button(u"bbHelp"_s, u"Help"_s).Pressed([this](QAbstractButton*) { ShowHelpFor(this); })}),
         }),
     }));
     lbOvr = findChild<QLabel*>(u"lbOvr"_s);
