@@ -249,22 +249,32 @@ void TxmMultipleBuildingsProjectSchedule::GenXML()
 
 // --------------------------------------------------------------------- 8697
 
+namespace {
+
+// The filing year's lines 1 to 4 of a look-back form, in the group named.
+std::vector<TXmlFigure> XCB_LookBackFilingYear(const TLookBackLines& f, const QString& group)
+{
+    return {
+        XCB_Open(group),
+        XCB_Given(u"TaxableIncomeOrLossAmt"_s, f.Income),
+        {u"IncomeAdjustmentAmt"_s, f.Adjustment},
+        XCB_Given(u"AdjTaxableIncomeLookBackAmt"_s, f.Recomputed),
+        XCB_Given(u"TaxLiabilityAmt"_s, f.RecomputedTax),
+        XCB_Close(group),
+    };
+}
+
+}  // namespace
+
 std::vector<TXmlFigure> TIRS8697::Figures() const
 {
-    const TDm8697* f = Dm8697;
-    if (!f)
+    if (!Dm8697)
         return {};
-    return {
-        XCB_Open(u"RegularMethodFilingYrGrp"_s),
-        XCB_Given(u"TaxableIncomeOrLossAmt"_s, f->ce8697Income),
-        {u"IncomeAdjustmentAmt"_s, f->ce8697Adjustment},
-        XCB_Given(u"AdjTaxableIncomeLookBackAmt"_s, f->ce8697Recomputed),
-        XCB_Given(u"TaxLiabilityAmt"_s, f->ce8697Tax),
-        XCB_Close(u"RegularMethodFilingYrGrp"_s),
-        XCB_Open(u"TotLookBackRegularMethodGrp"_s),
-        {u"NetAmtOfInterestOwedAmt"_s, XCB_Either(f->ce8697Interest, f->ce8697InterestEntered)},
-        XCB_Close(u"TotLookBackRegularMethodGrp"_s),
-    };
+    std::vector<TXmlFigure> lines = XCB_LookBackFilingYear(Dm8697->Lines, u"RegularMethodFilingYrGrp"_s);
+    lines.push_back(XCB_Open(u"TotLookBackRegularMethodGrp"_s));
+    lines.push_back({u"NetAmtOfInterestOwedAmt"_s, XCB_Either(Dm8697->ce8697Interest, Dm8697->ce8697InterestEntered)});
+    lines.push_back(XCB_Close(u"TotLookBackRegularMethodGrp"_s));
+    return lines;
 }
 
 QString LookBackYearMonth(const QString& text)
@@ -658,18 +668,11 @@ std::vector<TXmlFigure> TIRS8827::Figures() const
 
 std::vector<TXmlFigure> TIRS8866::Figures() const
 {
-    const TDm8866* f = Dm8866;
-    if (!f)
+    if (!Dm8866)
         return {};
-    return {
-        XCB_Open(u"IncomeForcastMethodRcmptYrGrp"_s),
-        XCB_Given(u"TaxableIncomeOrLossAmt"_s, f->ce8866Income),
-        {u"IncomeAdjustmentAmt"_s, f->ce8866Adjustment},
-        XCB_Given(u"AdjTaxableIncomeLookBackAmt"_s, f->ce8866Recomputed),
-        XCB_Given(u"TaxLiabilityAmt"_s, f->ce8866Tax),
-        XCB_Close(u"IncomeForcastMethodRcmptYrGrp"_s),
-        {u"NetAmtOfInterestOwedAmt"_s, XCB_Either(f->ce8866Interest, f->ce8866InterestEntered)},
-    };
+    std::vector<TXmlFigure> lines = XCB_LookBackFilingYear(Dm8866->Lines, u"IncomeForcastMethodRcmptYrGrp"_s);
+    lines.push_back({u"NetAmtOfInterestOwedAmt"_s, XCB_Either(Dm8866->ce8866Interest, Dm8866->ce8866InterestEntered)});
+    return lines;
 }
 
 bool TIRS8866::Needed()

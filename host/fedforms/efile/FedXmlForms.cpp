@@ -553,21 +553,41 @@ std::vector<TXmlFigure> TIRS3468::Figures() const
     return {{u"TotalInvestmentCreditAmt"_s, Dm3468->so3468->GetSchItem(row, u"Credit"_s)}};
 }
 
+namespace {
+
+// A fuel row holding any entry.
+bool X4136_Entered(TCalcSchedule* fuels, int row)
+{
+    for (const QString& column : TDm4136::FuelColumns())
+        if (const ICalcElement* c = fuels->GetSchItem(row, column); c && !c->Text().trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+bool X4136_Listed()
+{
+    TCalcSchedule* fuels = Dm4136 ? Dm4136->so4136Fuel : nullptr;
+    for (int row = 0; fuels && row < fuels->RowCount(); ++row)
+        if (X4136_Entered(fuels, row))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool TIRS4136::Needed() { return TxmFedFigures::Needed() || (!TDm4136::RatesKnown() && X4136_Listed()); }
+
 bool TIRS4136::CheckForErrors()
 {
     TCalcSchedule* fuels = Dm4136 ? Dm4136->so4136Fuel : nullptr;
     bool failed = false;
-    bool listed = false;
+    const bool listed = X4136_Listed();
     for (int row = 0; fuels && row < fuels->RowCount(); ++row) {
         const auto cell = [fuels, row](const QString& column) {
             const ICalcElement* c = fuels->GetSchItem(row, column);
             return c ? c->Text().trimmed() : QString();
         };
-        bool entered = false;
-        for (const QString& column : TDm4136::FuelColumns())
-            entered = entered || !cell(column).isEmpty();
-        listed = listed || entered;
-        if (!entered || Dm4136->RowCreditCents(row) || !TDm4136::RatesKnown())
+        if (!X4136_Entered(fuels, row) || Dm4136->RowCreditCents(row) || !TDm4136::RatesKnown())
             continue;
         const QString what = u"Form 4136, fuel %1: "_s.arg(row + 1);
         if (!TDm4136::FindFuelLine(cell(u"Line"_s)))

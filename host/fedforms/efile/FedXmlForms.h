@@ -147,6 +147,9 @@ public:
 // brackets together), and line 17.
 class TIRS4136 : public TxmFedFigures {
 public:
+    // Fuels listed for a year whose rates are not known bring the form, to
+    // be refused rather than left out without a word.
+    bool Needed() override;
     // A year whose rates are not known, and a fuel on no line of the form
     // or without gallons that are a number, are named.
     bool CheckForErrors() override;

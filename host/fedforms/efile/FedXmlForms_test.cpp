@@ -1266,19 +1266,18 @@ TEST(FedXmlForms, Form4136WritesEachLineAtTheRatesOfTheYear)
             EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS4136"_s, c.Year), QStringList());
             continue;
         }
+        // No zero stands in for a credit the fuels cannot give; the form
+        // comes to be refused all the same.
         if (c.Leaves.isEmpty()) {
-            // No zero stands in for the credit the fuels cannot give.
             EXPECT_TRUE(m.F4136.ce4136Credit->Text().isEmpty()) << m.F4136.ce4136Credit->Text().toStdString();
-            m.F4136.ce4136CreditEntered->SetText(u"450"_s);
-            m.F4136.Calc4136();
-            r.RegenList();
         }
         ASSERT_EQ(r.FormListCount(), 1);
         EXPECT_TRUE(r.FormListItem(0)->CheckForErrors());
         ASSERT_FALSE(r.Errors().Items().empty());
         EXPECT_TRUE(r.Errors().Items().front().Message.startsWith(QString::fromUtf8(c.Refused)))
             << r.Errors().Items().front().Message.toStdString();
-        if (!c.Leaves.isEmpty())
+        if (!c.Leaves.isEmpty()) {
             EXPECT_EQ(XmlLeavesOf(r.GenXmlBytes(), u"IRS4136"_s), c.Leaves);
+        }
     }
 }
