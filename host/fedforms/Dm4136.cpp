@@ -23,64 +23,122 @@ const QStringList& TDm4136::FuelColumns()
     return columns;
 }
 
+namespace {
+
 // The form's lines, rates and credit reference numbers as the IRS prints
-// them on the 2025 form; the lines it reserves take no fuel.
+// them on the 2025 form, with the e-file's names; the lines it reserves
+// take no fuel.
+std::vector<TFuelLine> F4136_Lines2025()
+{
+    return {
+        {u"1a"_s, u"Nontaxable Use of Gasoline: Off-highway business use"_s, u"2"_s, 183, u"362"_s, u"OffHwyBusUseGasolineGalsQty"_s, u"NontaxableUseOfGasolineCrAmt"_s, false},
+        {u"1b"_s, u"Nontaxable Use of Gasoline: Use on a farm for farming purposes"_s, u"1"_s, 183, u"362"_s, u"FarmingPurposesGasolineGalsQty"_s, u"NontaxableUseOfGasolineCrAmt"_s, false},
+        {u"1c"_s, u"Nontaxable Use of Gasoline: Other nontaxable use (see Caution above line 1)"_s, u""_s, 183, u"362"_s, u"OtherNontaxableUseOfGasoline"_s, u"NontaxableUseOfGasolineCrAmt"_s, true},
+        {u"1d"_s, u"Nontaxable Use of Gasoline: Exported"_s, u"3"_s, 184, u"411"_s, u"ExportedNontxUseGasGalsQty"_s, u"ExportedNontxUseOfGasCrAmt"_s, false},
+        {u"2a"_s, u"Nontaxable Use of Aviation Gasoline: Use in commercial aviation (other than foreign trade)"_s, u""_s, 150, u"354"_s, u"AviationGasolineGallonsQty"_s, u"AviationGasolineCreditAmt"_s, false},
+        {u"2b"_s, u"Nontaxable Use of Aviation Gasoline: Other nontaxable use (see Caution above line 1)"_s, u""_s, 193, u"324"_s, u"AviationNontxUseGasGalsQty"_s, u"AviationNontxGasCrAmt"_s, true},
+        {u"2c"_s, u"Nontaxable Use of Aviation Gasoline: Exported"_s, u"3"_s, 194, u"412"_s, u"ExpNontxAviationGasGalsQty"_s, u"ExpNontxAviationGasCrAmt"_s, false},
+        {u"2d"_s, u"Nontaxable Use of Aviation Gasoline: LUST tax on aviation fuels used in foreign trade"_s, u"9"_s, 1, u"433"_s, u"LUSTTxAvnFuelFrgnTradeGalsQty"_s, u"LUSTTxAvnFuelFrgnTradeCrAmt"_s, false},
+        {u"3a"_s, u"Nontaxable Use of Undyed Diesel Fuel: Nontaxable use"_s, u""_s, 243, u"360"_s, u"NontaxableUseOfUndyedDiesel"_s, u"FarmPrpsUndyedDslFuelCrAmt"_s, true},
+        {u"3b"_s, u"Nontaxable Use of Undyed Diesel Fuel: Use on a farm for farming purposes"_s, u"1"_s, 243, u"360"_s, u"FarmPrpsUndyedDslFuelGalsQty"_s, u"FarmPrpsUndyedDslFuelCrAmt"_s, false},
+        {u"3c"_s, u"Nontaxable Use of Undyed Diesel Fuel: Use in trains"_s, u""_s, 243, u"353"_s, u"TrainUseOfUndyedDieselGalsQty"_s, u"TrainUseOfUndyedDieselCrAmt"_s, false},
+        {u"3d"_s, u"Nontaxable Use of Undyed Diesel Fuel: Use in certain intercity and local buses (see Caution above line 1)"_s, u""_s, 170, u"350"_s, u"BusUseOfUndyedDieselGalsQty"_s, u"BusUseOfUndyedDieselCreditAmt"_s, false},
+        {u"3e"_s, u"Nontaxable Use of Undyed Diesel Fuel: Exported"_s, u"3"_s, 244, u"413"_s, u"ExpUndyedDieselFuelGalsQty"_s, u"ExpUndyedDieselFuelCreditAmt"_s, false},
+        {u"4a"_s, u"Nontaxable Use of Undyed Kerosene (Other Than Kerosene Used in Aviation): Nontaxable use taxed at $.244"_s, u""_s, 243, u"346"_s, u"NontaxableUseOfUndyedKerosene"_s, u"FarmPrpsUndyedKeroseneCrAmt"_s, true},
+        {u"4b"_s, u"Nontaxable Use of Undyed Kerosene (Other Than Kerosene Used in Aviation): Use on a farm for farming purposes"_s, u"1"_s, 243, u"346"_s, u"FarmPrpsUndyedKeroseneGalsQty"_s, u"FarmPrpsUndyedKeroseneCrAmt"_s, false},
+        {u"4c"_s, u"Nontaxable Use of Undyed Kerosene (Other Than Kerosene Used in Aviation): Use in certain intercity and local buses (see Caution above line 1)"_s, u""_s, 170, u"347"_s, u"BusUseOfUndyedKeroseneGalsQty"_s, u"BusUseOfUndyedKeroseneCrAmt"_s, false},
+        {u"4d"_s, u"Nontaxable Use of Undyed Kerosene (Other Than Kerosene Used in Aviation): Exported"_s, u"3"_s, 244, u"414"_s, u"ExportedUndyedKeroseneGalsQty"_s, u"ExportedUndyedKeroseneCrAmt"_s, false},
+        {u"4e"_s, u"Nontaxable Use of Undyed Kerosene (Other Than Kerosene Used in Aviation): Nontaxable use taxed at $.044"_s, u""_s, 43, u"377"_s, u"NontxUseUndyedKrsnTxdAt044"_s, u"NontxUseUndyedKrsnTxd044CrAmt"_s, true},
+        {u"4f"_s, u"Nontaxable Use of Undyed Kerosene (Other Than Kerosene Used in Aviation): Nontaxable use taxed at $.219"_s, u""_s, 218, u"369"_s, u"NontxUseUndyedKrsnTxd219"_s, u"NontxUseUndyedKrsnTxd219CrAmt"_s, true},
+        {u"5a"_s, u"Kerosene Used in Aviation: Kerosene used in commercial aviation (other than foreign trade) taxed at $.244"_s, u""_s, 200, u"417"_s, u"KeroseneUsedInAvnTxd244GalsQty"_s, u"KeroseneUsedInAvnTxd244CrAmt"_s, false},
+        {u"5b"_s, u"Kerosene Used in Aviation: Kerosene used in commercial aviation (other than foreign trade) taxed at $.219"_s, u""_s, 175, u"355"_s, u"KeroseneUsedInAvnTxd219GalsQty"_s, u"KeroseneUsedInAvnTxd219CrAmt"_s, false},
+        {u"5c"_s, u"Kerosene Used in Aviation: Nontaxable use (other than use by state or local government) taxed at $.244"_s, u""_s, 243, u"346"_s, u"NonTxKrsnUsedInAvnTxd244"_s, u"NonTxKrsnUsedInAvnTxd244CrAmt"_s, true},
+        {u"5d"_s, u"Kerosene Used in Aviation: Nontaxable use (other than use by state or local government) taxed at $.219"_s, u""_s, 218, u"369"_s, u"NonTxKrsnUsedInAvnTxd219"_s, u"NonTxKrsnUsedInAvnTxd219CrAmt"_s, true},
+        {u"5e"_s, u"Kerosene Used in Aviation: LUST tax on aviation fuels used in foreign trade"_s, u"9"_s, 1, u"433"_s, u"LUSTTxKrsnAvnFrgnTrdGalsQty"_s, u"LUSTTxKrsnAvnFrgnTrdCrAmt"_s, false},
+        {u"6a"_s, u"Sales by Registered Ultimate Vendors of Undyed Diesel Fuel: Use by a state or local government"_s, u""_s, 243, u"360"_s, u"SlsUndyedDslStLclGovtGalsQty"_s, u"SlsUndyedDslUseStLclGovtCrAmt"_s, false},
+        {u"6b"_s, u"Sales by Registered Ultimate Vendors of Undyed Diesel Fuel: Use in certain intercity and local buses"_s, u""_s, 170, u"350"_s, u"SlsUndyedDieselUseBusGalsQty"_s, u"SlsUndyedDieselUseBusCrAmt"_s, false},
+        {u"7a"_s, u"Sales by Registered Ultimate Vendors of Undyed Kerosene (Other Than Kerosene for Use in Aviation): Use by a state or local government"_s, u""_s, 243, u"346"_s, u"SlsUndyedKrsnStLclGovtGalsQty"_s, u"SlsUndyedKrsnBlockPumpCrAmt"_s, false},
+        {u"7b"_s, u"Sales by Registered Ultimate Vendors of Undyed Kerosene (Other Than Kerosene for Use in Aviation): Sales from a blocked pump"_s, u""_s, 243, u"346"_s, u"SlsUndyedKrsnBlockPumpGalsQty"_s, u"SlsUndyedKrsnBlockPumpCrAmt"_s, false},
+        {u"7c"_s, u"Sales by Registered Ultimate Vendors of Undyed Kerosene (Other Than Kerosene for Use in Aviation): Use in certain intercity and local buses"_s, u""_s, 170, u"347"_s, u"SlsUndyedKrsnUseBusGalsQty"_s, u"SlsUndyedKrsnUseBusCrAmt"_s, false},
+        {u"8a"_s, u"Sales by Registered Ultimate Vendors of Kerosene for Use in Aviation: Use in commercial aviation (other than foreign trade) taxed at $.219"_s, u""_s, 175, u"355"_s, u"SlsKrsnUsedInAvnTxd219GalsQty"_s, u"SlsKrsnUsedInAvnTxd219CrAmt"_s, false},
+        {u"8b"_s, u"Sales by Registered Ultimate Vendors of Kerosene for Use in Aviation: Use in commercial aviation (other than foreign trade) taxed at $.244"_s, u""_s, 200, u"417"_s, u"SlsKrsnUsedInAvnTxd244GalsQty"_s, u"SlsKrsnUsedInAvnTxd244CrAmt"_s, false},
+        {u"8c"_s, u"Sales by Registered Ultimate Vendors of Kerosene for Use in Aviation: Nonexempt use in noncommercial aviation"_s, u""_s, 25, u"418"_s, u"SlsKrsnNnxmptUseInAvnGalsQty"_s, u"SlsKrsnNnxmptUseInAvnCrAmt"_s, false},
+        {u"8d"_s, u"Sales by Registered Ultimate Vendors of Kerosene for Use in Aviation: Other nontaxable uses taxed at $.244"_s, u""_s, 243, u"346"_s, u"OtherNontaxableUseTaxedAt244"_s, u"SlsKrsnOthNontxTxd244CrAmt"_s, true},
+        {u"8e"_s, u"Sales by Registered Ultimate Vendors of Kerosene for Use in Aviation: Other nontaxable uses taxed at $.219"_s, u""_s, 218, u"369"_s, u"OtherNontaxableUseTaxedAt219"_s, u"SlsKrsnOthNontxTxd219CrAmt"_s, true},
+        {u"8f"_s, u"Sales by Registered Ultimate Vendors of Kerosene for Use in Aviation: LUST tax on aviation fuels used in foreign trade"_s, u"9"_s, 1, u"433"_s, u"LUSTTxSlsKrsnAvnFrgnTrdGalsQty"_s, u"LUSTTxSlsKrsnAvnFrgnTrdCrAmt"_s, false},
+        {u"11a"_s, u"Nontaxable Use of Alternative Fuel: Liquefied petroleum gas (LPG) (see instructions)"_s, u""_s, 183, u"419"_s, u"NontxLiquifiedPetroleumGas"_s, u"NontxLiquefiedPtrlmGasCrAmt"_s, true},
+        {u"11b"_s, u"Nontaxable Use of Alternative Fuel: \u201CP Series\u201D fuels"_s, u""_s, 183, u"420"_s, u"NontxPSeriesFuels"_s, u"NontxPSeriesFuelsCreditAmt"_s, true},
+        {u"11c"_s, u"Nontaxable Use of Alternative Fuel: Compressed natural gas (CNG) (see instructions)"_s, u""_s, 183, u"421"_s, u"NontxCompressedNaturalGas"_s, u"NontxCompressedNaturalGasCrAmt"_s, true},
+        {u"11d"_s, u"Nontaxable Use of Alternative Fuel: Liquefied hydrogen"_s, u""_s, 183, u"422"_s, u"NontxLiquifiedHydrogen"_s, u"NontxLiquefiedHydrogenCrAmt"_s, true},
+        {u"11e"_s, u"Nontaxable Use of Alternative Fuel: Fischer-Tropsch process liquid fuel from coal (including peat)"_s, u""_s, 243, u"423"_s, u"NontxLiqfdFuelDerivedFromCoal"_s, u"NontxLiqfdFuelDerFromCoalCrAmt"_s, true},
+        {u"11f"_s, u"Nontaxable Use of Alternative Fuel: Liquid fuel derived from biomass"_s, u""_s, 243, u"424"_s, u"NontaxLiqFuelDerFromBiomass"_s, u"NontxLiqFuelDerBiomassCrAmt"_s, true},
+        {u"11g"_s, u"Nontaxable Use of Alternative Fuel: Liquefied natural gas (LNG) (see instructions)"_s, u""_s, 243, u"425"_s, u"NontxLiquefiedNaturalGas"_s, u"NontxLiquefiedNaturalGasCrAmt"_s, true},
+        {u"11h"_s, u"Nontaxable Use of Alternative Fuel: Liquefied gas derived from biomass"_s, u""_s, 183, u"435"_s, u"NontxLiquefiedGasBiomass"_s, u"NontxLiquefiedGasBiomassCrAmt"_s, true},
+        {u"13a"_s, u"Registered Credit Card Issuers: Diesel fuel sold for the exclusive use of a state or local government"_s, u""_s, 243, u"360"_s, u"DslFuelSoldStLocalGovtGalsQty"_s, u"DslFuelSoldStLocalGovtCrAmt"_s, false},
+        {u"13b"_s, u"Registered Credit Card Issuers: Kerosene sold for the exclusive use of a state or local government"_s, u""_s, 243, u"346"_s, u"KrsnFuelSoldStLocalGovtGalsQty"_s, u"KrsnFuelSoldStLocalGovtCrAmt"_s, false},
+        {u"13c"_s, u"Registered Credit Card Issuers: Kerosene for use in aviation sold for the exclusive use of a state or local government taxed at $.219"_s, u""_s, 218, u"369"_s, u"KrsnAvnSoldStLocalGovtGalsQty"_s, u"KrsnAvnSoldStLocalGovtCrAmt"_s, false},
+        {u"14a"_s, u"Nontaxable Use of a Diesel-Water Fuel Emulsion: Nontaxable use"_s, u""_s, 197, u"309"_s, u"NontxUseDieselWaterEmulsion"_s, u"NontxUseDieselWtrEmulsionCrAmt"_s, true},
+        {u"14b"_s, u"Nontaxable Use of a Diesel-Water Fuel Emulsion: Exported"_s, u"3"_s, 198, u"306"_s, u"ExpNontxUseDslWtrEmulsionQty"_s, u"ExpNontxUseDslWtrEmulsionCrAmt"_s, false},
+        {u"15a"_s, u"Diesel-Water Fuel Emulsion Blending: Blender credit"_s, u""_s, 46, u"310"_s, u"BlndrCrUseDslWtrEmulsionQty"_s, u"BlndrCrUseDslWtrEmulsionCrAmt"_s, false},
+        {u"16a"_s, u"Exported Dyed Fuels and Exported Gasoline Blendstocks: Exported dyed diesel fuel and exported gasoline blendstocks taxed at $.001"_s, u""_s, 1, u"415"_s, u"ExportedDyedDieselFuelGalsQty"_s, u"ExportedDyedDieselFuelCrAmt"_s, false},
+        {u"16b"_s, u"Exported Dyed Fuels and Exported Gasoline Blendstocks: Exported dyed kerosene"_s, u""_s, 1, u"416"_s, u"ExportedDyedKeroseneGallonsQty"_s, u"ExportedDyedKeroseneCreditAmt"_s, false},
+    };
+}
+
+// The 2023 and 2024 forms: the 2025 lines, and the mixture credits of
+// line 10 (biodiesel, agri-biodiesel, renewable diesel) and the alternative
+// fuel credit of line 12 that ended with 2024; line 12d is reserved.
+std::vector<TFuelLine> F4136_Lines2023()
+{
+    const std::vector<TFuelLine> mixtures = {
+        {u"10a"_s, u"Biodiesel, Renewable Diesel, or Sustainable Aviation Fuel Mixture Credit: Biodiesel (other than agri-biodiesel) mixtures"_s, u""_s, 1000, u"388"_s, u"BiodieselMixtureGallonsQty"_s, u"BiodieselMixtureCreditAmt"_s, false},
+        {u"10b"_s, u"Biodiesel, Renewable Diesel, or Sustainable Aviation Fuel Mixture Credit: Agri-biodiesel mixtures"_s, u""_s, 1000, u"390"_s, u"AgriBiodieselMixtureGallonsQty"_s, u"AgriBiodieselMixtureCreditAmt"_s, false},
+        {u"10c"_s, u"Biodiesel, Renewable Diesel, or Sustainable Aviation Fuel Mixture Credit: Renewable diesel mixtures"_s, u""_s, 1000, u"307"_s, u"RenewableDieselMixtureGalsQty"_s, u"RenewableDieselMixtureCrAmt"_s, false},
+    };
+    const std::vector<TFuelLine> alternative = {
+        {u"12a"_s, u"Alternative Fuel Credit: Liquefied petroleum gas (LPG) (see instructions)"_s, u""_s, 500, u"426"_s, u"LiquefiedPetroleumGasGalsQty"_s, u"LiquefiedPetroleumGasCrAmt"_s, false},
+        {u"12b"_s, u"Alternative Fuel Credit: \u201CP Series\u201D fuels"_s, u""_s, 500, u"427"_s, u"PSeriesFuelsGallonsQty"_s, u"PSeriesFuelsCreditAmt"_s, false},
+        {u"12c"_s, u"Alternative Fuel Credit: Compressed natural gas (CNG) (see instructions)"_s, u""_s, 500, u"428"_s, u"CompressedNaturalGasGalsQty"_s, u"CompressedNaturalGasCreditAmt"_s, false},
+        {u"12e"_s, u"Alternative Fuel Credit: Fischer-Tropsch process liquid fuel from coal (including peat)"_s, u""_s, 500, u"430"_s, u"LiquidFuelDerFromCoalGalsQty"_s, u"LiquidFuelDerFromCoalCreditAmt"_s, false},
+        {u"12f"_s, u"Alternative Fuel Credit: Liquid fuel derived from biomass"_s, u""_s, 500, u"431"_s, u"LiquidFuelDerBiomassGalsQty"_s, u"LiquidFuelDerBiomassCrAmt"_s, false},
+        {u"12g"_s, u"Alternative Fuel Credit: Liquefied natural gas (LNG) (see instructions)"_s, u""_s, 500, u"432"_s, u"LiquefiedNaturalGasGallonsQty"_s, u"LiquefiedNaturalGasCreditAmt"_s, false},
+        {u"12h"_s, u"Alternative Fuel Credit: Liquefied gas derived from biomass"_s, u""_s, 500, u"436"_s, u"LiquefiedGasDerBiomassGalsQty"_s, u"LiquefiedGasDerBiomassCrAmt"_s, false},
+        {u"12i"_s, u"Alternative Fuel Credit: Compressed gas derived from biomass"_s, u""_s, 500, u"437"_s, u"CompressedGasBiomassGGEQty"_s, u"CompressedGasBiomassCreditAmt"_s, false},
+    };
+    std::vector<TFuelLine> lines;
+    for (TFuelLine& line : F4136_Lines2025()) {
+        if (line.Line == u"11a")
+            lines.insert(lines.end(), mixtures.begin(), mixtures.end());
+        if (line.Line == u"13a")
+            lines.insert(lines.end(), alternative.begin(), alternative.end());
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+}  // namespace
+
+// The 2023 rates are the IRS's display of that year's form; 2024's form
+// (the same lines under the same names) keeps them; 2025's are its form's.
+// Earlier years' rates are not here.
+const std::vector<TFuelLine>* TDm4136::FuelLinesOf(int year)
+{
+    static const std::vector<TFuelLine> lines2023 = F4136_Lines2023();
+    static const std::vector<TFuelLine> lines2025 = F4136_Lines2025();
+    if (year == 2023 || year == 2024)
+        return &lines2023;
+    if (year == 2025)
+        return &lines2025;
+    return nullptr;
+}
+
+int TDm4136::FormYear() { return DmFed && DmFed->ReturnYear > 0 ? DmFed->ReturnYear : 2025; }
+
 const std::vector<TFuelLine>& TDm4136::FuelLines()
 {
-    static const std::vector<TFuelLine> lines = {
-        {u"1a"_s, u"Nontaxable Use of Gasoline: Off-highway business use"_s, u"2"_s, 183, u"362"_s},
-        {u"1b"_s, u"Nontaxable Use of Gasoline: Use on a farm for farming purposes"_s, u"1"_s, 183, u"362"_s},
-        {u"1c"_s, u"Nontaxable Use of Gasoline: Other nontaxable use (see Caution above line 1)"_s, u""_s, 183, u"362"_s},
-        {u"1d"_s, u"Nontaxable Use of Gasoline: Exported"_s, u"3"_s, 184, u"411"_s},
-        {u"2a"_s, u"Nontaxable Use of Aviation Gasoline: Use in commercial aviation (other than foreign trade)"_s, u""_s, 150, u"354"_s},
-        {u"2b"_s, u"Nontaxable Use of Aviation Gasoline: Other nontaxable use (see Caution above line 1)"_s, u""_s, 193, u"324"_s},
-        {u"2c"_s, u"Nontaxable Use of Aviation Gasoline: Exported"_s, u"3"_s, 194, u"412"_s},
-        {u"2d"_s, u"Nontaxable Use of Aviation Gasoline: LUST tax on aviation fuels used in foreign trade"_s, u"9"_s, 1, u"433"_s},
-        {u"3a"_s, u"Nontaxable Use of Undyed Diesel Fuel: Nontaxable use"_s, u""_s, 243, u"360"_s},
-        {u"3b"_s, u"Nontaxable Use of Undyed Diesel Fuel: Use on a farm for farming purposes"_s, u"1"_s, 243, u"360"_s},
-        {u"3c"_s, u"Nontaxable Use of Undyed Diesel Fuel: Use in trains"_s, u""_s, 243, u"353"_s},
-        {u"3d"_s, u"Nontaxable Use of Undyed Diesel Fuel: Use in certain intercity and local buses (see Caution above line 1)"_s, u""_s, 170, u"350"_s},
-        {u"3e"_s, u"Nontaxable Use of Undyed Diesel Fuel: Exported"_s, u"3"_s, 244, u"413"_s},
-        {u"4a"_s, u"Nontaxable Use of Undyed Kerosene (Other Than Kerosene Used in Aviation): Nontaxable use taxed at $.244"_s, u""_s, 243, u"346"_s},
-        {u"4b"_s, u"Nontaxable Use of Undyed Kerosene (Other Than Kerosene Used in Aviation): Use on a farm for farming purposes"_s, u"1"_s, 243, u"346"_s},
-        {u"4c"_s, u"Nontaxable Use of Undyed Kerosene (Other Than Kerosene Used in Aviation): Use in certain intercity and local buses (see Caution above line 1)"_s, u""_s, 170, u"347"_s},
-        {u"4d"_s, u"Nontaxable Use of Undyed Kerosene (Other Than Kerosene Used in Aviation): Exported"_s, u"3"_s, 244, u"414"_s},
-        {u"4e"_s, u"Nontaxable Use of Undyed Kerosene (Other Than Kerosene Used in Aviation): Nontaxable use taxed at $.044"_s, u""_s, 43, u"377"_s},
-        {u"4f"_s, u"Nontaxable Use of Undyed Kerosene (Other Than Kerosene Used in Aviation): Nontaxable use taxed at $.219"_s, u""_s, 218, u"369"_s},
-        {u"5a"_s, u"Kerosene Used in Aviation: Kerosene used in commercial aviation (other than foreign trade) taxed at $.244"_s, u""_s, 200, u"417"_s},
-        {u"5b"_s, u"Kerosene Used in Aviation: Kerosene used in commercial aviation (other than foreign trade) taxed at $.219"_s, u""_s, 175, u"355"_s},
-        {u"5c"_s, u"Kerosene Used in Aviation: Nontaxable use (other than use by state or local government) taxed at $.244"_s, u""_s, 243, u"346"_s},
-        {u"5d"_s, u"Kerosene Used in Aviation: Nontaxable use (other than use by state or local government) taxed at $.219"_s, u""_s, 218, u"369"_s},
-        {u"5e"_s, u"Kerosene Used in Aviation: LUST tax on aviation fuels used in foreign trade"_s, u"9"_s, 1, u"433"_s},
-        {u"6a"_s, u"Sales by Registered Ultimate Vendors of Undyed Diesel Fuel: Use by a state or local government"_s, u""_s, 243, u"360"_s},
-        {u"6b"_s, u"Sales by Registered Ultimate Vendors of Undyed Diesel Fuel: Use in certain intercity and local buses"_s, u""_s, 170, u"350"_s},
-        {u"7a"_s, u"Sales by Registered Ultimate Vendors of Undyed Kerosene (Other Than Kerosene for Use in Aviation): Use by a state or local government"_s, u""_s, 243, u"346"_s},
-        {u"7b"_s, u"Sales by Registered Ultimate Vendors of Undyed Kerosene (Other Than Kerosene for Use in Aviation): Sales from a blocked pump"_s, u""_s, 243, u"346"_s},
-        {u"7c"_s, u"Sales by Registered Ultimate Vendors of Undyed Kerosene (Other Than Kerosene for Use in Aviation): Use in certain intercity and local buses"_s, u""_s, 170, u"347"_s},
-        {u"8a"_s, u"Sales by Registered Ultimate Vendors of Kerosene for Use in Aviation: Use in commercial aviation (other than foreign trade) taxed at $.219"_s, u""_s, 175, u"355"_s},
-        {u"8b"_s, u"Sales by Registered Ultimate Vendors of Kerosene for Use in Aviation: Use in commercial aviation (other than foreign trade) taxed at $.244"_s, u""_s, 200, u"417"_s},
-        {u"8c"_s, u"Sales by Registered Ultimate Vendors of Kerosene for Use in Aviation: Nonexempt use in noncommercial aviation"_s, u""_s, 25, u"418"_s},
-        {u"8d"_s, u"Sales by Registered Ultimate Vendors of Kerosene for Use in Aviation: Other nontaxable uses taxed at $.244"_s, u""_s, 243, u"346"_s},
-        {u"8e"_s, u"Sales by Registered Ultimate Vendors of Kerosene for Use in Aviation: Other nontaxable uses taxed at $.219"_s, u""_s, 218, u"369"_s},
-        {u"8f"_s, u"Sales by Registered Ultimate Vendors of Kerosene for Use in Aviation: LUST tax on aviation fuels used in foreign trade"_s, u"9"_s, 1, u"433"_s},
-        {u"11a"_s, u"Nontaxable Use of Alternative Fuel: Liquefied petroleum gas (LPG) (see instructions)"_s, u""_s, 183, u"419"_s},
-        {u"11b"_s, u"Nontaxable Use of Alternative Fuel: \u201CP Series\u201D fuels"_s, u""_s, 183, u"420"_s},
-        {u"11c"_s, u"Nontaxable Use of Alternative Fuel: Compressed natural gas (CNG) (see instructions)"_s, u""_s, 183, u"421"_s},
-        {u"11d"_s, u"Nontaxable Use of Alternative Fuel: Liquefied hydrogen"_s, u""_s, 183, u"422"_s},
-        {u"11e"_s, u"Nontaxable Use of Alternative Fuel: Fischer-Tropsch process liquid fuel from coal (including peat)"_s, u""_s, 243, u"423"_s},
-        {u"11f"_s, u"Nontaxable Use of Alternative Fuel: Liquid fuel derived from biomass"_s, u""_s, 243, u"424"_s},
-        {u"11g"_s, u"Nontaxable Use of Alternative Fuel: Liquefied natural gas (LNG) (see instructions)"_s, u""_s, 243, u"425"_s},
-        {u"11h"_s, u"Nontaxable Use of Alternative Fuel: Liquefied gas derived from biomass"_s, u""_s, 183, u"435"_s},
-        {u"13a"_s, u"Registered Credit Card Issuers: Diesel fuel sold for the exclusive use of a state or local government"_s, u""_s, 243, u"360"_s},
-        {u"13b"_s, u"Registered Credit Card Issuers: Kerosene sold for the exclusive use of a state or local government"_s, u""_s, 243, u"346"_s},
-        {u"13c"_s, u"Registered Credit Card Issuers: Kerosene for use in aviation sold for the exclusive use of a state or local government taxed at $.219"_s, u""_s, 218, u"369"_s},
-        {u"14a"_s, u"Nontaxable Use of a Diesel-Water Fuel Emulsion: Nontaxable use"_s, u""_s, 197, u"309"_s},
-        {u"14b"_s, u"Nontaxable Use of a Diesel-Water Fuel Emulsion: Exported"_s, u"3"_s, 198, u"306"_s},
-        {u"15a"_s, u"Diesel-Water Fuel Emulsion Blending: Blender credit"_s, u""_s, 46, u"310"_s},
-        {u"16a"_s, u"Exported Dyed Fuels and Exported Gasoline Blendstocks: Exported dyed diesel fuel and exported gasoline blendstocks taxed at $.001"_s, u""_s, 1, u"415"_s},
-        {u"16b"_s, u"Exported Dyed Fuels and Exported Gasoline Blendstocks: Exported dyed kerosene"_s, u""_s, 1, u"416"_s},
-    };
-    return lines;
+    static const std::vector<TFuelLine> none;
+    const std::vector<TFuelLine>* lines = FuelLinesOf(FormYear());
+    return lines ? *lines : none;
 }
 
 const TFuelLine* TDm4136::FindFuelLine(const QString& line)
@@ -132,12 +190,21 @@ std::optional<qint64> TDm4136::RowCreditCents(int row) const
         return c ? c->Text().trimmed() : QString();
     };
     const TFuelLine* line = FindFuelLine(cell(u"Line"_s));
-    bool read = false;
-    const double gallons = QString(cell(u"Gallons"_s)).remove(u',').toDouble(&read);
-    if (!line || !read)
+    const std::optional<double> gallons = RowGallons(row);
+    if (!line || !gallons)
         return std::nullopt;
     // Rate in thousandths of a dollar times gallons, to the nearest cent.
-    return std::llround(gallons * line->RateMills / 10.0);
+    return std::llround(*gallons * line->RateMills / 10.0);
+}
+
+std::optional<double> TDm4136::RowGallons(int row) const
+{
+    if (!so4136Fuel || row < 0 || row >= so4136Fuel->RowCount())
+        return std::nullopt;
+    const ICalcElement* c = so4136Fuel->GetSchItem(row, u"Gallons"_s);
+    bool read = false;
+    const double gallons = c ? c->Text().trimmed().remove(u',').toDouble(&read) : 0;
+    return read ? std::optional<double>(gallons) : std::nullopt;
 }
 
 QList<int> TDm4136::CreditRows() const

@@ -20,13 +20,19 @@ class TCalcSchedule;
 // A line of the form's Part II: its number, the IRS's caption (the
 // line's heading and its row), the type of use the form prints (empty:
 // the claimant enters it), the rate in thousandths of a dollar a gallon and
-// the credit reference number.
+// the credit reference number; and the e-file's names of its gallons and
+// of its credit. Lines the form brackets together share their credit's
+// name; a line where the claimant states the type of use names a group
+// written once per fuel listed (Typed).
 struct TFuelLine {
     QString Line;  // "1a"
     QString Caption;
     QString Use;
     int RateMills;
     QString Crn;
+    QString GallonsTag;
+    QString CreditTag;
+    bool Typed = false;
 };
 
 class TDm4136 final : public TControlledDataModule {
@@ -39,10 +45,17 @@ public:
     TEmbeddedSchHeader* io4136Fuel = nullptr;
     TCalcSchedule* so4136Fuel = nullptr;
     static const QStringList& FuelColumns();
-    // The lines of the form that take a credit, in its order.
+    // The year whose form counts the fuels: the return's, the latest
+    // form's while no return is open.
+    static int FormYear();
+    // The lines of the year's form that take a credit, in its order; none
+    // for a year whose rates are not known here.
+    static const std::vector<TFuelLine>* FuelLinesOf(int year);
+    // FormYear's lines (empty for a year whose rates are not known).
     static const std::vector<TFuelLine>& FuelLines();
-    // The line of that number ("1a", " 1A "), none for a number the form
-    // has not or reserves.
+    static bool RatesKnown() { return FuelLinesOf(FormYear()) != nullptr; }
+    // The line of that number ("1a", " 1A ") on FormYear's form, none for a
+    // number the form has not or reserves.
     static const TFuelLine* FindFuelLine(const QString& line);
     // Entered ("FORM4136SCH$" position 1, added by this build): the credit
     // of Form 4136, line 17, a figure of the year's fuel.
@@ -50,6 +63,8 @@ public:
     TCalcElement* ce4136Credit = nullptr;  // calculated
     // A row's credit in cents (rate times gallons, to the nearest cent);
     // none for a row without gallons, a line of the form or readable gallons.
+    // A row's gallons as a number (none: unreadable or empty).
+    std::optional<double> RowGallons(int row) const;
     std::optional<qint64> RowCreditCents(int row) const;
     // The rows listed that hold a credit, and their total in cents.
     QList<int> CreditRows() const;

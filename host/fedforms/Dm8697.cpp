@@ -226,11 +226,10 @@ bool TDm8697::UsesSimplifiedMethod() const
            RowsWithEntries(so8697Years).isEmpty();
 }
 
-void TDm8697::Calc8697Part1(const TLookBackReturnValues& getReturnValues)
+void CalcLookBackYears(TCalcSchedule* years)
 {
-    Lines.Calc(getReturnValues);
-    for (int row = 0; row < so8697Years->RowCount(); ++row) {
-        const auto cell = [&](const QString& column) { return so8697Years->GetSchItem(row, column); };
+    for (int row = 0; years && row < years->RowCount(); ++row) {
+        const auto cell = [&](const QString& column) { return years->GetSchItem(row, column); };
         TFigure recomputed;
         if (!cell(u"Adjustment"_s)->Text().trimmed().isEmpty()) {
             recomputed.Add(cell(u"Income"_s));
@@ -244,15 +243,27 @@ void TDm8697::Calc8697Part1(const TLookBackReturnValues& getReturnValues)
         }
         SetFigure(cell(u"Change"_s), change);
     }
-    if (!ce8697InterestEntered->IsEmpty())
+}
+
+void CalcLookBackInterest(TCalcElement* interest, const TCalcElement* entered,
+                          std::initializer_list<TCalcSchedule*> parts)
+{
+    if (!entered->IsEmpty())
         return;
     TFigure net;
-    for (TCalcSchedule* part : {so8697Years, so8697Simplified})
-        for (int row : RowsWithEntries(part)) {
+    for (TCalcSchedule* part : parts)
+        for (int row : TDm8697::RowsWithEntries(part)) {
             net.Add(part->GetSchItem(row, u"InterestDue"_s));
             net.Subtract(part->GetSchItem(row, u"InterestRefunded"_s));
         }
-    SetFigure(ce8697Interest, net);
+    SetFigure(interest, net);
+}
+
+void TDm8697::Calc8697Part1(const TLookBackReturnValues& getReturnValues)
+{
+    Lines.Calc(getReturnValues);
+    CalcLookBackYears(so8697Years);
+    CalcLookBackInterest(ce8697Interest, ce8697InterestEntered, {so8697Years, so8697Simplified});
 }
 
 QString TDm8697::Form8697InterestDue() const { return ce8697Interest->Text(); }

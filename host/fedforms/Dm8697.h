@@ -12,6 +12,7 @@
 #include "host/runtime/calc/DataModule.h"
 
 #include <functional>
+#include <initializer_list>
 
 using TLookBackReturnValues = std::function<void()>;
 
@@ -28,6 +29,14 @@ struct TLookBackLines {
     // return's tax on it, and the interest.
     void Calc(const TLookBackReturnValues& getReturnValues);
 };
+
+// A table of prior years redetermined (the columns of
+// TDm8697::YearColumns): lines 3 and 6 of each row figured from the
+// entered lines; then the interest the return takes, the preparer's entry
+// or else the net of the tables' interest due less interest refunded.
+void CalcLookBackYears(TCalcSchedule* years);
+void CalcLookBackInterest(TCalcElement* interest, const TCalcElement* entered,
+                          std::initializer_list<TCalcSchedule*> parts);
 
 class TDm8697 final : public TControlledDataModule {
 public:

@@ -17,6 +17,12 @@ public:
     // allows (column B).
     TEmbeddedSchHeader* io8866Sch = nullptr;  // "FORM8866SCH$"
     TCalcSchedule* so8866Sch = nullptr;       // Year, Property, Deducted, Allowable
+    // Part I's prior years redetermined, one row each, in the columns of
+    // TDm8697::YearColumns: the year ended ("mm/yyyy"), lines 1 and 2 as
+    // entered, line 3 figured, lines 4 and 5 as entered, line 6 figured,
+    // lines 7 and 8 as entered.
+    TEmbeddedSchHeader* io8866Years = nullptr;  // "FORM8866YEARS$"
+    TCalcSchedule* so8866Years = nullptr;
 
     // Entered ("FORM8866$" positions 1-2): the interest due, the change of income.
     TCalcElement* ce8866InterestEntered = nullptr;
@@ -32,6 +38,12 @@ public:
     TLookBackLines Lines;
 
     bool FilingSeparately() const;
+    // The totals of Part I's lines 7 and 8 (empty while no year holds one).
+    QString TotalInterestDue() const;
+    QString TotalInterestRefunded() const;
+    // The filing year's computation, then lines 3 and 6 of each prior year;
+    // the interest the return takes is the preparer's entry, else line 9,
+    // the net of the prior years' interest due and refunded.
     void Calc8866(const TLookBackReturnValues& getReturnValues);
     // Each look-back is the year's: nothing carries.
     void Rollover();

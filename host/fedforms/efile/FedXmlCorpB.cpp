@@ -249,22 +249,32 @@ void TxmMultipleBuildingsProjectSchedule::GenXML()
 
 // --------------------------------------------------------------------- 8697
 
+namespace {
+
+// The filing year's lines 1 to 4 of a look-back form, in the group named.
+std::vector<TXmlFigure> XCB_LookBackFilingYear(const TLookBackLines& f, const QString& group)
+{
+    return {
+        XCB_Open(group),
+        XCB_Given(u"TaxableIncomeOrLossAmt"_s, f.Income),
+        {u"IncomeAdjustmentAmt"_s, f.Adjustment},
+        XCB_Given(u"AdjTaxableIncomeLookBackAmt"_s, f.Recomputed),
+        XCB_Given(u"TaxLiabilityAmt"_s, f.RecomputedTax),
+        XCB_Close(group),
+    };
+}
+
+}  // namespace
+
 std::vector<TXmlFigure> TIRS8697::Figures() const
 {
-    const TDm8697* f = Dm8697;
-    if (!f)
+    if (!Dm8697)
         return {};
-    return {
-        XCB_Open(u"RegularMethodFilingYrGrp"_s),
-        XCB_Given(u"TaxableIncomeOrLossAmt"_s, f->ce8697Income),
-        {u"IncomeAdjustmentAmt"_s, f->ce8697Adjustment},
-        XCB_Given(u"AdjTaxableIncomeLookBackAmt"_s, f->ce8697Recomputed),
-        XCB_Given(u"TaxLiabilityAmt"_s, f->ce8697Tax),
-        XCB_Close(u"RegularMethodFilingYrGrp"_s),
-        XCB_Open(u"TotLookBackRegularMethodGrp"_s),
-        {u"NetAmtOfInterestOwedAmt"_s, XCB_Either(f->ce8697Interest, f->ce8697InterestEntered)},
-        XCB_Close(u"TotLookBackRegularMethodGrp"_s),
-    };
+    std::vector<TXmlFigure> lines = XCB_LookBackFilingYear(Dm8697->Lines, u"RegularMethodFilingYrGrp"_s);
+    lines.push_back(XCB_Open(u"TotLookBackRegularMethodGrp"_s));
+    lines.push_back({u"NetAmtOfInterestOwedAmt"_s, XCB_Either(Dm8697->ce8697Interest, Dm8697->ce8697InterestEntered)});
+    lines.push_back(XCB_Close(u"TotLookBackRegularMethodGrp"_s));
+    return lines;
 }
 
 QString LookBackYearMonth(const QString& text)
@@ -287,21 +297,51 @@ bool TIRS8697::Needed()
                        !TDm8697::RowsWithEntries(Dm8697->so8697Simplified).isEmpty()));
 }
 
-bool TIRS8697::CheckForErrors()
+namespace {
+
+// A table's prior years whose year ended is not a month and year, each
+// named on the form's page.
+bool XCB_CheckLookBackYears(TErrorEntry& e, TQoformInfo* page, const QString& form,
+                            std::initializer_list<std::pair<TCalcSchedule*, const char16_t*>> parts)
 {
-    TErrorEntry& e = *GetErrorObj();
     const int before = e.Count(TErrorKind::Fatal);
-    TCalcSchedule* years = Dm8697->so8697Years;
-    TQoformInfo* page = DmFed ? dynamic_cast<TQoformInfo*>(DmFed->FormInfos.Input8697) : nullptr;
-    for (const auto& [part, name] : {std::pair{years, u"Part I"}, {Dm8697->so8697Simplified, u"Part II"}})
+    for (const auto& [part, name] : parts)
         for (int row : TDm8697::RowsWithEntries(part)) {
             const QString year = part->GetSchItem(row, u"Year"_s)->Text().trimmed();
             if (!year.isEmpty() && LookBackYearMonth(year).isEmpty())
                 e.AddFatal(page, QString::number(row) + u",Year"_s,
-                           u"Form 8697, %1, prior year %2: the year ended \"%3\" is not a month and year "
-                           u"(mm/yyyy)"_s.arg(QString::fromUtf16(name)).arg(row + 1).arg(year));
+                           u"Form %1, %2, prior year %3: the year ended \"%4\" is not a month and year "
+                           u"(mm/yyyy)"_s.arg(form, QString::fromUtf16(name)).arg(row + 1).arg(year));
         }
     return e.Count(TErrorKind::Fatal) > before;
+}
+
+// A prior year of Part I, lines 1 to 8, in the group named.
+void XCB_WriteLookBackYear(TxmFormDocID& out, const QString& group, TCalcSchedule* years, int row)
+{
+    const auto cell = [&](const char16_t* column) { return years->GetSchItem(row, QString::fromUtf16(column)); };
+    out.StartElement(group);
+    const QString yearEnded = LookBackYearMonth(cell(u"Year")->Text());
+    if (!yearEnded.isEmpty())
+        out.AddElement(u"YearEndedDt"_s, yearEnded);
+    out.AddIt(u"TaxableIncomeOrLossAmt"_s, cell(u"Income"));
+    out.AddIt(u"IncomeAdjustmentAmt"_s, cell(u"Adjustment"));
+    out.AddIt(u"AdjTaxableIncomeLookBackAmt"_s, cell(u"Recomputed"));
+    out.AddIt(u"TaxLiabilityAmt"_s, cell(u"Tax"));
+    out.AddIt(u"FederalIncomeTaxLiabilityAmt"_s, cell(u"TaxShown"));
+    out.AddIt(u"IncreaseOrDecreaseInTxForPYAmt"_s, cell(u"Change"));
+    out.AddIt(u"InterestDueOnIncreaseAmt"_s, cell(u"InterestDue"));
+    out.AddIt(u"InterestToBeRefundedOnDecrAmt"_s, cell(u"InterestRefunded"));
+    out.EndElement(group);
+}
+
+}  // namespace
+
+bool TIRS8697::CheckForErrors()
+{
+    TQoformInfo* page = DmFed ? dynamic_cast<TQoformInfo*>(DmFed->FormInfos.Input8697) : nullptr;
+    return XCB_CheckLookBackYears(*GetErrorObj(), page, u"8697"_s,
+                                  {{Dm8697->so8697Years, u"Part I"}, {Dm8697->so8697Simplified, u"Part II"}});
 }
 
 void TIRS8697::GenXML()
@@ -313,22 +353,8 @@ void TIRS8697::GenXML()
     const size_t split = size_t(total - lines.begin());
     WriteFigures(lines, 0, split);
     TCalcSchedule* years = Dm8697->so8697Years;
-    for (int row : TDm8697::RowsWithEntries(years)) {
-        const auto cell = [&](const char16_t* column) { return years->GetSchItem(row, QString::fromUtf16(column)); };
-        StartElement(u"RegularMethodRedetermYrGrp"_s);
-        const QString yearEnded = LookBackYearMonth(cell(u"Year")->Text());
-        if (!yearEnded.isEmpty())
-            AddElement(u"YearEndedDt"_s, yearEnded);
-        AddIt(u"TaxableIncomeOrLossAmt"_s, cell(u"Income"));
-        AddIt(u"IncomeAdjustmentAmt"_s, cell(u"Adjustment"));
-        AddIt(u"AdjTaxableIncomeLookBackAmt"_s, cell(u"Recomputed"));
-        AddIt(u"TaxLiabilityAmt"_s, cell(u"Tax"));
-        AddIt(u"FederalIncomeTaxLiabilityAmt"_s, cell(u"TaxShown"));
-        AddIt(u"IncreaseOrDecreaseInTxForPYAmt"_s, cell(u"Change"));
-        AddIt(u"InterestDueOnIncreaseAmt"_s, cell(u"InterestDue"));
-        AddIt(u"InterestToBeRefundedOnDecrAmt"_s, cell(u"InterestRefunded"));
-        EndElement(u"RegularMethodRedetermYrGrp"_s);
-    }
+    for (int row : TDm8697::RowsWithEntries(years))
+        XCB_WriteLookBackYear(*this, u"RegularMethodRedetermYrGrp"_s, years, row);
     // The interest the return takes is the net of the part in use.
     const ICalcElement* owed = XCB_Either(Dm8697->ce8697Interest, Dm8697->ce8697InterestEntered);
     const bool simplified = Dm8697->UsesSimplifiedMethod();
@@ -644,11 +670,34 @@ std::vector<TXmlFigure> TIRS8866::Figures() const
 {
     if (!Dm8866)
         return {};
-    return {{u"NetAmtOfInterestOwedAmt"_s, XCB_Either(Dm8866->ce8866Interest, Dm8866->ce8866InterestEntered)}};
+    std::vector<TXmlFigure> lines = XCB_LookBackFilingYear(Dm8866->Lines, u"IncomeForcastMethodRcmptYrGrp"_s);
+    lines.push_back({u"NetAmtOfInterestOwedAmt"_s, XCB_Either(Dm8866->ce8866Interest, Dm8866->ce8866InterestEntered)});
+    return lines;
 }
 
 bool TIRS8866::Needed()
 {
+    // Interest owed goes with the return; interest due back is claimed on
+    // the form filed on its own.
+    if (!Dm8866)
+        return false;
+    return XCB_Amount(XCB_Either(Dm8866->ce8866Interest, Dm8866->ce8866InterestEntered)) > 0;
+}
+
+bool TIRS8866::CheckForErrors()
+{
+    TQoformInfo* page = DmFed ? dynamic_cast<TQoformInfo*>(DmFed->FormInfos.Input8866) : nullptr;
+    return XCB_CheckLookBackYears(*GetErrorObj(), page, u"8866"_s, {{Dm8866->so8866Years, u"Part I"}});
+}
+
+void TIRS8866::GenXML()
+{
     const std::vector<TXmlFigure> lines = Figures();
-    return !lines.empty() && XCB_Amount(lines.front().Element) > 0;
+    WriteFigures(lines, 0, lines.size() - 1);
+    TCalcSchedule* years = Dm8866->so8866Years;
+    for (int row : TDm8697::RowsWithEntries(years))
+        XCB_WriteLookBackYear(*this, u"IncomeForcastMethodPriorYrGrp"_s, years, row);
+    AddIt(u"TotalInterestDueOnIncreaseAmt"_s, Dm8866->TotalInterestDue());
+    AddIt(u"TotalInterestToBeRefundedAmt"_s, Dm8866->TotalInterestRefunded());
+    WriteFigures(lines, lines.size() - 1, lines.size());
 }

@@ -262,8 +262,13 @@ public:
 // form and not kept by the module. Interest due to the corporation is
 // claimed on a Form 8866 filed on its own, never with the return: the
 // form goes with the return only for interest owed.
+// Form 8866: the filing year's computation, each prior year redetermined
+// (Part I's lines 1 to 8), the totals of lines 7 and 8 and line 9.
 class TIRS8866 : public TxmFedFigures {
 public:
     bool Needed() override;
+    // A prior year whose year ended is not a month and year is named.
+    bool CheckForErrors() override;
+    void GenXML() override;
     std::vector<TXmlFigure> Figures() const override;
 };

@@ -25,6 +25,7 @@
 #include "host/fedforms/efile/FedXmlCorpA.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedReturn_fixture.h"
+#include "host/fedforms/efile/SideFormPaths_fixture.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/Notes.h"
@@ -439,7 +440,9 @@ TEST(FedXmlCorpB, EachFormWritesItsModulesFiguresInSchemaOrder)
              m.F8866.ce8866Adjustment->SetText(u"9000"_s);
              m.F8866.ce8866InterestEntered->SetText(u"400"_s);
          },
-         {u"NetAmtOfInterestOwedAmt=400"_s}, {}},
+         {u"IncomeForcastMethodRcmptYrGrp/TaxableIncomeOrLossAmt=250000"_s,
+          u"IncomeForcastMethodRcmptYrGrp/IncomeAdjustmentAmt=9000"_s, u"NetAmtOfInterestOwedAmt=400"_s},
+         {}},
         {"8846", u"IRS8846"_s, [] { return XCBT_Section<TIRS8846>(u"IRS8846"_s); },
          [](XCBT_Modules& m) { m.Fed.ce8846CreditEntered->SetText(u"3060"_s); },
          {u"TotalCrTipsAndEmplrSSMedcrAmt=3060"_s}, u"IRS8846/IRS8846.xsd"_s},
@@ -881,6 +884,85 @@ TEST(FedXmlCorpB, Form8866GoesWithTheReturnOnlyForInterestOwed)
         m.F8866.ce8866InterestEntered->SetText(QString::fromLatin1(c.Interest));
         EXPECT_EQ(XCBT_IsListed(list), c.Listed) << c.Interest;
     }
+}
+
+// Form 8866 figures each prior year redetermined (lines 3 and 6) and, with
+// no interest typed, line 9 from the years' interest; it writes the filing
+// year, each prior year and the totals under the names every year's IRS
+// display reads. A typed interest stays as typed; a year ended that is no
+// month and year is named.
+TEST(FedXmlCorpB, Form8866WritesEachPriorYearRedetermined)
+{
+    XCBT_Modules m;
+    TDm8866& f = m.F8866;
+    f.ce8866Income->SetText(u"250000"_s);
+    f.ce8866Adjustment->SetText(u"9000"_s);
+    const std::vector<std::vector<std::pair<const char16_t*, const char16_t*>>> years = {
+        {{u"Year", u"12/2021"}, {u"Income", u"100000"}, {u"Adjustment", u"5000"}, {u"Tax", u"22050"},
+         {u"TaxShown", u"21000"}, {u"InterestDue", u"120"}},
+        {{u"Year", u"12/2022"}, {u"Income", u"80000"}, {u"Adjustment", u"-2000"}, {u"Tax", u"16380"},
+         {u"TaxShown", u"16800"}, {u"InterestRefunded", u"30"}},
+    };
+    for (int row = 0; row < int(years.size()); ++row) {
+        f.so8866Years->EnsureRow(row);
+        for (const auto& [column, text] : years[size_t(row)])
+            f.so8866Years->GetSchItem(row, QString::fromUtf16(column))->SetText(QString::fromUtf16(text));
+    }
+    f.Calc8866([&f] { f.ce8866Tax->SetText(u"54390"_s); });
+    EXPECT_EQ(f.ce8866Recomputed->Text(), u"259000"_s);
+    EXPECT_EQ(f.so8866Years->GetSchItem(0, u"Recomputed"_s)->Text(), u"105000"_s);
+    EXPECT_EQ(f.so8866Years->GetSchItem(0, u"Change"_s)->Text(), u"1050"_s);
+    EXPECT_EQ(f.so8866Years->GetSchItem(1, u"Recomputed"_s)->Text(), u"78000"_s);
+    EXPECT_EQ(f.so8866Years->GetSchItem(1, u"Change"_s)->Text(), u"-420"_s);
+    EXPECT_EQ(f.ce8866Interest->Text(), u"90"_s);  // 120 due less 30 refunded
+    const QStringList leaves = {
+        u"IncomeForcastMethodRcmptYrGrp/TaxableIncomeOrLossAmt=250000"_s,
+        u"IncomeForcastMethodRcmptYrGrp/IncomeAdjustmentAmt=9000"_s,
+        u"IncomeForcastMethodRcmptYrGrp/AdjTaxableIncomeLookBackAmt=259000"_s,
+        u"IncomeForcastMethodRcmptYrGrp/TaxLiabilityAmt=54390"_s,
+        u"IncomeForcastMethodPriorYrGrp/YearEndedDt=2021-12"_s,
+        u"IncomeForcastMethodPriorYrGrp/TaxableIncomeOrLossAmt=100000"_s,
+        u"IncomeForcastMethodPriorYrGrp/IncomeAdjustmentAmt=5000"_s,
+        u"IncomeForcastMethodPriorYrGrp/AdjTaxableIncomeLookBackAmt=105000"_s,
+        u"IncomeForcastMethodPriorYrGrp/TaxLiabilityAmt=22050"_s,
+        u"IncomeForcastMethodPriorYrGrp/FederalIncomeTaxLiabilityAmt=21000"_s,
+        u"IncomeForcastMethodPriorYrGrp/IncreaseOrDecreaseInTxForPYAmt=1050"_s,
+        u"IncomeForcastMethodPriorYrGrp/InterestDueOnIncreaseAmt=120"_s,
+        u"IncomeForcastMethodPriorYrGrp/YearEndedDt=2022-12"_s,
+        u"IncomeForcastMethodPriorYrGrp/TaxableIncomeOrLossAmt=80000"_s,
+        u"IncomeForcastMethodPriorYrGrp/IncomeAdjustmentAmt=-2000"_s,
+        u"IncomeForcastMethodPriorYrGrp/AdjTaxableIncomeLookBackAmt=78000"_s,
+        u"IncomeForcastMethodPriorYrGrp/TaxLiabilityAmt=16380"_s,
+        u"IncomeForcastMethodPriorYrGrp/FederalIncomeTaxLiabilityAmt=16800"_s,
+        u"IncomeForcastMethodPriorYrGrp/IncreaseOrDecreaseInTxForPYAmt=-420"_s,
+        u"IncomeForcastMethodPriorYrGrp/InterestToBeRefundedOnDecrAmt=30"_s,
+        u"TotalInterestDueOnIncreaseAmt=120"_s,
+        u"TotalInterestToBeRefundedAmt=30"_s,
+        u"NetAmtOfInterestOwedAmt=90"_s,
+    };
+    for (int year = 2019; year <= 2025; ++year) {
+        SCOPED_TRACE(year);
+        TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS8866>(u"IRS8866"_s, u"IRS8866"_s); });
+        r.SetReturnYear(year);
+        r.RegenList();
+        ASSERT_EQ(r.FormListCount(), 1);
+        EXPECT_FALSE(r.FormListItem(0)->CheckForErrors());
+        const QByteArray xml = r.GenXmlBytes();
+        EXPECT_EQ(XmlLeavesOf(xml, u"IRS8866"_s), leaves);
+        EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS8866"_s, year), QStringList());
+    }
+
+    f.ce8866InterestEntered->SetText(u"100"_s);
+    f.so8866Years->GetSchItem(1, u"Year"_s)->SetText(u"2022"_s);
+    f.Calc8866(nullptr);
+    EXPECT_EQ(f.ce8866Interest->Text(), u"100"_s);
+    TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS8866>(u"IRS8866"_s, u"IRS8866"_s); });
+    r.RegenList();
+    ASSERT_EQ(r.FormListCount(), 1);
+    EXPECT_TRUE(r.FormListItem(0)->CheckForErrors());
+    ASSERT_EQ(r.Errors().Items().size(), 1u);
+    EXPECT_EQ(r.Errors().Items().front().Message,
+              u"Form 8866, Part I, prior year 2: the year ended \"2022\" is not a month and year (mm/yyyy)"_s);
 }
 
 // Before 2023 Form 3800 goes out under the names the IRS reads, its own

@@ -553,19 +553,41 @@ std::vector<TXmlFigure> TIRS3468::Figures() const
     return {{u"TotalInvestmentCreditAmt"_s, Dm3468->so3468->GetSchItem(row, u"Credit"_s)}};
 }
 
+namespace {
+
+// A fuel row holding any entry.
+bool X4136_Entered(TCalcSchedule* fuels, int row)
+{
+    for (const QString& column : TDm4136::FuelColumns())
+        if (const ICalcElement* c = fuels->GetSchItem(row, column); c && !c->Text().trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+bool X4136_Listed()
+{
+    TCalcSchedule* fuels = Dm4136 ? Dm4136->so4136Fuel : nullptr;
+    for (int row = 0; fuels && row < fuels->RowCount(); ++row)
+        if (X4136_Entered(fuels, row))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool TIRS4136::Needed() { return TxmFedFigures::Needed() || (!TDm4136::RatesKnown() && X4136_Listed()); }
+
 bool TIRS4136::CheckForErrors()
 {
     TCalcSchedule* fuels = Dm4136 ? Dm4136->so4136Fuel : nullptr;
     bool failed = false;
+    const bool listed = X4136_Listed();
     for (int row = 0; fuels && row < fuels->RowCount(); ++row) {
         const auto cell = [fuels, row](const QString& column) {
             const ICalcElement* c = fuels->GetSchItem(row, column);
             return c ? c->Text().trimmed() : QString();
         };
-        bool entered = false;
-        for (const QString& column : TDm4136::FuelColumns())
-            entered = entered || !cell(column).isEmpty();
-        if (!entered || Dm4136->RowCreditCents(row))
+        if (!X4136_Entered(fuels, row) || Dm4136->RowCreditCents(row) || !TDm4136::RatesKnown())
             continue;
         const QString what = u"Form 4136, fuel %1: "_s.arg(row + 1);
         if (!TDm4136::FindFuelLine(cell(u"Line"_s)))
@@ -574,14 +596,66 @@ bool TIRS4136::CheckForErrors()
             GetErrorObj()->AddFatal(what + u"(c) gallons \"%1\" must be a number"_s.arg(cell(u"Gallons"_s)));
         failed = true;
     }
+    if (listed && !TDm4136::RatesKnown()) {
+        GetErrorObj()->AddFatal(u"Form 4136: the rates of the %1 form are not known to this program, so the fuels "
+                                u"listed cannot be counted; enter the credit of line 17 instead"_s.arg(TDm4136::FormYear()));
+        failed = true;
+    }
     return failed;
+}
+
+void TIRS4136::GenXML()
+{
+    // Each line's fuels: the gallons added up (a group per fuel where the
+    // type of use is stated), the credit of the line, or of the lines one
+    // bracket holds, after the last of them.
+    const std::vector<TFuelLine>& lines = TDm4136::FuelLines();
+    TCalcSchedule* fuels = Dm4136 ? Dm4136->so4136Fuel : nullptr;
+    const QList<int> rows = Dm4136 ? Dm4136->CreditRows() : QList<int>();
+    const auto rowsOf = [&](const TFuelLine& line) {
+        QList<int> of;
+        for (int row : rows)
+            if (TDm4136::FindFuelLine(fuels->GetSchItem(row, u"Line"_s)->Text()) == &line)
+                of << row;
+        return of;
+    };
+    const auto gallonsText = [](double gallons) { return QString::number(gallons, 'f', 3).remove(QRegularExpression(u"\\.?0+$"_s)); };
+    qint64 bracketCents = 0;
+    bool bracketHeld = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const TFuelLine& line = lines[i];
+        const QList<int> of = rowsOf(line);
+        if (line.Typed) {
+            for (int row : of) {
+                StartElement(line.GallonsTag);
+                AddIt(u"NontaxableUseOfFuelTypeCd"_s, fuels->GetSchItem(row, u"UseType"_s)->Text().trimmed());
+                AddElement(u"GallonsQty"_s, gallonsText(*Dm4136->RowGallons(row)));
+                EndElement(line.GallonsTag);
+            }
+        } else if (!of.isEmpty()) {
+            double gallons = 0;
+            for (int row : of)
+                gallons += *Dm4136->RowGallons(row);
+            AddElement(line.GallonsTag, gallonsText(gallons));
+        }
+        for (int row : of)
+            bracketCents += *Dm4136->RowCreditCents(row);
+        bracketHeld = bracketHeld || !of.isEmpty();
+        if (i + 1 < lines.size() && lines[i + 1].CreditTag == line.CreditTag)
+            continue;
+        if (bracketHeld)
+            AddElement(line.CreditTag, QString::number((bracketCents + (bracketCents >= 0 ? 50 : -50)) / 100));
+        bracketCents = 0;
+        bracketHeld = false;
+    }
+    TxmFedFigures::GenXML();
 }
 
 std::vector<TXmlFigure> TIRS4136::Figures() const
 {
     if (!Dm4136)
         return {};
-    return {{u"TotalIncomeTaxCreditAmt"_s, Either(Dm4136->ce4136Credit, Dm4136->ce4136CreditEntered)}};
+    return {{u"TotalFuelTaxCreditAmt"_s, Either(Dm4136->ce4136Credit, Dm4136->ce4136CreditEntered)}};
 }
 
 std::vector<TXmlFigure> TIRS4255::Figures() const

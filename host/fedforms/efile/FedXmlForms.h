@@ -141,9 +141,19 @@ public:
 };
 // Form 4136: line 17. A fuel listed on no line of the form, or with
 // gallons that are no number, would be left out of it: it names the row.
+// Form 4136: each line of the fuels listed, at the rates of the return's
+// year (its gallons, or a group per fuel where the claimant states the
+// type of use, then the credit of the line or of the lines the form
+// brackets together), and line 17.
 class TIRS4136 : public TxmFedFigures {
 public:
+    // Fuels listed for a year whose rates are not known bring the form, to
+    // be refused rather than left out without a word.
+    bool Needed() override;
+    // A year whose rates are not known, and a fuel on no line of the form
+    // or without gallons that are a number, are named.
     bool CheckForErrors() override;
+    void GenXML() override;
     std::vector<TXmlFigure> Figures() const override;
 };
 class TIRS4255 : public TxmFedFigures {

@@ -11,6 +11,7 @@
 #include "host/fedforms/Dm4952calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedReturn_fixture.h"
+#include "host/fedforms/efile/SideFormPaths_fixture.h"
 #include "host/runtime/calc/CalcDef.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -1191,7 +1193,7 @@ TEST(FedXmlForms, Form4136TakesItsFuelsAndStopsOneItCannotCount)
     for (const TErrorItem& item : r.Errors().Items())
         found << item.Message;
     EXPECT_EQ(found, expected);
-    EXPECT_TRUE(XmlLeavesOf(r.GenXmlBytes(), u"IRS4136"_s).contains(u"TotalIncomeTaxCreditAmt=366"_s));
+    EXPECT_TRUE(XmlLeavesOf(r.GenXmlBytes(), u"IRS4136"_s).contains(u"TotalFuelTaxCreditAmt=366"_s));
 
     fuels->GetSchItem(2, u"Line"_s)->SetText(u"11a"_s);
     fuels->GetSchItem(3, u"Gallons"_s)->SetText(u"100"_s);
@@ -1199,4 +1201,83 @@ TEST(FedXmlForms, Form4136TakesItsFuelsAndStopsOneItCannotCount)
     EXPECT_FALSE(r.FormListItem(0)->CheckForErrors());
     m.F4136.Calc4136();
     EXPECT_EQ(m.F4136.ce4136Credit->Text(), u"390"_s);  // 366.00 + 9.15 + 15.00
+}
+
+// Form 4136 writes each line of the fuels listed at the rates of the
+// return's year, under the names that year's IRS display reads: a line's
+// gallons added up, a group per fuel where the claimant states the type of
+// use, one credit for the lines a bracket holds, and line 17. A year whose
+// rates are not known counts no fuel and stops the return.
+TEST(FedXmlForms, Form4136WritesEachLineAtTheRatesOfTheYear)
+{
+    TDmFed fed;
+    TModules m;
+    TCalcSchedule* fuels = m.F4136.so4136Fuel;
+    const std::vector<std::tuple<const char16_t*, const char16_t*, const char16_t*>> listed = {
+        {u"1a", u"", u"1,000"}, {u"1c", u"4", u"500"}, {u"1c", u"6", u"100"}, {u"1a", u"", u"200"},
+        {u"3a", u"7", u"300"},  {u"3b", u"", u"50"},   {u"10a", u"", u"40"},
+    };
+    for (int r = 0; r < int(listed.size()); ++r) {
+        fuels->EnsureRow(r);
+        const auto& [line, use, gallons] = listed[r];
+        fuels->GetSchItem(r, u"Line"_s)->SetText(QString::fromUtf16(line));
+        fuels->GetSchItem(r, u"UseType"_s)->SetText(QString::fromUtf16(use));
+        fuels->GetSchItem(r, u"Gallons"_s)->SetText(QString::fromUtf16(gallons));
+    }
+    // 1,800 gallons at $.183 (329.40); 350 at $.243 (85.05); 40 at $1.00.
+    const QStringList lines = {
+        u"OffHwyBusUseGasolineGalsQty=1200"_s,
+        u"OtherNontaxableUseOfGasoline/NontaxableUseOfFuelTypeCd=4"_s,
+        u"OtherNontaxableUseOfGasoline/GallonsQty=500"_s,
+        u"OtherNontaxableUseOfGasoline/NontaxableUseOfFuelTypeCd=6"_s,
+        u"OtherNontaxableUseOfGasoline/GallonsQty=100"_s,
+        u"NontaxableUseOfGasolineCrAmt=329"_s,
+        u"NontaxableUseOfUndyedDiesel/NontaxableUseOfFuelTypeCd=7"_s,
+        u"NontaxableUseOfUndyedDiesel/GallonsQty=300"_s,
+        u"FarmPrpsUndyedDslFuelGalsQty=50"_s,
+        u"FarmPrpsUndyedDslFuelCrAmt=85"_s,
+    };
+    const struct {
+        int Year;
+        QStringList Leaves;
+        const char* Refused;
+    } cases[] = {
+        {2023, lines + QStringList{u"BiodieselMixtureGallonsQty=40"_s, u"BiodieselMixtureCreditAmt=40"_s,
+                                   u"TotalFuelTaxCreditAmt=454"_s}, ""},
+        {2024, lines + QStringList{u"BiodieselMixtureGallonsQty=40"_s, u"BiodieselMixtureCreditAmt=40"_s,
+                                   u"TotalFuelTaxCreditAmt=454"_s}, ""},
+        // Line 10 is reserved on the 2025 form.
+        {2025, lines + QStringList{u"TotalFuelTaxCreditAmt=414"_s},
+         "Form 4136, fuel 7: line \"10a\" is no line of the form that takes a credit"},
+        {2021, {}, "Form 4136: the rates of the 2021 form are not known to this program"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Year);
+        fed.ReturnYear = c.Year;
+        m.F4136.Calc4136();
+        TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS4136>(u"IRS4136"_s, u"IRS4136"_s); });
+        r.SetReturnYear(c.Year);
+        r.RegenList();
+        if (!*c.Refused) {
+            ASSERT_EQ(r.FormListCount(), 1);
+            EXPECT_FALSE(r.FormListItem(0)->CheckForErrors());
+            const QByteArray xml = r.GenXmlBytes();
+            EXPECT_EQ(XmlLeavesOf(xml, u"IRS4136"_s), c.Leaves);
+            EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS4136"_s, c.Year), QStringList());
+            continue;
+        }
+        // No zero stands in for a credit the fuels cannot give; the form
+        // comes to be refused all the same.
+        if (c.Leaves.isEmpty()) {
+            EXPECT_TRUE(m.F4136.ce4136Credit->Text().isEmpty()) << m.F4136.ce4136Credit->Text().toStdString();
+        }
+        ASSERT_EQ(r.FormListCount(), 1);
+        EXPECT_TRUE(r.FormListItem(0)->CheckForErrors());
+        ASSERT_FALSE(r.Errors().Items().empty());
+        EXPECT_TRUE(r.Errors().Items().front().Message.startsWith(QString::fromUtf8(c.Refused)))
+            << r.Errors().Items().front().Message.toStdString();
+        if (!c.Leaves.isEmpty()) {
+            EXPECT_EQ(XmlLeavesOf(r.GenXmlBytes(), u"IRS4136"_s), c.Leaves);
+        }
+    }
 }

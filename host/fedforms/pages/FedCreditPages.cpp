@@ -58,6 +58,22 @@ TFedFormPage FormLinesPage(const QString& form, const QString& title, const QStr
     return page;
 }
 
+// Part I of a look-back form (8697, 8866): the prior years redetermined.
+// Lines 3 and 6 are figured; the printed form and the e-file show them.
+TFedSection LookBackYearsPart(const QString& table)
+{
+    return {u"Part I  Regular Method: prior years redetermined"_s,
+            {},
+            {{table, TDm8697::EnteredYearColumns(),
+              {u"Year ended (mo./yr.)"_s,
+               u"1 Taxable income (or loss) shown on tax return (or as previously adjusted)"_s,
+               u"2 Adjustment to income"_s,
+               u"4 Income tax liability on line 3 amount using tax rates in effect for the prior year"_s,
+               u"5 Income tax liability shown on return (or as previously adjusted)"_s,
+               u"7 Interest due on increase"_s, u"8 Interest to be refunded on decrease"_s},
+              u"year"_s}}};
+}
+
 }  // namespace
 
 std::vector<TFedFormPage> CorpCreditFormPages()
@@ -142,17 +158,7 @@ std::vector<TFedFormPage> CorpCreditFormPages()
             CreditIn(QString(), u"Interest due (a refund negative) figured on the form"_s,
                      u"Dm8697.ce8697InterestEntered"_s),
             CreditAsk(u"Form 8697 filed separately from the return"_s, u"Dm8697.ce8697FilingSeparately"_s)}},
-          {u"Part I  Regular Method: prior years redetermined"_s,
-           {},
-           // Lines 3 and 6 are figured; the printed form and the e-file show them.
-           {{u"Dm8697.so8697Years"_s, TDm8697::EnteredYearColumns(),
-             {u"Year ended (mo./yr.)"_s,
-              u"1 Taxable income (or loss) shown on tax return (or as previously adjusted)"_s,
-              u"2 Adjustment to income"_s,
-              u"4 Income tax liability on line 3 amount using tax rates in effect for the prior year"_s,
-              u"5 Income tax liability shown on return (or as previously adjusted)"_s,
-              u"7 Interest due on increase"_s, u"8 Interest to be refunded on decrease"_s},
-             u"year"_s}}},
+          LookBackYearsPart(u"Dm8697.so8697Years"_s),
           // The lines as the 2022 schema of the form words them.
           {u"Part II  Simplified Marginal Impact Method"_s,
            {},
@@ -213,6 +219,7 @@ std::vector<TFedFormPage> CorpCreditFormPages()
               u"Column A: depreciation previously deducted based on estimated future income"_s,
               u"Column B: depreciation allowable for prior year"_s},
              u"property"_s}}},
+          LookBackYearsPart(u"Dm8866.so8866Years"_s),
           {u"Explanation of Computed Interest"_s,
            {CreditText(u"Explanation"_s, u"Dm8866.ce8866Explanation"_s)}}}},
     };

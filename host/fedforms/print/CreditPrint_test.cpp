@@ -25,6 +25,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -493,6 +494,9 @@ TEST_F(CreditPrint, Form4136PutsEachLinesFuelsAndLine17)
 {
     TCalcSchedule* fuels = Dm4136->so4136Fuel;
     fuels->Clear(true);
+    // The 2025 form, where line 12 is reserved.
+    const int year = std::exchange(DmFed->ReturnYear, 2025);
+    const auto restore = qScopeGuard([year] { DmFed->ReturnYear = year; });
     const std::pair<const char16_t*, const char16_t*> rows[] = {
         {u"1a", u"1000"}, {u"1d", u"500"}, {u"3b", u"200"}, {u"13a", u"100"}, {u"12c", u"900"}};
     for (int row = 0; row < int(std::size(rows)); ++row) {
@@ -513,6 +517,11 @@ TEST_F(CreditPrint, Form4136PutsEachLinesFuelsAndLine17)
     };
     for (const auto& [slot, text] : slots)
         EXPECT_EQ(SlotText(slot), text) << slot;
+    // The 2024 form still has line 12's alternative fuel credit.
+    DmFed->ReturnYear = 2024;
+    Print4136Print(nullptr);
+    EXPECT_EQ(SlotText(13), u"450.00"_s);  // 900 x $.50
+    EXPECT_EQ(SlotText(1), u"797.90"_s);
     fuels->Clear(true);
     Dm4136->ce4136CreditEntered->SetText(QString());
 }

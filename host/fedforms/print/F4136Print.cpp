@@ -40,8 +40,21 @@ TCreditPageDef F4136_Page(int page)
                        u"Credit for Federal Tax Paid on Fuels"_s, u"Page "_s + QString::number(page), {}};
     def.Lines.push_back(CreditPart(u"Part II"_s, page == 1 ? u"Credits"_s : u"Credits (continued)"_s));
     def.Lines.push_back(CreditColumn(u"(e) Amount of credit"_s));
+    // Lines 10 and 12 carry credits on the forms of the years that have them.
+    const std::vector<TFuelLine>* yearLines = TDm4136::FuelLinesOf(TFmzPage::ReturnYear());
+    const auto captionOf = [yearLines](const QString& line, const char16_t* caption) {
+        static const std::map<QString, QString> held = {
+            {u"10"_s, u"Biodiesel, renewable diesel, or sustainable aviation fuel mixture credit"_s},
+            {u"12"_s, u"Alternative fuel credit"_s}};
+        const auto it = held.find(line);
+        if (it != held.end() && yearLines)
+            for (const TFuelLine& l : *yearLines)
+                if (l.Line.chopped(1) == line)
+                    return it->second;
+        return QString::fromUtf16(caption);
+    };
     for (const auto& [line, caption] : lines[page - 1])
-        def.Lines.push_back(CreditAmount(QString::fromUtf16(line), QString::fromUtf16(caption),
+        def.Lines.push_back(CreditAmount(QString::fromUtf16(line), captionOf(QString::fromUtf16(line), caption),
                                          TFmzPage::Slot(F4136_LineSlot(QString::fromUtf16(line).toInt()))));
     if (page == 4)
         def.Lines.push_back(CreditAmount(u"17"_s, u"Total income tax credit claimed. Add lines 1 through 16, "

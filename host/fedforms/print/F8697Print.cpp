@@ -199,14 +199,10 @@ void F8697_YearLines(std::vector<TFedFigureLine>& out, TCalcSchedule* part, cons
     }
 }
 
-}  // namespace
-
-std::vector<TFedFigureLine> Form8697PriorYearLines()
+// Part I's prior years of a look-back form (8697, 8866).
+void F8697_PartILines(std::vector<TFedFigureLine>& out, TCalcSchedule* years)
 {
-    std::vector<TFedFigureLine> out;
-    if (!Dm8697)
-        return out;
-    F8697_YearLines(out, Dm8697->so8697Years, u"Part I"_s,
+    F8697_YearLines(out, years, u"Part I"_s,
                     {{u"Income"_s, u"1 Taxable income (or loss) shown on tax return"_s},
                      {u"Adjustment"_s, u"2 Adjustment to income"_s},
                      {u"Recomputed"_s, u"3 Recomputed taxable income (or loss)"_s},
@@ -215,6 +211,16 @@ std::vector<TFedFigureLine> Form8697PriorYearLines()
                      {u"Change"_s, u"6 Increase (or decrease) in tax"_s},
                      {u"InterestDue"_s, u"7 Interest due on increase"_s},
                      {u"InterestRefunded"_s, u"8 Interest to be refunded on decrease"_s}});
+}
+
+}  // namespace
+
+std::vector<TFedFigureLine> Form8697PriorYearLines()
+{
+    std::vector<TFedFigureLine> out;
+    if (!Dm8697)
+        return out;
+    F8697_PartILines(out, Dm8697->so8697Years);
     F8697_YearLines(out, Dm8697->so8697Simplified, u"Part II"_s,
                     {{u"RegularAdj"_s, u"1 Adjustment to regular taxable income"_s},
                      {u"RegularTax"_s, u"2 Increase (or decrease) in regular tax"_s},
@@ -239,7 +245,7 @@ void Print8697Part1Print(TQoformInfo*)
 void Print8866Print(TQoformInfo*)
 {
     if (Dm8866)
-        PrintLookBackInterest(Dm8866->Lines);
+        PrintLookBackInterest(Dm8866->Lines, Dm8866->TotalInterestDue(), Dm8866->TotalInterestRefunded());
     else
         ClearFedPrintSlots();
 }
@@ -279,7 +285,7 @@ void PrintPrepare8697Part2(bool all, std::function<TQoformInfo*(TQoformInfo*)> l
 
 void PrintPrepare8866(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkForm)
 {
-    if (all || (Dm8866 && LookBackHoldsEntry(Dm8866->Lines)))
+    if (all || (Dm8866 && (LookBackHoldsEntry(Dm8866->Lines) || !TDm8697::RowsWithEntries(Dm8866->so8866Years).isEmpty())))
         AddFormCopy(u"Form 8866"_s, F8866_Title, u"TFmz8866"_s, &Print8866Print, std::move(linkForm));
 }
 
@@ -295,7 +301,9 @@ int PrintPrepare8866InterestCalc(std::function<TQoformInfo*(TQoformInfo*)> linkF
 {
     if (!Dm8866)
         return 0;
-    return F8697_InterestStatement(Dm8866->Lines, u"Form 8866"_s, QString(), std::move(linkForm));
+    std::vector<TFedFigureLine> years;
+    F8697_PartILines(years, Dm8866->so8866Years);
+    return F8697_InterestStatement(Dm8866->Lines, u"Form 8866"_s, QString(), std::move(linkForm), years);
 }
 
 std::vector<TFedFigureLine> LookBackFigureLines(const TLookBackLines& lines, const QString& interestTo)

@@ -45,7 +45,7 @@ protected:
         TFedFormsBed::Empty({Dm8697->ce8697DueDate, Dm8586->ce8586Credit, Dm8586->ce8586CreditEntered});
         for (TCalcSchedule* table :
              {Dm8697->so8697Years, Dm8697->so8697Simplified, Dm8697->so8697AltMethod, Dm8697->so8697PassThruEntities,
-              Dm8697->so8697Contracts, Dm8866->so8866Sch})
+              Dm8697->so8697Contracts, Dm8866->so8866Sch, Dm8866->so8866Years})
             table->Clear(true);
         TFedFormsBed::Empty({Dm8697->ce8697FilingSeparately, Dm8866->ce8866FilingSeparately, Dm8866->ce8866Explanation});
     }
@@ -301,6 +301,36 @@ TEST_F(F8697Print, TheInterestComputationListsTheContracts)
     EXPECT_TRUE(text.contains(lines)) << text.toStdString();
     EXPECT_LT(text.indexOf(u"Part I, year ended 12/2022"_s), text.indexOf(u"\nAdjustments to Long-Term Contracts\n"_s));
     EXPECT_LT(text.indexOf(u"\nAdjustments to Long-Term Contracts\n"_s), text.indexOf(lines));
+}
+
+// Form 8866's prior years alone make its page, total on its lines 7 and 8
+// with the net on line 10, and go on its interest statement year by year.
+TEST_F(F8697Print, Form8866PriorYearsPrintTheirTotalsAndTheirLines)
+{
+    TCalcSchedule* years = Dm8866->so8866Years;
+    const std::vector<std::vector<std::pair<const char16_t*, QString>>> rows = {
+        {{u"Year", u"12/2021"_s}, {u"Income", u"100000"_s}, {u"Adjustment", u"5000"_s}, {u"InterestDue", u"120"_s}},
+        {{u"Year", u"12/2022"_s}, {u"Tax", u"16380"_s}, {u"TaxShown", u"16800"_s}, {u"InterestRefunded", u"30"_s}}};
+    for (int row = 0; row < int(rows.size()); ++row) {
+        years->EnsureRow(row);
+        for (const auto& [column, text] : rows[size_t(row)])
+            years->GetSchItem(row, QStringView(column))->SetText(text);
+    }
+    Dm8866->Calc8866({});
+    EXPECT_EQ(Descriptions(PreparedPages([this] { PrintPrepare8866(false, LinkTo()); })),
+              QStringList{u"Form 8866"_s});
+    Print8866Print(nullptr);
+    const TFedSlotCase slots[] = {
+        {TFmzLookBackPage::sInterestDue, u"120"_s, "line 7"},
+        {TFmzLookBackPage::sInterestRefunded, u"30"_s, "line 8"},
+        {TFmzLookBackPage::sNetOwed, u"90"_s, "line 10"},
+    };
+    ExpectFedSlots(slots);
+    const QString text = StatementText(PreparedPages([this] { PrintPrepare8866InterestCalc(LinkTo()); }));
+    for (const QString& s : {u"Part I, year ended 12/2021"_s, u"3 Recomputed taxable income (or loss) 105,000"_s,
+                             u"Part I, year ended 12/2022"_s, u"6 Increase (or decrease) in tax -420"_s,
+                             u"8 Interest to be refunded on decrease 30"_s})
+        EXPECT_TRUE(text.contains(s)) << s.toStdString() << ":\n" << text.toStdString();
 }
 
 TEST_F(F8697Print, APriorYearAloneMakesTheForm)

@@ -1,0 +1,47 @@
+#pragma once
+// The leaf paths of a form's document that the IRS's display stylesheet of
+// that tax year never reads (the side forms' element names, 2019-2025).
+// A group the stylesheet hands to a template of its own is known by the
+// group's path; its children then count as read when the stylesheet's
+// vocabulary of that year names them.
+
+#include "host/app/efile/IrsSchema_fixture.h"
+#include "host/app/efile/XmlLeaves_fixture.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTextStream>
+
+inline QSet<QString> SideFormStylesheetColumn(const QString& file, int year, const QString& form, int column)
+{
+    QSet<QString> found;
+    QFile f(IrsSchemasDir() + QStringLiteral("/../element-names/") + file);
+    if (!f.open(QIODevice::ReadOnly))
+        return found;
+    QTextStream in(&f);
+    const QString prefix = QString::number(year) + u',' + form + QStringLiteral(".xsl,");
+    while (!in.atEnd())
+        if (const QString line = in.readLine(); line.startsWith(prefix))
+            found.insert(line.section(u',', column, column));
+    return found;
+}
+
+// `form` is the document's tag ("IRS4136"); none found means every leaf is
+// read, an empty answer for a year without the stylesheet names the year.
+inline QStringList SideFormUnknownPaths(const QByteArray& xml, const QString& form, int year)
+{
+    const QSet<QString> paths =
+        SideFormStylesheetColumn(QStringLiteral("mef-stylesheet-paths-side-forms-TY2019-2025.csv"), year, form, 3);
+    const QSet<QString> vocab =
+        SideFormStylesheetColumn(QStringLiteral("mef-stylesheet-vocab-side-forms-TY2019-2025.csv"), year, form, 2);
+    if (paths.isEmpty())
+        return {QStringLiteral("no stylesheet paths of ") + form + QStringLiteral(" for ") + QString::number(year)};
+    QStringList unknown;
+    for (const QString& leaf : XmlLeavesOf(xml, form)) {
+        const QString path = u'/' + form + u'/' + leaf.section(u'=', 0, 0);
+        const QString parent = path.section(u'/', 0, -2);
+        if (!paths.contains(path) && !(paths.contains(parent) && vocab.contains(path.section(u'/', -1))))
+            unknown << path;
+    }
+    return unknown;
+}
