@@ -38,10 +38,7 @@ name="Food bank 990"
 [ -z "$client" ] || { name="$client"; extra+=(--client="$scratch/clients/$client"); }
 [[ " ${extra[*]} " != *" --short-form "* ]] || name="$name-EZ"
 if [ -n "$year" ]; then
-  build=${PARVEN_BUILD_DIR:-build}
-  [ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build" --target makedemo >&2
-  "$build/bin/makedemo" "$scratch/clients" "$year" >&2
+  scripts/make-demo-year.sh "$scratch/clients" "$year"
   extra+=(--tax-year="$year")
   name="$name $year"
 fi

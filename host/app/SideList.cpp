@@ -225,11 +225,17 @@ void TfmSide::SetMode(int mode)
         CheckModeButtons();
         Fill();
         if (IndexOfActive() < 0 && !FPages.empty()) {
-            // Out of preview, back to the page it was started from.
-            const bool back = before == rmPreview && FPageBeforePreview
-                && std::find(FPages.begin(), FPages.end(), FPageBeforePreview.data()) != FPages.end();
-            if (back)
-                ShowPage(FPageBeforePreview);
+            const auto listed = [this](TQoformInfo* page) {
+                return page && std::find(FPages.begin(), FPages.end(), page) != FPages.end();
+            };
+            // Out of preview, back to the page it was started from; into
+            // it, on the print page of the input page the preparer was on.
+            TQoformInfo* from = FPageBeforePreview;
+            TQoformInfo* linked = mode == rmPreview && from && from->OnGetLinkForm ? from->OnGetLinkForm(from) : nullptr;
+            if (before == rmPreview && listed(from))
+                ShowPage(from);
+            else if (listed(linked))
+                ShowPage(linked);
             else
                 FirstPage();
         }

@@ -133,6 +133,35 @@ TEST_F(SideListTest, PrintPreviewListsThePrintPages)
     EXPECT_FALSE(Bed.Api().BackStack()->Previewing());
 }
 
+TEST_F(SideListTest, PrintPreviewOpensOnThePrintPageOfTheInputPageShown)
+{
+    Side->SetFirstPageInfo(General, Print1);
+    Part1->OnGetLinkForm = [this](TQoformInfo*) { return Print2; };
+    SchA->OnGetLinkForm = [](TQoformInfo*) { return nullptr; };
+    const struct {
+        const char* What;
+        TQoformInfo* Shown;
+        bool Print2InUse;
+        TQoformInfo* Expected;
+    } cases[] = {
+        {"linked print page", Part1, true, Print2},
+        {"linked print page not in the preview", Part1, false, Print1},
+        {"a link that answers none", SchA, true, Print1},
+        {"no link", General, true, Print1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        Print2->OnGetInUse = [inUse = c.Print2InUse](TQoformInfo*) { return inUse; };
+        Side->SetMode(TfmSide::rmInput);
+        Ret.SetActivePage(c.Shown);
+        Side->SetMode(TfmSide::rmPreview);
+        EXPECT_EQ(Bed.Api().ActivePage(), c.Expected);
+        EXPECT_EQ(Side->SelectedIndex(), Lines().indexOf(c.Expected->Description));
+        Side->SetMode(TfmSide::rmInput);
+        EXPECT_EQ(Bed.Api().ActivePage(), c.Shown) << "the Input tab goes back to the page left";
+    }
+}
+
 TEST_F(SideListTest, PreviewWithNoPrintPageKeepsTheInputList)
 {
     Print1->OnGetInUse = [](TQoformInfo*) { return false; };

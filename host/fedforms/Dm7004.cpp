@@ -19,7 +19,7 @@ TDm7004::TDm7004() : TControlledDataModule(u"Dm7004"_s)
     CalcLayer->Build({
         Nul(u"Headers"_s,
             {Simple(u"C7004SCRN$"_s, u"io7004"_s, &io7004,
-                    {El(u"ce7004FileIt"_s, &ce7004FileIt), El(u"ce7004For1120H"_s, &ce7004For1120H),
+                    {El(u"ce7004FileIt"_s, &ce7004FileIt), El(u"ce7004UseHOA"_s, &ce7004UseHOA),
                      El(u"ce7004TentTax"_s, &ce7004TentTax), El(u"ce7004Payments"_s, &ce7004Payments),
                      El(u"ce7004ExtDueDate"_s, &ce7004ExtDueDate), El(u"ce7004BalDue"_s, &ce7004BalDue),
                      El(u"ce7004ConsolParent"_s, &ce7004ConsolParent)}),
@@ -44,7 +44,7 @@ TDm7004::~TDm7004()
 }
 
 bool TDm7004::Filed() const { return ce7004FileIt->AsBoolean(); }
-bool TDm7004::For1120H() const { return ce7004For1120H->AsBoolean(); }
+bool TDm7004::For1120H() const { return ce7004UseHOA->AsBoolean(); }
 bool TDm7004::Printed() const { return ce7004Printed->AsBoolean(); }
 bool TDm7004::ConsolidatedParent() const { return ce7004ConsolParent->AsBoolean(); }
 bool TDm7004::Supplement() const { return ConsolidatedParent(); }
@@ -97,7 +97,7 @@ QString TDm7004::TaxDeposited() const { return Filed() ? ce7004BalDue->Text() : 
 
 void TDm7004::Rollover()
 {
-    io7004->Rollover({ce7004For1120H, ce7004ConsolParent});
+    io7004->Rollover({ce7004UseHOA, ce7004ConsolParent});
     io7004->MarkModified();
     io7004Printed->Rollover(QStringList());
     io7004Printed->MarkModified();

@@ -29,9 +29,11 @@ public:
     TSimpleHeader* io7004Printed = nullptr;  // "FORM7004PRINTED$"
 
     // Entered ("C7004SCRN$" positions 1-2): the extension is filed ("Y");
-    // it is for Form 1120-H ("Y").
+    // the association files Form 1120-H ("Y"): its extension is for the
+    // 1120-H and its transmittal letter quotes the 1120-H's figures, asked
+    // on both the Form 7004 and the Form 1120-H pages.
     TCalcElement* ce7004FileIt = nullptr;
-    TCalcElement* ce7004For1120H = nullptr;
+    TCalcElement* ce7004UseHOA = nullptr;
     // Handed over by the return and stored (positions 3-5): line 6, the
     // tentative total tax; line 7, total payments and credits; the extended
     // due date ("mm/dd/yy").

@@ -36,7 +36,7 @@ TEST(Fed7004, RolloverKeepsOnlyWhatIsNotTheYears)
 {
     TDm7004 form;
     form.ce7004FileIt->SetText(u"Y"_s);
-    form.ce7004For1120H->SetText(u"Y"_s);
+    form.ce7004UseHOA->SetText(u"Y"_s);
     form.ce7004TentTax->SetText(u"100"_s);
     form.ce7004ExtDueDate->SetText(u"10/15/25"_s);
     form.ce7004BalDue->SetText(u"100"_s);

@@ -104,7 +104,7 @@ std::vector<TFedFormPage> CorpCreditFormPages()
          u"Form 7004 - Application for Automatic Extension of Time To File"_s,
          {{QString(),
            {CreditAsk(u"File Form 7004"_s, u"Dm7004.ce7004FileIt"_s),
-            CreditAsk(u"The extension is for Form 1120-H"_s, u"Dm7004.ce7004For1120H"_s),
+            CreditAsk(u"The extension is for Form 1120-H"_s, u"Dm7004.ce7004UseHOA"_s),
             CreditAsk(u"Printed: the figures no longer follow the return"_s, u"Dm7004.ce7004Printed"_s)}},
           {u"Part II"_s,
            {[] {
@@ -127,6 +127,9 @@ std::vector<TFedFormPage> CorpCreditFormPages()
         [] {
             TFedFormPage page = CreditOnly(u"8586"_s, u"Low-Income Housing Credit"_s, QString(),
                                            u"Low-income housing credit"_s, u"Dm8586.ce8586CreditEntered"_s);
+            // The building's annual statement, attached for each building.
+            page.Sections.front().Buttons.push_back(
+                {u"bb8609A"_s, u"Form 8609-A"_s, [] { OpenFedDetailPage(u"8609A"_s); }});
             page.Sections.push_back(
                 {u"Multiple building project schedule"_s,
                  {},

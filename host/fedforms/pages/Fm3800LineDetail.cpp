@@ -6,16 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-std::function<void(TQoformInfo*)>& Fm3800LineDetail_Turner()
-{
-    static std::function<void(TQoformInfo*)> turn;
-    return turn;
-}
-
-}  // namespace
-
 TFedFormPage Form3800LineDetailPage()
 {
     TFedSection rows{u"Part III  Current Year General Business Credits"_s,
@@ -31,14 +21,7 @@ TFedFormPage Form3800LineDetailPage()
     return {u"TFm3800LineDetail"_s, u"3800Line"_s, u"Form 3800"_s, u"Form 3800 Line Detail"_s, {rows}};
 }
 
-void Set3800LineDetailTurner(std::function<void(TQoformInfo*)> turn) { Fm3800LineDetail_Turner() = std::move(turn); }
-
-void Open3800LineDetail()
-{
-    auto* page = DmFed ? dynamic_cast<TQoformInfo*>(DmFed->FormInfos.Detail3800Line) : nullptr;
-    if (Fm3800LineDetail_Turner() && page)
-        Fm3800LineDetail_Turner()(page);
-}
+void Open3800LineDetail() { OpenFedDetailPage(u"3800Line"_s); }
 
 IBackEntry Detail3800LineGetBackButtonEntry(TQoformInfo* sender)
 {

@@ -13,11 +13,8 @@ class TQoformInfo;
 
 TFedFormPage Form3800LineDetailPage();
 
-// How the return turns the host to a page (the page shown now kept for
-// Back). The Form 3800 page's button turns to the line detail page of the
-// return the federal forms serve (DmFed->FormInfos); without either it does
-// nothing.
-void Set3800LineDetailTurner(std::function<void(TQoformInfo*)> turn);
+// The Form 3800 page's button: the line detail page of the return the
+// federal forms serve (OpenFedDetailPage).
 void Open3800LineDetail();
 
 // The detail page's descriptor: Back to it comes to the row that was

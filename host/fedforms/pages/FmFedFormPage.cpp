@@ -626,6 +626,24 @@ bool AttachFedFormPage(TQoformInfo* info, const QString& form)
     return true;
 }
 
+namespace {
+
+std::function<void(const QString&)>& FedDetailPageTurner()
+{
+    static std::function<void(const QString&)> turn;
+    return turn;
+}
+
+}  // namespace
+
+void SetFedDetailPageTurner(std::function<void(const QString& form)> turn) { FedDetailPageTurner() = std::move(turn); }
+
+void OpenFedDetailPage(const QString& form)
+{
+    if (FedDetailPageTurner())
+        FedDetailPageTurner()(form);
+}
+
 void RegisterFedFormPages()
 {
     RegisterContribCODialog();

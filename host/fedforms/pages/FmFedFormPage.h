@@ -138,5 +138,12 @@ bool FedFormPageHoldsEntries(const QString& form);
 // An entry of the section holds a figure, or one of its lists a row.
 bool FedSectionHoldsEntries(const TFedSection& section);
 
+// How the return turns the host to a detail page (the page shown now kept
+// for Back): a button of a form's page opens the detail page of a form
+// ("3800Line", "8609A") of the return the federal forms serve; without a
+// turner, or a return with that page, the button does nothing.
+void SetFedDetailPageTurner(std::function<void(const QString& form)> turn);
+void OpenFedDetailPage(const QString& form);
+
 void RegisterFedFormPages();
 void UnRegisterFedFormPages();

@@ -157,14 +157,19 @@ protected:
     TFedFormsBed Bed;
 };
 
+// Form 1125-A's November 2024 revision serves 2024 returns on; 1125-E's of
+// October 2016 was current from 2020 to 2024 as well.
 TEST_F(F1125Official, BothPagesAreOnTheFormsThatServe2024ReturnsEveryElementInAFieldOfItsOwn)
 {
     const struct {
         const char16_t *PageClass, *Pdf;
         int Elements;
-    } cases[] = {{u"TFmz1125A", u"forms/irs/2025/f1125a.pdf", 10}, {u"TFmz1125E", u"forms/irs/2025/f1125e.pdf", 125}};
+        int FirstYear;
+    } cases[] = {{u"TFmz1125A", u"forms/irs/2025/f1125a.pdf", 10, 2024},
+                 {u"TFmz1125E", u"forms/irs/2025/f1125e.pdf", 125, 2020}};
     for (const auto& c : cases)
-        ExpectEachElementOnThe2024IRSForm(QString::fromUtf16(c.PageClass), QString::fromUtf16(c.Pdf), c.Elements);
+        ExpectEachElementOnThe2024IRSForm(QString::fromUtf16(c.PageClass), QString::fromUtf16(c.Pdf), c.Elements, 0,
+                                          c.FirstYear);
 }
 
 TEST_F(F1125Official, EachFigureIsInTheFieldOfItsLineRowAndColumn)

@@ -57,7 +57,7 @@ TEST(F7004Print, TheFormCodeTheAddressAndTheYearOfTheApplication)
         DmFed->GenInfo.City = c.City;
         DmFed->GenInfo.State = u"MD"_s;
         DmFed->GenInfo.Zip = u"21403"_s;
-        Dm7004->ce7004For1120H->SetText(c.For1120H);
+        Dm7004->ce7004UseHOA->SetText(c.For1120H);
         Print7004Print(nullptr);
         const TFedSlotCase slots[] = {
             {s7004Address, u"45 Dock Street"_s, "the street"},
@@ -69,7 +69,7 @@ TEST(F7004Print, TheFormCodeTheAddressAndTheYearOfTheApplication)
         };
         ExpectFedSlots(slots);
     }
-    Dm7004->ce7004For1120H->SetText(QString());
+    Dm7004->ce7004UseHOA->SetText(QString());
 }
 
 TEST(F7004Print, TheApplicationsFiguresPrintAsStoredAndItsPagesAreKnownByName)

@@ -144,7 +144,8 @@ const TQoElement* ElementOfCalc(const TPrintPageForm& page, const QString& calc)
     return nullptr;
 }
 
-void ExpectEachElementOnThe2024IRSForm(const QString& pageClass, const QString& pdf, int elements, int pdfPage)
+void ExpectEachElementOnThe2024IRSForm(const QString& pageClass, const QString& pdf, int elements, int pdfPage,
+                                       int firstYear)
 {
     SCOPED_TRACE(pageClass.toStdString());
     std::unique_ptr<TPrintPageForm> page = CreatePrintPage(pageClass);
@@ -157,5 +158,11 @@ void ExpectEachElementOnThe2024IRSForm(const QString& pageClass, const QString& 
     EXPECT_TRUE(official->PdfFile.endsWith(pdf)) << official->PdfFile.toStdString();
     EXPECT_EQ(official->PdfPage, pdfPage);
     EXPECT_TRUE(QFileInfo::exists(official->PdfFile));
-    EXPECT_FALSE(FindOfficialPage(*page, u"2023"_s)) << "no form of 2023 ships";
+    for (int year = firstYear; year < 2024; ++year) {
+        const std::shared_ptr<const TOfficialPage> then = FindOfficialPage(*page, QString::number(year));
+        ASSERT_TRUE(then) << year << " prints on the form as 2024 does";
+        EXPECT_EQ(then->PdfFile, official->PdfFile) << year;
+        EXPECT_EQ(then->PdfPage, pdfPage) << year;
+    }
+    EXPECT_FALSE(FindOfficialPage(*page, QString::number(firstYear - 1))) << "no form serves " << firstYear - 1;
 }

@@ -63,8 +63,10 @@ const TQoElement* ElementOfCalc(const TPrintPageForm& page, const QString& calc)
 // Expects the registered page class to have its given number of elements,
 // each tied by the class's 2024 map to a field of its own on the IRS's form
 // whose file ends in pdf ("forms/irs/2024/f8949.pdf") and ships, on page
-// pdfPage (from 0); and no form of 2023 to serve it.
-void ExpectEachElementOnThe2024IRSForm(const QString& pageClass, const QString& pdf, int elements, int pdfPage = 0);
+// pdfPage (from 0); the same form page for each return year from firstYear
+// to 2023, and none for the year before firstYear.
+void ExpectEachElementOnThe2024IRSForm(const QString& pageClass, const QString& pdf, int elements, int pdfPage = 0,
+                                       int firstYear = 2024);
 
 class TFedPageProbe {
 public:

@@ -210,7 +210,9 @@ std::vector<TOfficialField> ReadOfficialFields(const QString& tsvFile, QStringLi
     return fields;
 }
 
-TOfficialMap ReadOfficialMap(const QString& mapFile)
+namespace {
+
+TOfficialMap OfficialReadMap(const QString& mapFile, bool sameAllowed)
 {
     TOfficialMap map;
     bool opened = false;
@@ -221,6 +223,23 @@ TOfficialMap ReadOfficialMap(const QString& mapFile)
     }
     for (const QString& line : lines) {
         const QStringList cells = line.split(u'\t');
+        if (cells.value(0) == u"same"_s) {
+            // The same revision's map of another return year: its ties are
+            // kept in one place for every year the revision serves.
+            const QString year = cells.value(1).trimmed();
+            const QFileInfo here(mapFile);
+            if (!sameAllowed) {
+                map.Problems << u"%1 of %2 names another year's map in its turn"_s.arg(here.fileName(),
+                                                                                       here.dir().dirName());
+                continue;
+            }
+            if (lines.size() != 1 || year.isEmpty()) {
+                map.Problems << u"%1: \"%2\" is to be the map's only line, with a year"_s.arg(here.fileName(), line);
+                continue;
+            }
+            const QString other = here.dir().filePath(u"../"_s + year + u'/' + here.fileName());
+            return OfficialReadMap(QDir::cleanPath(other), false);
+        }
         if (cells.value(0) == u"form"_s) {
             map.FormFile = cells.value(1).trimmed();
             map.FormPage = cells.value(2).toInt();
@@ -249,6 +268,10 @@ TOfficialMap ReadOfficialMap(const QString& mapFile)
         map.Problems << u"%1 names no form page"_s.arg(QFileInfo(mapFile).fileName());
     return map;
 }
+
+}  // namespace
+
+TOfficialMap ReadOfficialMap(const QString& mapFile) { return OfficialReadMap(mapFile, true); }
 
 QString OfficialFieldsFileOf(const QString& formFile)
 {

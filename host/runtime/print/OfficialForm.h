@@ -16,7 +16,9 @@
 //                                            then "<element> <TAB> <field's full name>" lines;
 //                                            "room <TAB> <name> <TAB> x1, y1, x2, y2" names a
 //                                            place the form leaves blank (no field) for a value
-//                                            it has no field for, tied like a field
+//                                            it has no field for, tied like a field; or the one
+//                                            line "same <TAB> <return year>": the map of that
+//                                            year, for a revision that serves both years
 // A new year of a form is a new map (and, for a new revision, a new file),
 // not code.
 

@@ -5,6 +5,7 @@
 #include "host/runtime/print/PrintPage.h"
 #include "host/runtime/print/PrintPages_fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -42,6 +43,17 @@ protected:
     void WriteMap(const QString& text)
     {
         QFile map(Dir.filePath(u"forms/maps/2024/TFmPrintFixturePage.tsv"_s));
+        ASSERT_TRUE(map.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        map.write(text.toUtf8());
+        map.close();
+        ForgetOfficialPages();
+    }
+
+    // The page's map of another return year.
+    void WriteMapOf(const QString& year, const QString& text)
+    {
+        ASSERT_TRUE(QDir(Dir.filePath(u"forms/maps"_s)).mkpath(year));
+        QFile map(Dir.filePath(u"forms/maps/"_s + year + u"/TFmPrintFixturePage.tsv"_s));
         ASSERT_TRUE(map.open(QIODevice::WriteOnly | QIODevice::Truncate));
         map.write(text.toUtf8());
         map.close();
@@ -116,6 +128,44 @@ TEST_F(OfficialFormTest, AMapThatDoesNotHoldIsNamedAndThePageStaysTheSubstitute)
     }
     EXPECT_EQ(CheckOfficialMap(Page(), u"2023"_s), QStringList{u"no map"_s});
     EXPECT_FALSE(FindOfficialPage(Page(), u"2023"_s));
+}
+
+// A revision that serves several return years keeps its ties once: another
+// year's map says only which year's map it is.
+TEST_F(OfficialFormTest, AYearsMapMayBeTheSameAsAnotherYears)
+{
+    WriteMapOf(u"2023"_s, u"# The 2024 revision served 2023.\nsame\t2024\n"_s);
+    EXPECT_TRUE(CheckOfficialMap(Page(), u"2023"_s).isEmpty()) << CheckOfficialMap(Page(), u"2023"_s).join(u"; "_s).toStdString();
+    const std::shared_ptr<const TOfficialPage> same = FindOfficialPage(Page(), u"2023"_s);
+    const std::shared_ptr<const TOfficialPage> own = FindOfficialPage(Page(), u"2024"_s);
+    ASSERT_TRUE(same);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(same->PdfFile, own->PdfFile);
+    EXPECT_EQ(same->Ties.keys().size(), own->Ties.keys().size());
+    EXPECT_EQ(same->FieldOf(u"QoElement8"_s)->Box, own->FieldOf(u"QoElement8"_s)->Box);
+
+    const struct {
+        const char* What;
+        const char16_t* Map2023;
+        const char16_t* Map2022;
+        const char16_t* Problem;
+    } cases[] = {
+        {"a year without a map", u"same\t2019\n", nullptr, u"cannot be read"},
+        {"a map that names another in its turn", u"same\t2022\n", u"same\t2024\n",
+         u"TFmPrintFixturePage.tsv of 2022 names another year's map in its turn"},
+        {"ties beside the line", u"same\t2024\nQoElement8\tDescRoom\n", nullptr,
+         u"is to be the map's only line, with a year"},
+        {"no year", u"same\n", nullptr, u"is to be the map's only line, with a year"},
+    };
+    for (const auto& c : cases) {
+        if (c.Map2022)
+            WriteMapOf(u"2022"_s, QString::fromUtf16(c.Map2022));
+        WriteMapOf(u"2023"_s, QString::fromUtf16(c.Map2023));
+        const QStringList problems = CheckOfficialMap(Page(), u"2023"_s);
+        EXPECT_TRUE(problems.join(u"; "_s).contains(QString::fromUtf16(c.Problem)))
+            << c.What << ": " << problems.join(u"; "_s).toStdString();
+        EXPECT_FALSE(FindOfficialPage(Page(), u"2023"_s)) << c.What;
+    }
 }
 
 TEST_F(OfficialFormTest, TextIsFittedToItsBoxSmallerDownToAFloorThenCut)

@@ -399,7 +399,7 @@ TEST(CorpTax, ExtensionForTheHomeownersReturnTakesItsFigures)
 {
     TTaxReturn r(2024);
     r->cePg1TaxableIncome->SetText(u"100000"_s);
-    Dm7004->ce7004For1120H->SetText(u"Y"_s);
+    Dm7004->ce7004UseHOA->SetText(u"Y"_s);
     r->CalcSchJ();
     // No 1120-H module in this build's test: its figures are none, never the 1120's.
     EXPECT_EQ(Dm7004->ce7004TentTax->Text(), QString());

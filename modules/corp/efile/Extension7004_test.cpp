@@ -33,7 +33,7 @@ protected:
         ASSERT_NE(Dm7004, nullptr);
         Bed.Return().HandCorporationToFederalForms();
         Dm7004->ce7004FileIt->SetText(u"Y"_s);
-        Dm7004->ce7004For1120H->SetText(QString());
+        Dm7004->ce7004UseHOA->SetText(QString());
         Dm7004->ce7004TentTax->SetText(u"5000"_s);
         Dm7004->ce7004Payments->SetText(u"3200"_s);
         Dm7004->Calc7004();
@@ -80,7 +80,7 @@ TEST_F(Extension7004, SaysWhichReturnItExtendsAndItsThreeLines)
           u"BalanceDueAmt=0"_s}},
     };
     for (const auto& c : cases) {
-        Dm7004->ce7004For1120H->SetText(QString::fromUtf16(c.For1120H));
+        Dm7004->ce7004UseHOA->SetText(QString::fromUtf16(c.For1120H));
         Dm7004->ce7004TentTax->SetText(QString::fromUtf16(c.Tax));
         Dm7004->ce7004Payments->SetText(QString::fromUtf16(c.Payments));
         Dm7004->Calc7004();

@@ -222,7 +222,7 @@ TCDescriptors::TCDescriptors(QObject* owner) : QObject(owner)
 
 // The host's Form 3800 page outlives this library: its button must not keep
 // code that goes when the library unloads.
-TCDescriptors::~TCDescriptors() { Set3800LineDetailTurner(nullptr); }
+TCDescriptors::~TCDescriptors() { SetFedDetailPageTurner(nullptr); }
 
 void TCDescriptors::Create() { FAll = MakeDescriptors(this, CDesc_Definitions); }
 
@@ -509,10 +509,14 @@ void TCDescriptors::SetEvents()
     Detail3800Line->OnGetBackButtonEntry = &Detail3800LineGetBackButtonEntry;
     Detail3800Line->OnGetPageSetupString = &Detail3800LineGetPageSetupString;
     Detail3800Line->OnSetPageSetupString = &Detail3800LineSetPageSetupString;
-    // The Form 3800 page's button turns to the line detail; Back returns.
-    Set3800LineDetailTurner([](TQoformInfo* page) {
-        if (TaxApi)
-            TaxApi->SetActivePage(page);
+    // The buttons of the federal forms' pages (Form 3800's line detail,
+    // Form 8586's Form 8609-A) turn to their detail pages; Back returns.
+    SetFedDetailPageTurner([this](const QString& form) {
+        const std::pair<const char16_t*, TQoformInfo*> details[] = {{u"3800Line", Detail3800Line},
+                                                                     {u"8609A", Detail8609A}};
+        for (const auto& [name, page] : details)
+            if (TaxApi && form == QStringView(name))
+                TaxApi->SetActivePage(page);
     });
     Input7205->Tag = 128;
     Detail8609A->Tag = 1;

@@ -379,6 +379,36 @@ TEST_F(DemoCorporation, UserInputReturnsTheSideListFromThePrintPreview)
     ASSERT_TRUE(Demo.Close());
 }
 
+// Print Preview opens on the print page of the input page the preparer is
+// on, not on the return's first print page.
+TEST_F(DemoCorporation, PrintPreviewOpensOnThePrintPageOfTheInputPage)
+{
+    ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString();
+    T1120CReturn& ret = Return();
+    TCDescriptors& forms = *ret.Forms();
+    const struct {
+        TQoformInfo* Input;
+        TQoformInfo* Print;
+    } cases[] = {
+        {forms.InputSchJ, forms.PrintPg3},
+        {forms.InputSchK, forms.PrintPg4},
+        {forms.InputBalSheet, forms.PrintPg5},
+        {forms.InputPg1, forms.PrintPg1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Input->Description.toStdString());
+        ret.SetActivePage(c.Input);
+        ASSERT_EQ(TaxApi->ActivePage(), c.Input);
+        ret.DoPrintPreview();
+        ASSERT_EQ(ret.SideList()->Mode(), TfmSide::rmPreview);
+        EXPECT_EQ(ActivePageName(), c.Print->Description);
+        ret.DoUserInput();
+        EXPECT_EQ(TaxApi->ActivePage(), c.Input);
+    }
+    EXPECT_TRUE(Demo.TakeMessages().isEmpty());
+    ASSERT_TRUE(Demo.Close());
+}
+
 // The side list's Input tab takes the return from its print preview back to
 // the input page it was on, through the return's own input command.
 TEST_F(DemoCorporation, TheSideListsInputTabLeavesThePrintPreviewForTheInputPage)

@@ -15,7 +15,10 @@
 #include "modules/corp/module/CDescriptors.h"
 #include "modules/corp/pages/CorpPageBed_fixture.h"
 
+#include "host/app/TaxInterface.h"
+
 #include <QAbstractButton>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -91,6 +94,23 @@ TEST(CorpFedFormPages, AnEntryTypedOnTheFormsPageIsKeptAndReachesForm3800)
                   - Dm3800->ce5884ACredit->AsAmount() - Dm3800->ce8881Credit->AsAmount()
                   - Dm3800->ce8882Credit->AsAmount(),
               3250 + 7500);
+}
+
+// Form 8609-A is a detail page of Form 8586: the 8586 page's button turns
+// to it, and Back returns to Form 8586.
+TEST(CorpFedFormPages, Form8586sPageOpensTheBuildingsForm8609A)
+{
+    TCorpPageBed bed;
+    TQoformInfo* f8586 = bed.Forms().Input8586;
+    TQoformInfo* f8609A = bed.Forms().Detail8609A;
+    ASSERT_NE(bed.Turn(f8586), nullptr);
+    EXPECT_EQ(bed.Control<QAbstractButton>(u"bb8609A")->text(), u"Form 8609-A"_s);
+    bed.Click<QAbstractButton>(u"bb8609A");
+    EXPECT_EQ(bed.Demo.Api().ActivePage(), f8609A);
+    ASSERT_NE(bed.Page(), nullptr);
+    EXPECT_NE(bed.Edit(u"edce8609ALine18"), nullptr) << "the 8609-A page is shown";
+    bed.GoBack();
+    EXPECT_EQ(bed.Demo.Api().ActivePage(), f8586);
 }
 
 // Form 1125-A's page shows its totals and page 1's cost of goods sold as

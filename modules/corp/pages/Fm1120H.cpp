@@ -109,7 +109,10 @@ T1120HPage::T1120HPage(QWidget* parent, const QString& className, bool layout202
     BuildPage(this, Page(u"Form 1120-H    U.S. Income Tax Return for Homeowners Associations"_s, {
         Section(QString(), {
             Row(u"Return year"_s, {Label(u"lbYear"_s).To(&lbYear)}),
-            Row({Check(u"cbAmended"_s, HoaPath(u"ceHOAPERAmended"_s), u"Amended Return"_s)}),
+            // The letter quotes the 1120-H's figures only when the preparer
+            // says so; the extension follows the same answer.
+            Row({Check(u"QoCheckBox1"_s, u"Dm7004.ce7004UseHOA"_s, u"Print Transmittal Letter using 1120-H values"_s),
+                 Check(u"cbAmended"_s, HoaPath(u"ceHOAPERAmended"_s), u"Amended Return"_s)}),
         }),
         Section(u"A  Type of association"_s, {
             Row({Check(u"cbCondo"_s, HoaPath(u"ceHOAPERtype"_s), u"Condominium management"_s)

@@ -10,6 +10,8 @@
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/module/CDescriptors.h"
 #include "modules/corp/pages/CorpPageBed_fixture.h"
+#include "modules/corp/print/TransRastin.h"
+#include "host/fedforms/Dm7004.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -117,6 +119,33 @@ TEST_F(Form1120HPage, TheAssociationFilesOnlyAtSixtyPercentExemptIncomeAndNinety
         EXPECT_EQ(Bed.Edit(u"SEdit63")->text(), QString::fromUtf16(c.ExemptPer));
         EXPECT_EQ(Dm1120H->Input1120HGetInUse(), c.InUse);
     }
+}
+
+// The box at the head of the page is the preparer's word that the letter
+// goes with the 1120-H: the letter quotes the 1120-H's figures only while it
+// is checked, and the answer is kept with the return.
+TEST_F(Form1120HPage, TheLetterQuotesThe1120HOnlyWhileItsBoxIsChecked)
+{
+    auto* box = Bed.Control<QAbstractButton>(u"QoCheckBox1");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), u"Print Transmittal Letter using 1120-H values"_s);
+    // The association's tax due: 30 % of its 2,300 of interest less the
+    // specific deduction of 100; as a Form 1120, 21 % of the 2,300.
+    const auto taxDue = [] { return Rastin::TTransLtrRet::Create()->Value(u"@TAXDUE@"_s); };
+    ASSERT_FALSE(box->isChecked());
+    EXPECT_EQ(taxDue(), u"$483"_s) << "a qualifying association's letter waits for the preparer's word";
+    Bed.Click(box);
+    EXPECT_TRUE(Dm7004->For1120H());
+    EXPECT_EQ(taxDue(), u"$660"_s);
+    Bed.Click(box);
+    EXPECT_FALSE(Dm7004->For1120H());
+    EXPECT_EQ(taxDue(), u"$483"_s);
+
+    Bed.Click(box);
+    Bed.SaveAndReopen();
+    ASSERT_NE(Turn(), nullptr);
+    EXPECT_TRUE(Bed.Control<QAbstractButton>(u"QoCheckBox1")->isChecked()) << "kept with the return";
+    EXPECT_TRUE(Dm7004->For1120H());
 }
 
 TEST_F(Form1120HPage, EachLineStartsFromTheForm1120AndTheOverrideWins)

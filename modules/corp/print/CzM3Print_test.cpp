@@ -427,8 +427,16 @@ protected:
         ASSERT_TRUE(official);
         EXPECT_TRUE(official->PdfFile.endsWith(u"forms/irs/2025/f1120sm3.pdf"_s)) << official->PdfFile.toStdString();
         EXPECT_EQ(official->PdfPage, pdfPage);
-        // The December 2019 revision serves 2024 returns; no other year's map ships.
-        EXPECT_FALSE(FindOfficialPage(page, u"2023"_s));
+        // The December 2019 revision was current from 2020 on: each of those
+        // years prints on it as 2024 does; an earlier year has no map.
+        for (const char16_t* year : {u"2020", u"2021", u"2022", u"2023"}) {
+            const std::shared_ptr<const TOfficialPage> then = FindOfficialPage(page, QString::fromUtf16(year));
+            ASSERT_TRUE(then) << QString::fromUtf16(year).toStdString();
+            EXPECT_EQ(then->PdfFile, official->PdfFile);
+            EXPECT_EQ(then->PdfPage, pdfPage);
+            EXPECT_EQ(then->Ties.size(), official->Ties.size());
+        }
+        EXPECT_FALSE(FindOfficialPage(page, u"2019"_s));
     }
     // The form's column of a field: (a) to (d) from the left, by where its box stands.
     static int ColumnOf(const TOfficialField& field)

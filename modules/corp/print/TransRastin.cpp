@@ -11,7 +11,6 @@
 #include "host/runtime/util/Exceptions.h"
 #include "modules/corp/core/Dm1120H.h"
 #include "modules/corp/core/DmCCalc.h"
-#include "modules/corp/module/CDescriptors.h"
 #include "modules/corp/print/CzPages.h"
 
 #include <QDateTime>
@@ -107,7 +106,9 @@ const TDmCClc& TTransLtrRet::Dm() const
 
 bool TTransLtrRet::Is1120H() const
 {
-    return Dm1120H && (TCDescriptors::Print1120HGetInUse() || (Dm7004 && Dm7004->For1120H()));
+    // The preparer says which return the letter goes with; an association
+    // that qualifies may still file Form 1120.
+    return Dm1120H && Dm7004 && Dm7004->For1120H();
 }
 
 const ICalcElement* TTransLtrRet::TaxDue() const { return Is1120H() ? Dm1120H->ceHOATOTdue : Dm().cePg1TaxDue; }

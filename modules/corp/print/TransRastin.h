@@ -67,8 +67,8 @@ protected:
 
 private:
     const TDmCClc& Dm() const;
-    // The Form 1120-H's figures stand for the 1120's when the association
-    // files it, or the preparer says the return is one.
+    // The Form 1120-H's figures stand for the 1120's when the preparer
+    // says the letter goes with the 1120-H (the box of the 1120-H page).
     bool Is1120H() const;
     const ICalcElement* TaxDue() const;
     const ICalcElement* Overpayment() const;

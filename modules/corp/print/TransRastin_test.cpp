@@ -137,7 +137,7 @@ TEST_F(RastinTransLetter, TheMainLetterFollowsTheReturnItsFilingAndWhatIsDue)
         // The 1120-H's own figures decide, and it is opened as a paper return.
         {"1120-H with tax due, e-filed",
          [](RastinTransLetter* t) {
-             Dm7004->ce7004For1120H->SetBoolean(true);
+             Dm7004->ce7004UseHOA->SetBoolean(true);
              DmFed->ceEFileIt->SetBoolean(true);
              DmCommon->ceBankDirectDebit->SetBoolean(true);
              t->H->ceHOATOTdue->SetText(u"400"_s);
@@ -145,21 +145,29 @@ TEST_F(RastinTransLetter, TheMainLetterFollowsTheReturnItsFilingAndWhatIsDue)
          {1, 2, 6}},
         {"1120-H overpaid, whatever page 1 says",
          [](RastinTransLetter* t) {
-             Dm7004->ce7004For1120H->SetBoolean(true);
+             Dm7004->ce7004UseHOA->SetBoolean(true);
              t->C->cePg1TaxDue->SetText(u"2500"_s);
              t->H->ceHOATOToverpay->SetText(u"90"_s);
          },
          {1, 4, 6}},
-        {"1120-H with nothing due", [](RastinTransLetter*) { Dm7004->ce7004For1120H->SetBoolean(true); }, {1, 3, 6}},
-        // An association that qualifies files the 1120-H whether or not its
-        // extension says so.
-        {"qualifying association, tax due on the 1120-H",
+        {"1120-H with nothing due", [](RastinTransLetter*) { Dm7004->ce7004UseHOA->SetBoolean(true); }, {1, 3, 6}},
+        // The preparer's box decides, not whether the association qualifies:
+        // one that qualifies may still file Form 1120.
+        {"qualifying association filing the 1120-H, tax due on it",
+         [](RastinTransLetter* t) {
+             t->Qualify(true);
+             Dm7004->ce7004UseHOA->SetBoolean(true);
+             DmFed->ceEFileIt->SetBoolean(true);
+             t->H->ceHOATOTdue->SetText(u"660"_s);
+         },
+         {1, 2, 6}},
+        {"qualifying association filing Form 1120, e-filed",
          [](RastinTransLetter* t) {
              t->Qualify(true);
              DmFed->ceEFileIt->SetBoolean(true);
              t->H->ceHOATOTdue->SetText(u"660"_s);
          },
-         {1, 2, 6}},
+         {3, 6, 12}},
         {"association that does not qualify, e-filed",
          [](RastinTransLetter* t) {
              t->Qualify(false);
@@ -337,7 +345,7 @@ TEST_F(RastinTransLetter, EveryMnemonicHasTheReturnsValue)
     // Without a settlement date the tax is paid by the due date; the 1120-H
     // reports its own figures.
     DmCommon->ceBankDebitDate->SetText(QString());
-    Dm7004->ce7004For1120H->SetBoolean(true);
+    Dm7004->ce7004UseHOA->SetBoolean(true);
     H->ceHOATOTdue->SetText(u"410"_s);
     H->ceHOATOToverpay->SetText(u"75"_s);
     H->ceHOATOTcredited->SetText(u"25"_s);
@@ -351,17 +359,20 @@ TEST_F(RastinTransLetter, EveryMnemonicHasTheReturnsValue)
         EXPECT_EQ(Value(hoa, mnemonic), QString::fromUtf16(value)) << QString::fromUtf16(mnemonic).toStdString();
 }
 
-// The letter of an association quotes the return it files: its Form
-// 1120-H's tax at 30 %, not the 21 % a Form 1120 would owe.
+// The letter of an association quotes the return the preparer says it
+// files: its Form 1120-H's tax at 30 %, not the 21 % a Form 1120 would owe;
+// qualifying for the 1120-H does not switch the letter by itself.
 TEST_F(RastinTransLetter, AnAssociationsLetterQuotesTheFormItFiles)
 {
     const struct {
         const char* Name;
         bool Qualifies;
+        bool Files1120H;
         const char16_t *TaxDue, *Overpaid, *Applied, *Refund;
     } cases[] = {
-        {"qualifies", true, u"$660", u"$75", u"$25", u"$50"},
-        {"does not qualify", false, u"$483", u"$0", u"$10", u"$20"},
+        {"qualifies, files the 1120-H", true, true, u"$660", u"$75", u"$25", u"$50"},
+        {"qualifies, files Form 1120", true, false, u"$483", u"$0", u"$10", u"$20"},
+        {"does not qualify", false, false, u"$483", u"$0", u"$10", u"$20"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -373,6 +384,7 @@ TEST_F(RastinTransLetter, AnAssociationsLetterQuotesTheFormItFiles)
         H->ceHOATOTcredited->SetText(u"25"_s);
         H->ceHOATOTrefund->SetText(u"50"_s);
         Qualify(c.Qualifies);
+        Dm7004->ce7004UseHOA->SetBoolean(c.Files1120H);
         const auto letter = TTransLtrRet::Create();
         EXPECT_EQ(Value(letter, u"@TAXDUE@"), QString::fromUtf16(c.TaxDue));
         EXPECT_EQ(Value(letter, u"@OVERPAID@"), QString::fromUtf16(c.Overpaid));

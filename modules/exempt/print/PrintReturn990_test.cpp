@@ -236,6 +236,35 @@ QImage PageImage(const std::function<void(QPainter&)>& draw)
     return image;
 }
 
+// Print Preview opens on the print page of the input page the preparer is
+// on, not on the return's first print page.
+TEST_F(PrintReturn990, PrintPreviewOpensOnThePrintPageOfTheInputPage)
+{
+    TNDescriptors& forms = Demo.Forms();
+    const struct {
+        TQoformInfo* Input;
+        TQoformInfo* Print;
+    } cases[] = {
+        {forms.InputPart3, forms.PrintPage2},
+        {forms.InputPart4, forms.PrintPage3},
+        {forms.InputPart7, forms.PrintPage7},
+        {forms.InputPart1, forms.PrintPage1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Input->Description.toStdString());
+        Demo.Return().SetActivePage(c.Input);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(TaxApi->ActivePage(), c.Input);
+        Demo.Return().DoPrintPreview();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Demo.Return().SideList()->Mode(), TfmSide::rmPreview);
+        EXPECT_EQ(TaxApi->ActivePage(), c.Print) << TaxApi->ActivePage()->Description.toStdString();
+        Demo.Return().DoUserInput();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(TaxApi->ActivePage(), c.Input);
+    }
+}
+
 TEST_F(PrintReturn990, PrintPreviewShowsEachPageAsThePrintDrawsIt)
 {
     TNDescriptors& forms = Demo.Forms();

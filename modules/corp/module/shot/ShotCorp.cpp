@@ -6,7 +6,7 @@
 // the client or not, so that every page can be looked at.
 //
 //   rastinshot --screenshot=OUT.png [--client=CLIENT_FILE] [--pages=FOLDER] [--all-pages] [--print-pdf=FILE]
-//              [--efile=FOLDER] [--line-details=FOLDER]
+//              [--efile=FOLDER] [--line-details=FOLDER] [--tax-year=YEAR]
 //
 // With --efile it pictures the e-file road into that folder: the e-file
 // menu opened, Diagnostics with its list of problems, and the e-file
@@ -16,6 +16,8 @@
 // page with the line shown as itemized.
 // With --print-pdf it prints the return with "Print Return" of the File
 // menu into that PDF file, as a preparer without a printer would.
+// With --tax-year it works as the program of that year (the client's
+// archive of that year must be there).
 //
 // PARVEN_DATA_DIR names the data folder (the screenshot script hands it a
 // scratch copy of the demo data) and PARVEN_PREPARER the preparer; the
@@ -350,11 +352,19 @@ int main(int argc, char* argv[])
     const QCommandLineOption lineDetailsOption(u"line-details"_s, u"Where the pictures of page 1's line details go."_s,
                                                u"folder"_s);
     parser.addOption(lineDetailsOption);
+    const QCommandLineOption yearOption(u"tax-year"_s, u"Works as the program of this tax year."_s, u"year"_s);
+    parser.addOption(yearOption);
     parser.process(app);
     QApplication::setApplicationDisplayName(u"PARVEN"_s);
 
     const THostServices host;
     host.Unattended(SayCorp);
+    if (parser.isSet(yearOption)) {
+        const int year = parser.value(yearOption).toInt();
+        host.Api().SetTaxYear(year);
+        host.Api().SetReturnYear(year);
+        host.Api().SetProcessingYear(year + 1);
+    }
     const QString clientFile =
         parser.isSet(clientOption) ? parser.value(clientOption) : host.Api().ClientFolder() + u"/HARBORMA"_s;
     int exitCode = 0;
