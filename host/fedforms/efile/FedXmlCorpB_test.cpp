@@ -98,6 +98,29 @@ QStringList XCBT_SchemaErrors(const QByteArray& xml, const QString& tag, const Q
     return XsdErrors(document.toUtf8(), folder + u'/' + xsd);
 }
 
+// The leaf paths of the first `tag` that the IRS's display stylesheet of
+// `sheet` of `year` never reads, among the side forms the 2022 package has
+// no schema of.
+QStringList XCBT_UnknownToSideStylesheet(const QByteArray& xml, const QString& tag, const QString& sheet, int year)
+{
+    QFile f(IrsSchemasDir() + u"/../element-names/mef-stylesheet-paths-side-forms-TY2019-2025.csv"_s);
+    if (!f.open(QIODevice::ReadOnly))
+        return {u"no stylesheet paths at "_s + f.fileName()};
+    QSet<QString> known;
+    QTextStream in(&f);
+    const QString prefix = QString::number(year) + u',' + sheet + u".xsl,"_s;
+    while (!in.atEnd())
+        if (const QString line = in.readLine(); line.startsWith(prefix))
+            known.insert(line.section(u',', 3, 3));
+    if (known.isEmpty())
+        return {u"no stylesheet paths of "_s + prefix};
+    QStringList unknown;
+    for (const QString& leaf : XmlLeavesOf(xml, tag))
+        if (const QString path = u'/' + sheet + u'/' + leaf.section(u'=', 0, 0); !known.contains(path))
+            unknown << path;
+    return unknown;
+}
+
 // The leaf paths of the first `tag` that the IRS's 2023 display stylesheet
 // of `sheet` never reads: for the forms the 2022 package does not have.
 QStringList XCBT_UnknownToStylesheet(const QByteArray& xml, const QString& tag, const QString& sheet)
@@ -522,6 +545,67 @@ TEST(FedXmlCorpB, EachInstallmentSaleIsAFormOfItsOwn)
     EXPECT_TRUE(xml.contains(u"<InstallmentSaleIncomeAmt>4000</InstallmentSaleIncomeAmt>"_s));
     EXPECT_TRUE(xml.contains(u"<InstallmentSaleIncomeAmt>900</InstallmentSaleIncomeAmt>"_s));
     EXPECT_FALSE(xml.contains(u"<InstallmentSaleIncomeAmt>4900</InstallmentSaleIncomeAmt>"_s)) << "no year's total";
+}
+
+// Lines 1 to 4 describe the sale ahead of its income; line 4 is asked from
+// 2024 only, the forms before reserve it. Each year's form is one its
+// stylesheet reads whole.
+TEST(FedXmlCorpB, AnInstallmentSaleIsDescribedAsTheFormOfTheYearAsks)
+{
+    XCBT_Modules m;
+    TCalcSchedule* sales = m.F6252.so6252;
+    const int sale = sales->AddRow();
+    for (const auto& [column, text] : {std::pair{u"Desc", u"Warehouse at Pier 4"}, {u"DateAcq", u"03/01/2015"},
+                                       {u"Sold", u"06/30/2023"}, {u"Related", u"N"}, {u"PriceFixed", u"Y"},
+                                       {u"ToSchDLT", u"2500"}})
+        sales->GetSchItem(sale, QStringView(column))->SetText(QString::fromUtf16(text));
+    const QStringList described = {u"PropertyDesc=Warehouse at Pier 4"_s, u"AcquiredDt=2015-03-01"_s,
+                                   u"SoldDt=2023-06-30"_s, u"PropertySoldToRelatedPartyInd=false"_s};
+    const QStringList income = {u"InstallmentSaleIncomeAmt=2500"_s, u"InstalSaleLessOrdnryIncmAmt=2500"_s};
+    const struct {
+        int Year;
+        QStringList Line4;
+    } cases[] = {{2019, {}}, {2023, {}}, {2024, {u"TotSellPrcTYSaleOrOthDisposInd=true"_s}},
+                 {2025, {u"TotSellPrcTYSaleOrOthDisposInd=true"_s}}};
+    for (const auto& c : cases) {
+        TFedReturn r(XCBT_Section<TIRS6252>(u"IRS6252"_s));
+        r.SetReturnYear(c.Year);
+        const QByteArray xml = r.GenXmlBytes();
+        EXPECT_EQ(XmlLeavesOf(xml, u"IRS6252"_s), described + c.Line4 + income) << c.Year;
+        EXPECT_EQ(XCBT_UnknownToSideStylesheet(xml, u"IRS6252"_s, u"IRS6252"_s, c.Year), QStringList()) << c.Year;
+    }
+
+    // Unanswered questions are left out, never answered No.
+    sales->GetSchItem(sale, u"Related")->SetText(QString());
+    sales->GetSchItem(sale, u"PriceFixed")->SetText(QString());
+    TFedReturn unanswered(XCBT_Section<TIRS6252>(u"IRS6252"_s));
+    unanswered.SetReturnYear(2024);
+    const QStringList leaves = XmlLeavesOf(unanswered.GenXmlBytes(), u"IRS6252"_s);
+    EXPECT_FALSE(leaves.join(u' ').contains(u"Ind="_s)) << leaves.join(u' ').toStdString();
+}
+
+// A date the IRS cannot read stops the return, naming the sale and its line.
+TEST(FedXmlCorpB, AnInstallmentSalesDatesMustBeDates)
+{
+    XCBT_Modules m;
+    TCalcSchedule* sales = m.F6252.so6252;
+    sales->AddRow();
+    const int sale = sales->AddRow();
+    sales->GetSchItem(sale, u"DateAcq")->SetText(u"various"_s);
+    sales->GetSchItem(sale, u"Sold")->SetText(u"06/31/2023"_s);
+    sales->GetSchItem(sale, u"ToSchDLT")->SetText(u"2500"_s);
+    TFedReturn r([](TFedReturn& ret) {
+        ret.SetupSection<TIRS6252>(u"IRS6252"_s, u"IRS6252"_s, std::make_unique<TxmlFreeMe>(u"1"_s));
+    });
+    r.RegenList();
+    r.Errors().Clear();
+    EXPECT_TRUE(r.FindClassInstance<TIRS6252>()->CheckForErrors());
+    QStringList messages;
+    for (const auto& item : r.Errors().Items())
+        messages << item.Message;
+    EXPECT_EQ(messages, (QStringList{
+                            u"Form 6252, installment sale 2: line 2a, date acquired \"various\" is not a date (mm/dd/yyyy)"_s,
+                            u"Form 6252, installment sale 2: line 2b, date sold \"06/31/2023\" is not a date (mm/dd/yyyy)"_s}));
 }
 
 // The forms whose lines no module keeps never go out, whatever the
