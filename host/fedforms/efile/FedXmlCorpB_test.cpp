@@ -1449,6 +1449,75 @@ TEST(FedXmlCorpB, Form1118ScheduleLWritesEachPartByPayorAndBackYear)
     EXPECT_TRUE(XCBT_IsListed(XCBT_1118::SchL(pas)));
 }
 
+// Part I's line 13 names the contested tax by its reference ID; Part V
+// reports each contested tax a provisional credit was claimed for, a row
+// with nothing in it none. Every name is one the IRS's stylesheet of each
+// year reads (the group's children are read relative to it).
+TEST(FedXmlCorpB, Form1118ScheduleLReportsContestedTaxes)
+{
+    XCBT_Modules m;
+    XCBT_1118 b;
+    TDm1118& f = b.F;
+    const int gen = f.so1118SchL->AddRow();
+    XCBT_Enter(f.so1118SchL, gen, {{u"Category", u"GEN"_s}});
+    TCalcSchedule* inc = f.Getso1118SchLIncrease(gen);
+    XCBT_Enter(inc, inc->AddRow(),
+               {{u"CorpID", u"1"_s}, {u"BackYear", u"12/31/2021"_s}, {u"OwnerTypeOfName", BUS_NAME()},
+                {u"ReturnAmt", u"8000"_s}, {u"ContestedTaxRefID", u"NO-CT-1"_s}});
+    TCalcSchedule* contested = f.Getso1118SchLContested(gen);
+    XCBT_Enter(contested, contested->AddRow(),
+               {{u"BackYear", u"12/31/2023"_s}, {u"CorpID", u"2"_s}, {u"RefID", u"TC-CT-9"_s}, {u"Country", u"TC"_s},
+                {u"Claimed", u"4500"_s}, {u"Resolved", u"X"_s}, {u"ResolvedDate", u"09/30/2025"_s},
+                {u"Refund", u"-1200"_s}});
+    contested->AddRow();  // started, nothing entered
+    f.CalculateAllSchedules();
+
+    TFedReturn r(XCBT_1118::SchL(gen));
+    const QByteArray xml = r.GenXmlBytes();
+    const QStringList leaves = XmlLeavesOf(xml, u"IRS1118ScheduleL"_s);
+    const QString p1Row = u"IncrAmtFrgnTaxesAccruedGrp/PayorEntityRelationBackYearGrp/"_s;
+    const qsizetype revised = leaves.indexOf(p1Row + u"RevisedTaxAccruedAmt=8000"_s);
+    ASSERT_GE(revised, 0) << leaves.join(u'\n').toStdString();
+    EXPECT_EQ(leaves.value(revised + 1),
+              p1Row + u"ContestedTaxForeignEntityIdGrp/ForeignEntityReferenceIdNum=NO-CT-1"_s)
+        << "line 13 follows line 12";
+    const QString p5 = u"AnnualRptgContestedTaxesGrp/"_s;
+    QStringList partV;
+    for (const QString& leaf : leaves)
+        if (leaf.startsWith(p5))
+            partV << leaf.mid(p5.size());
+    EXPECT_EQ(partV, (QStringList{u"USTaxYearEndDt=2023-12-31"_s, u"PayorName/BusinessNameLine1Txt=Gulf Offshore Ltd"_s,
+                                  u"ContestedTaxForeignEntityIdGrp/ForeignEntityReferenceIdNum=TC-CT-9"_s,
+                                  u"ForeignCountryOrUSPossessionCd=TC"_s, u"ContestedTaxPrvsnClmdCrAmt=4500"_s,
+                                  u"ContestResolvedInd=X"_s, u"ContestResolvedDt=2025-09-30"_s,
+                                  u"TaxRefundedOrAddnlTaxPaidAmt=-1200"_s}));
+    EXPECT_EQ(xml.count("<AnnualRptgContestedTaxesGrp>"), 1) << "a row started with nothing in it is none";
+
+    QFile vocab(IrsSchemasDir() + u"/../element-names/mef-stylesheet-vocab-TY2023-2025.csv"_s);
+    ASSERT_TRUE(vocab.open(QIODevice::ReadOnly));
+    std::map<int, QSet<QString>> names;
+    QTextStream in(&vocab);
+    while (!in.atEnd())
+        if (const QStringList f = in.readLine().split(u','); f.size() == 3 && f[1] == u"IRS1118ScheduleL.xsl"_s)
+            names[f[0].toInt()].insert(f[2]);
+    for (const int year : {2023, 2024, 2025}) {
+        QStringList unknown;
+        for (const QString& leaf : leaves)
+            for (const QString& name : leaf.section(u'=', 0, 0).split(u'/'))
+                if (!names[year].contains(name))
+                    unknown << name;
+        EXPECT_EQ(unknown, QStringList()) << year;
+    }
+
+    // The contested tax alone is an entry of the category's.
+    const int pas = f.so1118SchL->AddRow();
+    XCBT_Enter(f.so1118SchL, pas, {{u"Category", u"PAS"_s}});
+    EXPECT_FALSE(XCBT_IsListed(XCBT_1118::SchL(pas)));
+    TCalcSchedule* pasContested = f.Getso1118SchLContested(pas);
+    XCBT_Enter(pasContested, pasContested->AddRow(), {{u"Claimed", u"300"_s}});
+    EXPECT_TRUE(XCBT_IsListed(XCBT_1118::SchL(pas)));
+}
+
 // The explanations the 1118 pages keep go out as statements of their own,
 // each naming its 1118's category and the form's line (a Schedule I row by
 // the letter it is written with); a note without text sends nothing, and
