@@ -30,7 +30,7 @@ void SchLTest_Choose(TFmDg1118PickCorp& pick, int line)
     }
 }
 
-const char16_t* const SchLTest_Suffix[4] = {u"Inc", u"Dec", u"Chg", u"Con"};
+const char16_t* const SchLTest_Suffix[3] = {u"Inc", u"Dec", u"Chg"};
 
 class SchLPage : public ::testing::Test {
 protected:
@@ -48,10 +48,8 @@ protected:
     TPageForm* Turn() { return Bed.TurnTo(&TDm1118::Input1118SchL); }
     TCalcSchedule* Table(int part) const
     {
-        return part == 0   ? Dm1118->Getso1118SchLIncrease(SchL)
-               : part == 1 ? Dm1118->Getso1118SchLDecrease(SchL)
-               : part == 2 ? Dm1118->Getso1118SchLChanges(SchL)
-                           : Dm1118->Getso1118SchLContested(SchL);
+        return part == 0 ? Dm1118->Getso1118SchLIncrease(SchL)
+                         : part == 1 ? Dm1118->Getso1118SchLDecrease(SchL) : Dm1118->Getso1118SchLChanges(SchL);
     }
     QString Name(const char16_t* prefix, int part) const
     {
@@ -239,38 +237,6 @@ TEST_F(SchLPage, EntriesLandInTheSelectedRowOfTheirPart)
         EXPECT_EQ(Cell(1, 0, u"OwnerEIN"), QString());
         Bed.Edit(u"edOwnerEINDec")->setText(QString());
     }
-}
-
-// Part 5 adds a contested tax by its payor, picked as Parts 1 and 2 pick
-// theirs; its lines land in the row and the claimed amount shows in the
-// entry at once.
-TEST_F(SchLPage, PartFiveKeepsEachContestedTaxByItsPayor)
-{
-    Bed1118::AddCorporation(u"Vela Holdings"_s, u"CA"_s);
-    const QString id = Bed1118::AddCorporation(u"Ostra Mining"_s, u"NO"_s);
-    ASSERT_NE(Turn(), nullptr);
-    EXPECT_FALSE(Bed.Enabled(u"edClaimedCon"));
-    Add(3, 1);
-    ASSERT_EQ(Table(3)->RowCount(), 1);
-    EXPECT_EQ(Cell(3, 0, u"CorpID"), id);
-    EXPECT_EQ(Cell(3, 0, u"Country"), u"NO"_s);
-    EXPECT_TRUE(Bed.Enabled(u"edClaimedCon"));
-    const struct {
-        const char16_t *Edit, *Field;
-        QString Typed, Stored;
-    } entries[] = {
-        {u"edBackYearCon", u"BackYear", u"12/31/2023"_s, u"12/31/2023"_s},
-        {u"edRefIDCon", u"RefID", u"NO-CT-2023-1"_s, u"NO-CT-2023-1"_s},
-        {u"edClaimedCon", u"Claimed", u"4,500"_s, u"4500"_s},
-        {u"edResolvedDateCon", u"ResolvedDate", u"06/30/2025"_s, u"06/30/2025"_s},
-        {u"edRefundCon", u"Refund", u"(400)"_s, u"-400"_s},
-    };
-    for (const auto& e : entries) {
-        SCOPED_TRACE(QString::fromUtf16(e.Edit).toStdString());
-        Bed.Type(e.Edit, e.Typed, Qt::Key_Tab);
-        EXPECT_EQ(Cell(3, 0, e.Field), e.Stored);
-    }
-    EXPECT_EQ(Lines(3).value(0), u"12/31/2023\tOstra Mining\tNO\t"_s + F1118::rjn(u"4500"_s));
 }
 
 TEST_F(SchLPage, DeleteAsksNamingTheRecordAndTheCategoryAndDeletesOnlyOnOK)
