@@ -179,7 +179,10 @@ TDm1118::TDm1118() : TControlledDataModule(u"Dm1118"_s), FDescriptors(std::make_
                          Nested(u"soChanges"_s, nullptr,
                                 Cols({u"BackYear"},
                                      {Nested(u"soTaxTypes"_s, nullptr,
-                                             Cols({u"TaxType", u"Redetermined", u"Return", u"Difference"}))}))}))},
+                                             Cols({u"TaxType", u"Redetermined", u"Return", u"Difference"}))})),
+                         Nested(u"soContested"_s, nullptr,
+                                Cols({u"BackYear", u"CorpID", u"RefID", u"Country", u"Claimed", u"Ongoing",
+                                      u"Resolved", u"ResolvedDate", u"Refund"}))}))},
             &hb1118),
         FedRecords::Loose({El(u"ce1118TaxCredit"_s, &ce1118TaxCredit), El(u"ce1118951A"_s, &ce1118951A),
                            El(u"ce1118FB"_s, &ce1118FB), El(u"ce1118PAS"_s, &ce1118PAS), El(u"ce1118GEN"_s, &ce1118GEN),
@@ -369,6 +372,7 @@ TCalcSchedule* TDm1118::GetsoSchHPart1Recs(int productLine) const
 TCalcSchedule* TDm1118::Getso1118SchLIncrease(int row) const { return NestedOf(so1118SchL, row, u"soIncrease"); }
 TCalcSchedule* TDm1118::Getso1118SchLDecrease(int row) const { return NestedOf(so1118SchL, row, u"soDecrease"); }
 TCalcSchedule* TDm1118::Getso1118SchLChanges(int row) const { return NestedOf(so1118SchL, row, u"soChanges"); }
+TCalcSchedule* TDm1118::Getso1118SchLContested(int row) const { return NestedOf(so1118SchL, row, u"soContested"); }
 TCalcSchedule* TDm1118::GetsoSchLTaxTypes(TCalcSchedule* changes, int row) const
 {
     return NestedOf(changes, row, u"soTaxTypes");
@@ -1454,6 +1458,12 @@ void TDm1118::Rollover()
         emptyNested(Getso1118SchLIncrease(row));
         emptyNested(Getso1118SchLDecrease(row));
         emptyNested(Getso1118SchLChanges(row));
+        // A contested tax is reported each year until its contest ends: it
+        // stays, and how the contest stood was the year's.
+        if (TCalcSchedule* contested = Getso1118SchLContested(row); contested && contested->RowCount() > 0) {
+            contested->ClearColumns({u"Ongoing"_s, u"Resolved"_s, u"ResolvedDate"_s, u"Refund"_s});
+            contested->MarkModified();
+        }
     }
     ce1118Boycott->SetText(QString());
     for (TCalcElement* figure : {ce1118TaxCredit, ce1118951A, ce1118FB, ce1118PAS, ce1118GEN, ce1118901j, ce1118RBT,

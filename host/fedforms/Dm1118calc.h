@@ -127,7 +127,12 @@ public:
     TEmbeddedSchHeader* io1118SchHPart2 = nullptr;
     TCalcSchedule* so1118SchHPart2 = nullptr;
     // Schedule L: one row per category and country, with soIncrease,
-    // soDecrease and soChanges (each change with its soTaxTypes).
+    // soDecrease, soChanges (each change with its soTaxTypes) and
+    // soContested, Part V's contested taxes a provisional credit was claimed
+    // for: "BackYear", "CorpID" (the payor), "RefID" (the contested tax's
+    // reference ID), "Country", "Claimed" (the amount provisionally claimed),
+    // "Ongoing" and "Resolved" (boxes), "ResolvedDate" and "Refund" (tax
+    // refunded or additional tax paid) of the year.
     TEmbeddedSchHeader* io1118SchL = nullptr;
     TCalcSchedule* so1118SchL = nullptr;
 
@@ -229,6 +234,7 @@ public:
     TCalcSchedule* Getso1118SchLIncrease(int row) const;
     TCalcSchedule* Getso1118SchLDecrease(int row) const;
     TCalcSchedule* Getso1118SchLChanges(int row) const;
+    TCalcSchedule* Getso1118SchLContested(int row) const;
     TCalcSchedule* GetsoSchLTaxTypes(TCalcSchedule* changes, int row) const;
 
     // ---- compaction when a page is left: rows nothing was entered in go

@@ -615,6 +615,31 @@ TEST(Dm1118ScheduleL, TaxTypesDifferencesAndConvertedRedeterminations)
     EXPECT_EQ(Cell(dec, 0, u"RevisedTax"), u"750"_s);
 }
 
+// A contested tax is reported each year until its contest ends: next year
+// keeps it and what identifies it; how the contest stood was the year's.
+// The year's redeterminations go.
+TEST(Dm1118ScheduleL, ContestedTaxesStayIntoTheNextYear)
+{
+    T1118Bed bed;
+    TCalcSchedule* l = bed.Dm.so1118SchL;
+    const int row = l->AddRow();
+    SetCells(l, row, {{u"Category", u"GEN"_s}});
+    TCalcSchedule* inc = bed.Dm.Getso1118SchLIncrease(row);
+    SetCells(inc, inc->AddRow(), {{u"AddlTaxLocal", u"1000"_s}});
+    TCalcSchedule* contested = bed.Dm.Getso1118SchLContested(row);
+    SetCells(contested, contested->AddRow(),
+             {{u"BackYear", u"12/31/2023"_s}, {u"CorpID", u"1"_s}, {u"RefID", u"CL-7"_s}, {u"Country", u"CI"_s},
+              {u"Claimed", u"4500"_s}, {u"Ongoing", u"Y"_s}, {u"Resolved", u"Y"_s}, {u"ResolvedDate", u"06/30/2025"_s},
+              {u"Refund", u"-400"_s}});
+    bed.Dm.Rollover();
+    EXPECT_EQ(bed.Dm.Getso1118SchLIncrease(row)->RowCount(), 0);
+    ASSERT_EQ(contested->RowCount(), 1);
+    for (const auto& [column, kept] :
+         {std::pair{u"BackYear", u"12/31/2023"}, {u"CorpID", u"1"}, {u"RefID", u"CL-7"}, {u"Country", u"CI"},
+          {u"Claimed", u"4500"}, {u"Ongoing", u""}, {u"Resolved", u""}, {u"ResolvedDate", u""}, {u"Refund", u""}})
+        EXPECT_EQ(Cell(contested, 0, column), QString::fromUtf16(kept)) << QString::fromUtf16(column).toStdString();
+}
+
 TEST(Dm1118Lists, EveryCountryHasACurrencyWithAName)
 {
     T1118Bed bed;

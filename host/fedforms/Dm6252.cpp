@@ -45,7 +45,7 @@ TDm6252::~TDm6252() { Unregister(Dm6252, this); }
 
 const QStringList& TDm6252::SaleColumns()
 {
-    static const QStringList columns = QStringList{u"Desc"_s, u"DateAcq"_s, u"Sold"_s, u"Related"_s} + IncomeColumns();
+    static const QStringList columns = QStringList{u"Desc"_s, u"DateAcq"_s, u"Sold"_s, u"Related"_s, u"PriceFixed"_s} + IncomeColumns();
     return columns;
 }
 

@@ -11,7 +11,10 @@ class TCalcSchedule;
 // Form 6252: one form per installment sale, each a row of the sales list
 // ("FORM6252SALE$", added by this build): "Desc" (line 1, the property),
 // "DateAcq" and "Sold" (lines 2a and 2b), "Related" (line 3, "Y"/"N": sold
-// to a related party), and the sale's income of the year as it goes on:
+// to a related party), "PriceFixed" (line 4 of the forms from 2024, "Y"/"N":
+// the total selling price can be determined by the close of the year of
+// sale; earlier forms reserve the line), and the sale's income of the year
+// as it goes on:
 // "To4797ST" (line 25, the ordinary income under the recapture rules, to
 // Form 4797 line 15) and line 26 by where it goes, "To4797LT" (Form 4797
 // line 4, section 1231 gain), "ToSchDLT" and "ToSchDST" (Schedule D).

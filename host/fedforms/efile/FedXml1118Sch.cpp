@@ -192,7 +192,8 @@ struct TSchLPart {
     const char16_t* PaidDate;  // line 4
     TXmlColumn Amounts[5];     // lines 7, 8, (9 the rate), 10, 11 and 12
     const char16_t* Revised;
-    const char16_t* Box;  // line 13 of Part II
+    const char16_t* ContestedID;  // line 13 of Part I
+    const char16_t* Box;          // line 13 of Part II
     TXmlColumn Totals[3];
 };
 
@@ -207,6 +208,7 @@ const TSchLPart kSchLParts[] = {
       {u"AddlTaxDollars", u"AddnlTaxUSDollarsAmt"},
       {u"ReturnAmt", u"TaxOriginalAmdRetAmt"}},
      u"RevisedTaxAccruedAmt",
+     u"ContestedTaxRefID",
      nullptr,
      {{u"AddlTaxDollars", u"TotalAddnlTaxUSDollarsAmt"},
       {u"ReturnAmt", u"TotalTaxOriginalAmdRetAmt"},
@@ -221,6 +223,7 @@ const TSchLPart kSchLParts[] = {
       {u"RefundedDollars", u"RefundInUSDollarsAmt"},
       {u"ReturnAmt", u"TaxOriginalAmdRetAmt"}},
      u"RevisedTaxPaidAccruedAmt",
+     nullptr,
      u"Section905c2TwoYrRuleInd",
      {{u"RefundedDollars", u"TotalRefundInUSDollarsAmt"},
       {u"ReturnAmt", u"TotalTaxOriginalAmdRetAmt"},
@@ -271,6 +274,27 @@ bool SchL_ChangeHolds(TCalcSchedule* types, bool usTax)
 
 int SchL_Row(const TxmlFreeMe* dataObject) { return DataObjectRow(dataObject, Dm1118 ? Dm1118->so1118SchL : nullptr); }
 
+// Part V's contested taxes the preparer entered something for.
+QList<int> SchL_ContestedRows(int row)
+{
+    TCalcSchedule* contested = Dm1118->Getso1118SchLContested(row);
+    QList<int> rows;
+    for (int r = 0; contested && r < contested->RowCount(); ++r)
+        if (SchL_RecordHolds(contested, r))
+            rows << r;
+    return rows;
+}
+
+// A reference ID in the group the IRS reads it in.
+void SchL_ReferenceID(TxmlBaseClass& writer, const QString& group, const QString& id)
+{
+    if (id.isEmpty())
+        return;
+    writer.StartElement(group);
+    writer.AddIt(u"ForeignEntityReferenceIdNum"_s, id);
+    writer.EndElement(group);
+}
+
 }  // namespace
 
 bool TIRS1118ScheduleL::Needed()
@@ -290,7 +314,7 @@ bool TIRS1118ScheduleL::Needed()
         if (SchL_ChangeHolds(types, false) || SchL_ChangeHolds(types, true))
             return true;
     }
-    return false;
+    return !SchL_ContestedRows(row).isEmpty();
 }
 
 // An owner named as a person must fit the IRS's person-name type; the
@@ -360,13 +384,10 @@ void TIRS1118ScheduleL::GenXML()
             // by its EIN, else its reference ID.
             if (const int corp = Dm1118->GetCorpIndex(SchL_Cell(t, r, u"CorpID")); corp >= 0) {
                 AddBusName(u"PayorName"_s, corps->GetSchItem(corp, u"Name"));
-                if (!SchL_Cell(corps, corp, u"EIN").isEmpty()) {
+                if (!SchL_Cell(corps, corp, u"EIN").isEmpty())
                     AddEIN(u"PayorEIN"_s, corps->GetSchItem(corp, u"EIN"));
-                } else if (const QString id = SchL_Cell(corps, corp, u"RefIDNum"); !id.isEmpty()) {
-                    StartElement(u"ForeignEntityIdentificationGrp"_s);
-                    AddIt(u"ForeignEntityReferenceIdNum"_s, id);
-                    EndElement(u"ForeignEntityIdentificationGrp"_s);
-                }
+                else
+                    SchL_ReferenceID(*this, u"ForeignEntityIdentificationGrp"_s, SchL_Cell(corps, corp, u"RefIDNum"));
             }
             // Lines 2c and 2d: the owner, a business or a person, by EIN or
             // reference ID.
@@ -374,13 +395,10 @@ void TIRS1118ScheduleL::GenXML()
                 AddPerson(u"OwnerNm"_s, cell(u"OwnerName"));
             else
                 AddBusName(u"BusinessOwnerName"_s, cell(u"OwnerName"));
-            if (!SchL_Cell(t, r, u"OwnerEIN").isEmpty()) {
+            if (!SchL_Cell(t, r, u"OwnerEIN").isEmpty())
                 AddEIN(u"OwnerEIN"_s, cell(u"OwnerEIN"));
-            } else if (const QString id = SchL_Cell(t, r, u"OwnerRefID"); !id.isEmpty()) {
-                StartElement(u"OwnerFrgnEntIdentificationGrp"_s);
-                AddIt(u"ForeignEntityReferenceIdNum"_s, id);
-                EndElement(u"OwnerFrgnEntIdentificationGrp"_s);
-            }
+            else
+                SchL_ReferenceID(*this, u"OwnerFrgnEntIdentificationGrp"_s, SchL_Cell(t, r, u"OwnerRefID"));
             AddIt(u"ForeignCountryOrUSPossessionCd"_s, cell(u"Country"));
             AddDate(QString::fromUtf16(part.PaidDate), cell(u"FrgnTaxDate"));
             AddDate(u"ForeignTaxYearEndDt"_s, cell(u"FrgnTaxYear"));
@@ -388,6 +406,9 @@ void TIRS1118ScheduleL::GenXML()
             for (const TXmlColumn& amount : part.Amounts)
                 AddIt(QString::fromUtf16(amount.Tag), cell(amount.Column));
             AddIt(QString::fromUtf16(part.Revised), cell(u"RevisedTax"));
+            if (part.ContestedID)
+                SchL_ReferenceID(*this, u"ContestedTaxForeignEntityIdGrp"_s,
+                                 SchL_Cell(t, r, QStringView(part.ContestedID)));
             if (part.Box)
                 CheckYes(QString::fromUtf16(part.Box), cell(u"TwoYear"));
             CheckYes(u"HighTaxExceptionExclusionInd"_s, cell(u"Sec954"));
@@ -426,6 +447,25 @@ void TIRS1118ScheduleL::GenXML()
             }
             EndElement(group);
         }
+
+    // Part V: each contested tax a provisional credit was claimed for, by
+    // its payor and relation back year.
+    TCalcSchedule* contested = Dm1118->Getso1118SchLContested(row);
+    for (int r : SchL_ContestedRows(row)) {
+        const auto cell = [&](QStringView column) { return contested->GetSchItem(r, column); };
+        StartElement(u"AnnualRptgContestedTaxesGrp"_s);
+        AddDate(u"USTaxYearEndDt"_s, cell(u"BackYear"));
+        if (const int corp = Dm1118->GetCorpIndex(SchL_Cell(contested, r, u"CorpID")); corp >= 0)
+            AddBusName(u"PayorName"_s, corps->GetSchItem(corp, u"Name"));
+        SchL_ReferenceID(*this, u"ContestedTaxForeignEntityIdGrp"_s, SchL_Cell(contested, r, u"RefID"));
+        AddIt(u"ForeignCountryOrUSPossessionCd"_s, cell(u"Country"));
+        AddIt(u"ContestedTaxPrvsnClmdCrAmt"_s, cell(u"Claimed"));
+        CheckYes(u"ContestOngoingInd"_s, cell(u"Ongoing"));
+        CheckYes(u"ContestResolvedInd"_s, cell(u"Resolved"));
+        AddDate(u"ContestResolvedDt"_s, cell(u"ResolvedDate"));
+        AddIt(u"TaxRefundedOrAddnlTaxPaidAmt"_s, cell(u"Refund"));
+        EndElement(u"AnnualRptgContestedTaxesGrp"_s);
+    }
 }
 
 // ------------------------------------------------------ the 1118 statements

@@ -1,6 +1,8 @@
 #include "host/fedforms/efile/FedXmlCorpB.h"
 
 #include "host/app/efile/ErrorEntry.h"
+#include "host/app/efile/IrsTypes.h"
+#include "host/app/efile/XmlReturn.h"
 #include "host/fedforms/Dm2439.h"
 #include "host/fedforms/Dm3800.h"
 #include "host/fedforms/Dm4684calc.h"
@@ -178,9 +180,36 @@ XCB_Installment XCB_InstallmentOf(int row)
 
 bool TIRS6252::Needed() { return XCB_InstallmentOf(XCB_SaleRow(DataObject())).Any; }
 
+bool TIRS6252::CheckForErrors()
+{
+    TErrorEntry& e = *GetErrorObj();
+    const int before = e.Count(TErrorKind::Fatal);
+    const int row = XCB_SaleRow(DataObject());
+    if (row < 0)
+        return false;
+    TQoformInfo* page = DmFed ? dynamic_cast<TQoformInfo*>(DmFed->FormInfos.Input6252) : nullptr;
+    for (const auto& [column, line] : {std::pair{u"DateAcq", u"line 2a, date acquired"}, {u"Sold", u"line 2b, date sold"}}) {
+        const QString date = Dm6252->so6252->GetSchItem(row, QStringView(column))->Text().trimmed();
+        if (!date.isEmpty() && IrsDate(date).isEmpty())
+            e.AddFatal(page, QString::number(row) + u',' + QString::fromUtf16(column),
+                       u"Form 6252, installment sale %1: %2 \"%3\" is not a date (mm/dd/yyyy)"_s.arg(row + 1).arg(
+                           QString::fromUtf16(line), date));
+    }
+    return e.Count(TErrorKind::Fatal) > before;
+}
+
 void TIRS6252::GenXML()
 {
-    const XCB_Installment s = XCB_InstallmentOf(XCB_SaleRow(DataObject()));
+    const int row = XCB_SaleRow(DataObject());
+    const XCB_Installment s = XCB_InstallmentOf(row);
+    const auto cell = [row](const char16_t* column) { return Dm6252->so6252->GetSchItem(row, QStringView(column)); };
+    AddIt(u"PropertyDesc"_s, cell(u"Desc"));
+    AddDate(u"AcquiredDt"_s, cell(u"DateAcq"));
+    AddDate(u"SoldDt"_s, cell(u"Sold"));
+    YesOrNo(u"PropertySoldToRelatedPartyInd"_s, cell(u"Related"));
+    // Forms before 2024 reserve line 4.
+    if (GetxmlReturn() && GetxmlReturn()->ReturnYear() >= 2024)
+        YesOrNo(u"TotSellPrcTYSaleOrOthDisposInd"_s, cell(u"PriceFixed"));
     AddElement(u"InstallmentSaleIncomeAmt"_s, QString::number(s.Recapture + s.Rest));
     if (s.Recapture != 0)
         AddElement(u"OrdinaryIncomePartAmt"_s, QString::number(s.Recapture));

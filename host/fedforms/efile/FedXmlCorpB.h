@@ -110,12 +110,14 @@ public:
 };
 
 // Form 6252 of one installment sale (the row of the module's list its
-// parameter names, the first without one): the year's installment sale
-// income, the part that is recapture (to Form 4797 as ordinary gain) and the
-// rest (to Form 4797 or Schedule D).
+// parameter names, the first without one): the sale as lines 1 to 4 give it
+// (line 4 from 2024), the year's installment sale income, the part that is
+// recapture (to Form 4797 as ordinary gain) and the rest (to Form 4797 or
+// Schedule D).
 class TIRS6252 : public TxmFormDocID {
 public:
     bool Needed() override;
+    bool CheckForErrors() override;
     void GenXML() override;
 };
 

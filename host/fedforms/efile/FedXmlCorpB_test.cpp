@@ -99,6 +99,29 @@ QStringList XCBT_SchemaErrors(const QByteArray& xml, const QString& tag, const Q
     return XsdErrors(document.toUtf8(), folder + u'/' + xsd);
 }
 
+// The leaf paths of the first `tag` that the IRS's display stylesheet of
+// `sheet` of `year` never reads, among the side forms the 2022 package has
+// no schema of.
+QStringList XCBT_UnknownToSideStylesheet(const QByteArray& xml, const QString& tag, const QString& sheet, int year)
+{
+    QFile f(IrsSchemasDir() + u"/../element-names/mef-stylesheet-paths-side-forms-TY2019-2025.csv"_s);
+    if (!f.open(QIODevice::ReadOnly))
+        return {u"no stylesheet paths at "_s + f.fileName()};
+    QSet<QString> known;
+    QTextStream in(&f);
+    const QString prefix = QString::number(year) + u',' + sheet + u".xsl,"_s;
+    while (!in.atEnd())
+        if (const QString line = in.readLine(); line.startsWith(prefix))
+            known.insert(line.section(u',', 3, 3));
+    if (known.isEmpty())
+        return {u"no stylesheet paths of "_s + prefix};
+    QStringList unknown;
+    for (const QString& leaf : XmlLeavesOf(xml, tag))
+        if (const QString path = u'/' + sheet + u'/' + leaf.section(u'=', 0, 0); !known.contains(path))
+            unknown << path;
+    return unknown;
+}
+
 // The leaf paths of the first `tag` that the IRS's 2023 display stylesheet
 // of `sheet` never reads: for the forms the 2022 package does not have.
 QStringList XCBT_UnknownToStylesheet(const QByteArray& xml, const QString& tag, const QString& sheet)
@@ -525,6 +548,67 @@ TEST(FedXmlCorpB, EachInstallmentSaleIsAFormOfItsOwn)
     EXPECT_TRUE(xml.contains(u"<InstallmentSaleIncomeAmt>4000</InstallmentSaleIncomeAmt>"_s));
     EXPECT_TRUE(xml.contains(u"<InstallmentSaleIncomeAmt>900</InstallmentSaleIncomeAmt>"_s));
     EXPECT_FALSE(xml.contains(u"<InstallmentSaleIncomeAmt>4900</InstallmentSaleIncomeAmt>"_s)) << "no year's total";
+}
+
+// Lines 1 to 4 describe the sale ahead of its income; line 4 is asked from
+// 2024 only, the forms before reserve it. Each year's form is one its
+// stylesheet reads whole.
+TEST(FedXmlCorpB, AnInstallmentSaleIsDescribedAsTheFormOfTheYearAsks)
+{
+    XCBT_Modules m;
+    TCalcSchedule* sales = m.F6252.so6252;
+    const int sale = sales->AddRow();
+    for (const auto& [column, text] : {std::pair{u"Desc", u"Warehouse at Pier 4"}, {u"DateAcq", u"03/01/2015"},
+                                       {u"Sold", u"06/30/2023"}, {u"Related", u"N"}, {u"PriceFixed", u"Y"},
+                                       {u"ToSchDLT", u"2500"}})
+        sales->GetSchItem(sale, QStringView(column))->SetText(QString::fromUtf16(text));
+    const QStringList described = {u"PropertyDesc=Warehouse at Pier 4"_s, u"AcquiredDt=2015-03-01"_s,
+                                   u"SoldDt=2023-06-30"_s, u"PropertySoldToRelatedPartyInd=false"_s};
+    const QStringList income = {u"InstallmentSaleIncomeAmt=2500"_s, u"InstalSaleLessOrdnryIncmAmt=2500"_s};
+    const struct {
+        int Year;
+        QStringList Line4;
+    } cases[] = {{2019, {}}, {2023, {}}, {2024, {u"TotSellPrcTYSaleOrOthDisposInd=true"_s}},
+                 {2025, {u"TotSellPrcTYSaleOrOthDisposInd=true"_s}}};
+    for (const auto& c : cases) {
+        TFedReturn r(XCBT_Section<TIRS6252>(u"IRS6252"_s));
+        r.SetReturnYear(c.Year);
+        const QByteArray xml = r.GenXmlBytes();
+        EXPECT_EQ(XmlLeavesOf(xml, u"IRS6252"_s), described + c.Line4 + income) << c.Year;
+        EXPECT_EQ(XCBT_UnknownToSideStylesheet(xml, u"IRS6252"_s, u"IRS6252"_s, c.Year), QStringList()) << c.Year;
+    }
+
+    // Unanswered questions are left out, never answered No.
+    sales->GetSchItem(sale, u"Related")->SetText(QString());
+    sales->GetSchItem(sale, u"PriceFixed")->SetText(QString());
+    TFedReturn unanswered(XCBT_Section<TIRS6252>(u"IRS6252"_s));
+    unanswered.SetReturnYear(2024);
+    const QStringList leaves = XmlLeavesOf(unanswered.GenXmlBytes(), u"IRS6252"_s);
+    EXPECT_FALSE(leaves.join(u' ').contains(u"Ind="_s)) << leaves.join(u' ').toStdString();
+}
+
+// A date the IRS cannot read stops the return, naming the sale and its line.
+TEST(FedXmlCorpB, AnInstallmentSalesDatesMustBeDates)
+{
+    XCBT_Modules m;
+    TCalcSchedule* sales = m.F6252.so6252;
+    sales->AddRow();
+    const int sale = sales->AddRow();
+    sales->GetSchItem(sale, u"DateAcq")->SetText(u"various"_s);
+    sales->GetSchItem(sale, u"Sold")->SetText(u"06/31/2023"_s);
+    sales->GetSchItem(sale, u"ToSchDLT")->SetText(u"2500"_s);
+    TFedReturn r([](TFedReturn& ret) {
+        ret.SetupSection<TIRS6252>(u"IRS6252"_s, u"IRS6252"_s, std::make_unique<TxmlFreeMe>(u"1"_s));
+    });
+    r.RegenList();
+    r.Errors().Clear();
+    EXPECT_TRUE(r.FindClassInstance<TIRS6252>()->CheckForErrors());
+    QStringList messages;
+    for (const auto& item : r.Errors().Items())
+        messages << item.Message;
+    EXPECT_EQ(messages, (QStringList{
+                            u"Form 6252, installment sale 2: line 2a, date acquired \"various\" is not a date (mm/dd/yyyy)"_s,
+                            u"Form 6252, installment sale 2: line 2b, date sold \"06/31/2023\" is not a date (mm/dd/yyyy)"_s}));
 }
 
 // The forms whose lines no module keeps never go out, whatever the
@@ -1444,6 +1528,75 @@ TEST(FedXmlCorpB, Form1118ScheduleLWritesEachPartByPayorAndBackYear)
 
     // The election alone is an entry of the category's.
     XCBT_Enter(f.so1118SchL, pas, {{u"Sec19055e", u"X"_s}});
+    EXPECT_TRUE(XCBT_IsListed(XCBT_1118::SchL(pas)));
+}
+
+// Part I's line 13 names the contested tax by its reference ID; Part V
+// reports each contested tax a provisional credit was claimed for, a row
+// with nothing in it none. Every name is one the IRS's stylesheet of each
+// year reads (the group's children are read relative to it).
+TEST(FedXmlCorpB, Form1118ScheduleLReportsContestedTaxes)
+{
+    XCBT_Modules m;
+    XCBT_1118 b;
+    TDm1118& f = b.F;
+    const int gen = f.so1118SchL->AddRow();
+    XCBT_Enter(f.so1118SchL, gen, {{u"Category", u"GEN"_s}});
+    TCalcSchedule* inc = f.Getso1118SchLIncrease(gen);
+    XCBT_Enter(inc, inc->AddRow(),
+               {{u"CorpID", u"1"_s}, {u"BackYear", u"12/31/2021"_s}, {u"OwnerTypeOfName", BUS_NAME()},
+                {u"ReturnAmt", u"8000"_s}, {u"ContestedTaxRefID", u"NO-CT-1"_s}});
+    TCalcSchedule* contested = f.Getso1118SchLContested(gen);
+    XCBT_Enter(contested, contested->AddRow(),
+               {{u"BackYear", u"12/31/2023"_s}, {u"CorpID", u"2"_s}, {u"RefID", u"TC-CT-9"_s}, {u"Country", u"TC"_s},
+                {u"Claimed", u"4500"_s}, {u"Resolved", u"X"_s}, {u"ResolvedDate", u"09/30/2025"_s},
+                {u"Refund", u"-1200"_s}});
+    contested->AddRow();  // started, nothing entered
+    f.CalculateAllSchedules();
+
+    TFedReturn r(XCBT_1118::SchL(gen));
+    const QByteArray xml = r.GenXmlBytes();
+    const QStringList leaves = XmlLeavesOf(xml, u"IRS1118ScheduleL"_s);
+    const QString p1Row = u"IncrAmtFrgnTaxesAccruedGrp/PayorEntityRelationBackYearGrp/"_s;
+    const qsizetype revised = leaves.indexOf(p1Row + u"RevisedTaxAccruedAmt=8000"_s);
+    ASSERT_GE(revised, 0) << leaves.join(u'\n').toStdString();
+    EXPECT_EQ(leaves.value(revised + 1),
+              p1Row + u"ContestedTaxForeignEntityIdGrp/ForeignEntityReferenceIdNum=NO-CT-1"_s)
+        << "line 13 follows line 12";
+    const QString p5 = u"AnnualRptgContestedTaxesGrp/"_s;
+    QStringList partV;
+    for (const QString& leaf : leaves)
+        if (leaf.startsWith(p5))
+            partV << leaf.mid(p5.size());
+    EXPECT_EQ(partV, (QStringList{u"USTaxYearEndDt=2023-12-31"_s, u"PayorName/BusinessNameLine1Txt=Gulf Offshore Ltd"_s,
+                                  u"ContestedTaxForeignEntityIdGrp/ForeignEntityReferenceIdNum=TC-CT-9"_s,
+                                  u"ForeignCountryOrUSPossessionCd=TC"_s, u"ContestedTaxPrvsnClmdCrAmt=4500"_s,
+                                  u"ContestResolvedInd=X"_s, u"ContestResolvedDt=2025-09-30"_s,
+                                  u"TaxRefundedOrAddnlTaxPaidAmt=-1200"_s}));
+    EXPECT_EQ(xml.count("<AnnualRptgContestedTaxesGrp>"), 1) << "a row started with nothing in it is none";
+
+    QFile vocab(IrsSchemasDir() + u"/../element-names/mef-stylesheet-vocab-TY2023-2025.csv"_s);
+    ASSERT_TRUE(vocab.open(QIODevice::ReadOnly));
+    std::map<int, QSet<QString>> names;
+    QTextStream in(&vocab);
+    while (!in.atEnd())
+        if (const QStringList f = in.readLine().split(u','); f.size() == 3 && f[1] == u"IRS1118ScheduleL.xsl"_s)
+            names[f[0].toInt()].insert(f[2]);
+    for (const int year : {2023, 2024, 2025}) {
+        QStringList unknown;
+        for (const QString& leaf : leaves)
+            for (const QString& name : leaf.section(u'=', 0, 0).split(u'/'))
+                if (!names[year].contains(name))
+                    unknown << name;
+        EXPECT_EQ(unknown, QStringList()) << year;
+    }
+
+    // The contested tax alone is an entry of the category's.
+    const int pas = f.so1118SchL->AddRow();
+    XCBT_Enter(f.so1118SchL, pas, {{u"Category", u"PAS"_s}});
+    EXPECT_FALSE(XCBT_IsListed(XCBT_1118::SchL(pas)));
+    TCalcSchedule* pasContested = f.Getso1118SchLContested(pas);
+    XCBT_Enter(pasContested, pasContested->AddRow(), {{u"Claimed", u"300"_s}});
     EXPECT_TRUE(XCBT_IsListed(XCBT_1118::SchL(pas)));
 }
 

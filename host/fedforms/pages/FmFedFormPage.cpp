@@ -109,6 +109,7 @@ std::vector<TFedFormPage> MakePages()
              TDm6252::SaleColumns(),
              {u"1 Description of property"_s, u"2a Date acquired"_s, u"2b Date sold"_s,
               u"3 Sold to a related party (Y/N)"_s,
+              u"4 Total selling price determinable by the close of the year of sale (Y/N; 2024 on)"_s,
               u"25 Ordinary income under the recapture rules (Form 4797, line 15)"_s,
               u"26 Section 1231 gain to Form 4797, line 4"_s, u"26 Long-term capital gain to Schedule D"_s,
               u"26 Short-term capital gain to Schedule D"_s},

@@ -241,6 +241,30 @@ TEST_F(ForeignTaxPrintTest, EachInstallmentSalePrintsItsOwnForm6252)
                                            u""_s, u"900"_s, u""_s, u"900"_s}));
 }
 
+// Line 4 asks from 2024 whether the total selling price can be determined
+// by the close of the year of sale; earlier forms reserve it, so a 2023
+// return prints the layout without it and never the answer.
+TEST_F(ForeignTaxPrintTest, Form6252LineFourIsTheFormOfTheReturnsYear)
+{
+    TDm6252& f = *Dm6252;
+    f.so6252->Clear();
+    const int row = f.so6252->AddRow();
+    f.so6252->GetSchItem(row, u"Desc")->SetText(u"Warehouse"_s);
+    f.so6252->GetSchItem(row, u"PriceFixed")->SetText(u"N"_s);
+    f.so6252->GetSchItem(row, u"ToSchDLT")->SetText(u"2500"_s);
+    const struct {
+        int Year;
+        const char16_t *Class, *Line4;
+    } cases[] = {{2023, u"TFmz6252", u""}, {2024, u"TFmz6252_24", u"No"}, {2025, u"TFmz6252_24", u"No"}};
+    for (const auto& c : cases) {
+        DmFed->ReturnYear = c.Year;
+        const std::vector<TPrinted> pages = Prepare([] { PrintPrepare6252(false); }, 11);
+        ASSERT_EQ(pages.size(), 1u) << c.Year;
+        EXPECT_EQ(pages[0].Class, QString::fromUtf16(c.Class)) << c.Year;
+        EXPECT_EQ(pages[0].Slots[10], QString::fromUtf16(c.Line4)) << c.Year;
+    }
+}
+
 TEST_F(ForeignTaxPrintTest, Form8824sRecognizedGainIsItsTwoLinesAddedUp)
 {
     TDm8824& f = *Dm8824;

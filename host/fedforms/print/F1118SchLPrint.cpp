@@ -1,6 +1,7 @@
 // Form 1118's Schedule L: one set of pages per category, each record of
 // Parts I and II a column of the page (lines 1 to 14 down), the changes of
-// Parts III and IV by relation back year and tax type.
+// Parts III and IV by relation back year and tax type, and Part V's
+// contested taxes a row each.
 #include "host/fedforms/print/F1118SchLPrint.h"
 
 #include "host/fedforms/Dm1118calc.h"
@@ -49,7 +50,7 @@ const TSchLLine SchL_Lines[] = {
     {u"10", u"Tax in U.S. dollars", u"AddlTaxDollars", u"RefundedDollars", SchL_Amount},
     {u"11", u"Amount reported on return", u"ReturnAmt", nullptr, SchL_Amount},
     {u"12", u"Revised tax", u"RevisedTax", nullptr, SchL_Amount},
-    {u"13", u"Contested tax reference ID", u"ContestedTaxRefID", u"TwoYear", SchL_Text},
+    {u"13", u"Reference ID number for contested tax, if applicable", u"ContestedTaxRefID", u"TwoYear", SchL_Text},
     {u"14", u"Section 954(b)(4) high-tax exception", u"Sec954", nullptr, SchL_Box},
 };
 constexpr int SchL_PayorName = 1, SchL_PayorID = 2, SchL_OwnerID = 4, SchL_Line13 = 15;
@@ -159,9 +160,51 @@ public:
     }
 };
 
+// Page 4: Part V's contested taxes, row k's columns 1 to 9 in 10 + 10 k + 0
+// to 8; the form sets them out in two tables, lines 1 to 4 and 5 to 9.
+constexpr int SchL_ContestedRows = 8;
+int SchL_ContestedCell(int row, int column) { return 10 + 10 * row + column; }
+enum : int { SchL_ContestedOngoing = 5, SchL_ContestedResolved = 6 };
+
+class TFmz1118SchL4 final : public TFmzPage {
+public:
+    explicit TFmz1118SchL4(QWidget* parent = nullptr)
+        : TFmzPage(parent, u"1118 Sch L p4"_s, 2023, SchL_Name, SchL_Title, u"Page 4"_s)
+    {
+        TPrintLayout l(*this);
+        NameAndEIN(l);
+        SchL_Header(l);
+        l.Part(u"Part V"_s, u"Annual Reporting for Contested Taxes"_s);
+        l.Note(u"Each contested foreign tax liability for which an election under Regulations section "
+               u"1.905-1(d)(4) was made to claim a provisional foreign tax credit."_s);
+        const auto table = [&](const std::vector<TColumn>& columns, int first) {
+            l.Table(QString(), QString(), columns);
+            for (int row = 0; row < SchL_ContestedRows; ++row) {
+                QStringList cells;
+                for (int c = 0; c < int(columns.size()); ++c)
+                    cells << Slot(SchL_ContestedCell(row, first + c));
+                l.Row(cells);
+            }
+        };
+        table({{u"1. Relation back year"_s, 110},
+               {u"2. Name of payor entity"_s, 250},
+               {u"3. Reference ID number for the contested tax"_s, 200},
+               {u"4. Country or U.S. possession (code)"_s, 100}},
+              0);
+        table({{u"5. Amount of contested tax provisionally claimed as credit"_s, 160, TColumn::ckAmount},
+               {u"6. Contest ongoing"_s, 80, TColumn::ckBox},
+               {u"7. Contest resolved"_s, 80, TColumn::ckBox},
+               {u"8. Date contest resolved"_s, 110},
+               {u"9. Tax refunded or additional tax paid, if any"_s, 160, TColumn::ckAmount}},
+              4);
+        BoldAll();
+    }
+};
+
 const TFedPrintClass SchL_Class1(u"TFmz1118SchL1", [](QWidget* p) -> QWidget* { return new TFmz1118SchL1(p); });
 const TFedPrintClass SchL_Class2(u"TFmz1118SchL2", [](QWidget* p) -> QWidget* { return new TFmz1118SchL2(p); });
 const TFedPrintClass SchL_Class3(u"TFmz1118SchL3", [](QWidget* p) -> QWidget* { return new TFmz1118SchL3(p); });
+const TFedPrintClass SchL_Class4(u"TFmz1118SchL4", [](QWidget* p) -> QWidget* { return new TFmz1118SchL4(p); });
 
 // ---- print events
 
@@ -255,6 +298,43 @@ void SchL_PrintChanges(int schL, int copy)
     }
 }
 
+// Part V's rows the preparer entered something in.
+std::vector<int> SchL_ContestedRowsOf(int schL)
+{
+    std::vector<int> rows;
+    TCalcSchedule* t = Dm1118 ? Dm1118->Getso1118SchLContested(schL) : nullptr;
+    for (int row = 0; t && row < t->RowCount(); ++row)
+        for (const TCalcColumn* column : t->Def().Columns())
+            if (!t->GetSchItem(row, column->Name())->Text().trimmed().isEmpty()) {
+                rows.push_back(row);
+                break;
+            }
+    return rows;
+}
+
+void SchL_PrintContested(int schL, int copy)
+{
+    SchL_PrintHeader(schL);
+    if (!Dm1118 || schL < 0 || schL >= Dm1118->so1118SchL->RowCount())
+        return;
+    TCalcSchedule* t = Dm1118->Getso1118SchLContested(schL);
+    const std::vector<int> rows = SchL_ContestedRowsOf(schL);
+    for (int k = 0; k < SchL_ContestedRows && copy * SchL_ContestedRows + k < int(rows.size()); ++k) {
+        const int row = rows[size_t(copy * SchL_ContestedRows + k)];
+        const auto cell = [t, row](const char16_t* column) { return t->GetSchItem(row, column); };
+        PutSlot(SchL_ContestedCell(k, 0), cell(u"BackYear")->Text().trimmed());
+        if (const int corp = Dm1118->GetCorpIndex(cell(u"CorpID")->Text().trimmed()); corp >= 0)
+            PutSlot(SchL_ContestedCell(k, 1), Dm1118->so1118Corp->GetSchItem(corp, u"Name")->Text());
+        PutSlot(SchL_ContestedCell(k, 2), cell(u"RefID")->Text().trimmed());
+        PutSlot(SchL_ContestedCell(k, 3), cell(u"Country")->Text().trimmed());
+        PutAmount(SchL_ContestedCell(k, 4), cell(u"Claimed"));
+        PutBool(SchL_ContestedCell(k, SchL_ContestedOngoing), cell(u"Ongoing")->AsBoolean());
+        PutBool(SchL_ContestedCell(k, SchL_ContestedResolved), cell(u"Resolved")->AsBoolean());
+        PutSlot(SchL_ContestedCell(k, 7), cell(u"ResolvedDate")->Text().trimmed());
+        PutAmount(SchL_ContestedCell(k, 8), cell(u"Refund"));
+    }
+}
+
 int SchL_Copies(int count, int perPage) { return (count + perPage - 1) / perPage; }
 
 TQoformInfo* SchL_Link(TQoformInfo*) { return Dm1118 ? Dm1118->Input1118SchL : nullptr; }
@@ -267,14 +347,15 @@ bool SchL_Prepare(int schL, bool all)
     const int changes = std::max(SchL_Copies(int(SchL_Changes(schL, false).size()), SchL_ChangeRows),
                                  SchL_Copies(int(SchL_Changes(schL, true).size()), SchL_USRows));
     const int pages[] = {SchL_Copies(increases ? increases->RowCount() : 0, SchL_RecordsPerPage),
-                         SchL_Copies(decreases ? decreases->RowCount() : 0, SchL_RecordsPerPage), changes};
+                         SchL_Copies(decreases ? decreases->RowCount() : 0, SchL_RecordsPerPage), changes,
+                         SchL_Copies(int(SchL_ContestedRowsOf(schL).size()), SchL_ContestedRows)};
     const bool election = Dm1118->so1118SchL->GetSchItem(schL, u"Sec19055e")->AsBoolean();
-    if (!all && !election && pages[0] + pages[1] + pages[2] == 0)
+    if (!all && !election && pages[0] + pages[1] + pages[2] + pages[3] == 0)
         return false;
     const QString hint = SchL_Title + u" ("_s + Dm1118->GetCategoryAndCountry(schL, Dm1118->so1118SchL) + u')';
     const QString description = u"Form 1118 Sch L"_s;
     // The election alone prints on the first page.
-    const bool electionOnly = !all && election && pages[0] + pages[1] + pages[2] == 0;
+    const bool electionOnly = !all && election && pages[0] + pages[1] + pages[2] + pages[3] == 0;
     for (int copy = 0; copy < std::max(pages[0], all || electionOnly ? 1 : 0); ++copy)
         AddFormCopy(description, hint, u"TFmz1118SchL1"_s,
                     [schL, copy](TQoformInfo*) { SchL_PrintRecords(schL, true, copy * SchL_RecordsPerPage); },
@@ -286,6 +367,9 @@ bool SchL_Prepare(int schL, bool all)
     for (int copy = 0; copy < std::max(pages[2], all ? 1 : 0); ++copy)
         AddFormCopy(description, hint, u"TFmz1118SchL3"_s, [schL, copy](TQoformInfo*) { SchL_PrintChanges(schL, copy); },
                     &SchL_Link);
+    for (int copy = 0; copy < std::max(pages[3], all ? 1 : 0); ++copy)
+        AddFormCopy(description, hint, u"TFmz1118SchL4"_s,
+                    [schL, copy](TQoformInfo*) { SchL_PrintContested(schL, copy); }, &SchL_Link);
     return true;
 }
 
@@ -310,6 +394,6 @@ void PrintPrepare1118SchL(bool all)
     for (int schL : order)
         any = SchL_Prepare(schL, all) || any;
     if (!any && all)
-        for (const QString& pageClass : {u"TFmz1118SchL1"_s, u"TFmz1118SchL2"_s, u"TFmz1118SchL3"_s})
+        for (const QString& pageClass : {u"TFmz1118SchL1"_s, u"TFmz1118SchL2"_s, u"TFmz1118SchL3"_s, u"TFmz1118SchL4"_s})
             AddFormCopy(u"Form 1118 Sch L"_s, SchL_Title, pageClass, [](TQoformInfo*) { ClearFedPrintSlots(); });
 }

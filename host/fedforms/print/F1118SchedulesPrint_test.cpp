@@ -89,7 +89,7 @@ TEST_F(F1118SchedulesPrintTest, EveryPageBindsAndReadsWithoutOverlap)
     for (const char16_t* name :
          {u"TFmz1118SchHPart1p1", u"TFmz1118SchHPart1p2", u"TFmz1118SchHPart1p3", u"TFmz1118SchHPart2",
           u"TFmz1118SchHPart3", u"TFmz1118SchI1", u"TFmz1118SchI2", u"TFmz1118SchL1", u"TFmz1118SchL2",
-          u"TFmz1118SchL3"}) {
+          u"TFmz1118SchL3", u"TFmz1118SchL4"}) {
         const QString className = QString::fromUtf16(name);
         SCOPED_TRACE(className.toStdString());
         TFedPageProbe probe(className);
@@ -354,7 +354,7 @@ TEST_F(F1118SchedulesPrintTest, ScheduleLPrintsEachCategorysRecordsThreeAPage)
     TDm1118& f = *Dm1118;
     EXPECT_TRUE(PreparedPages([] { PrintPrepare1118SchL(false); }).empty());
     EXPECT_EQ(Classes(PreparedPages([] { PrintPrepare1118SchL(true); })),
-              QStringList({u"TFmz1118SchL1"_s, u"TFmz1118SchL2"_s, u"TFmz1118SchL3"_s}));
+              QStringList({u"TFmz1118SchL1"_s, u"TFmz1118SchL2"_s, u"TFmz1118SchL3"_s, u"TFmz1118SchL4"_s}));
     AddForm(u"GEN"_s);
     AddForm(u"901j"_s, u"CU"_s);
     const int corp = f.so1118Corp->AddRow();
@@ -438,6 +438,56 @@ TEST_F(F1118SchedulesPrintTest, ScheduleLPrintsEachCategorysRecordsThreeAPage)
         {25, u"Y"_s, "A line 13: the two-year rule"},
     };
     ExpectFedSlots(decrease);
+}
+
+// Part V prints each contested tax a row, eight a page, its payor by the
+// corporation's name; a row with nothing in it is none, and the contested
+// taxes alone print the category's Schedule L.
+TEST_F(F1118SchedulesPrintTest, ScheduleLPartVPrintsEachContestedTax)
+{
+    TDm1118& f = *Dm1118;
+    const int corp = f.so1118Corp->AddRow();
+    Set(f.so1118Corp, corp, u"ID", u"3"_s);
+    Set(f.so1118Corp, corp, u"Name", u"Andes Cobre SA"_s);
+    const int gen = f.so1118SchL->AddRow();
+    Set(f.so1118SchL, gen, u"Category", u"GEN"_s);
+    TCalcSchedule* contested = f.Getso1118SchLContested(gen);
+    contested->AddRow();  // started, nothing entered
+    for (int i = 0; i < 9; ++i) {
+        const int row = contested->AddRow();
+        Set(contested, row, u"BackYear", u"12/31/2023"_s);
+        Set(contested, row, u"CorpID", u"3"_s);
+        Set(contested, row, u"RefID", u"CL-"_s + QString::number(i + 1));
+        Set(contested, row, u"Country", u"CI"_s);
+        Set(contested, row, u"Claimed", QString::number(1000 * (i + 1)));
+        Set(contested, row, i == 0 ? u"Resolved" : u"Ongoing", u"Y"_s);
+        if (i == 0) {
+            Set(contested, row, u"ResolvedDate", u"06/30/2025"_s);
+            Set(contested, row, u"Refund", u"-400"_s);
+        }
+    }
+    const std::vector<TQoformInfo*> pages = PreparedPages([] { PrintPrepare1118SchL(false); });
+    ASSERT_EQ(Classes(pages), QStringList({u"TFmz1118SchL4"_s, u"TFmz1118SchL4"_s}));
+    // Row k, column c (from 0: lines 1 to 9) in 10 + 10 k + c.
+    Print(pages[0]);
+    const TFedSlotCase first[] = {
+        {1, u"GEN"_s, "a"},
+        {10, u"12/31/2023"_s, "(i) line 1"},
+        {11, u"Andes Cobre SA"_s, "(i) line 2: the payor's name"},
+        {12, u"CL-1"_s, "(i) line 3"},
+        {13, u"CI"_s, "(i) line 4"},
+        {14, u"1000"_s, "(i) line 5"},
+        {15, u"N"_s, "(i) line 6"},
+        {16, u"Y"_s, "(i) line 7"},
+        {17, u"06/30/2025"_s, "(i) line 8"},
+        {18, u"-400"_s, "(i) line 9"},
+        {20 + 5, u"Y"_s, "(ii) line 6"},
+        {80 + 4, u"8000"_s, "(viii) line 5"},
+    };
+    ExpectFedSlots(first);
+    Print(pages[1]);
+    EXPECT_EQ(Bed.Slot(14), u"9000"_s) << "the ninth on the second copy";
+    EXPECT_EQ(Bed.Slot(24), QString());
 }
 
 TEST_F(F1118SchedulesPrintTest, PagesPrintWhatTheirSlotsHold)

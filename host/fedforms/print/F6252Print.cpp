@@ -17,6 +17,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr int F6252_PriceLineYear = 2024;
+
 enum : int {
     F6252_Line1 = 1,
     F6252_Line2a,
@@ -27,13 +29,17 @@ enum : int {
     F6252_Line26,
     F6252_To4797LT,
     F6252_ToSchDLT,
-    F6252_ToSchDST
+    F6252_ToSchDST,
+    F6252_Line4
 };
 
+// The form of 2024 asks on line 4 whether the total selling price can be
+// determined by the close of the year of sale; the earlier forms reserve
+// the line.
 class TFmz6252 final : public TFmzPage {
 public:
-    explicit TFmz6252(QWidget* parent = nullptr)
-        : TFmzPage(parent, u"6252"_s, 2020, u"Form 6252"_s, u"Installment Sale Income"_s, u"Page 1"_s)
+    TFmz6252(QWidget* parent, int layoutYear)
+        : TFmzPage(parent, u"6252"_s, layoutYear, u"Form 6252"_s, u"Installment Sale Income"_s, u"Page 1"_s)
     {
         TPrintLayout l(*this);
         NameAndEIN(l);
@@ -41,6 +47,11 @@ public:
         l.Text(u"2a"_s, u"Date acquired (mm/dd/yyyy)"_s, Slot(F6252_Line2a), 10);
         l.Text(u"2b"_s, u"Date sold (mm/dd/yyyy)"_s, Slot(F6252_Line2b), 10);
         l.Text(u"3"_s, u"Was the property sold to a related party?"_s, Slot(F6252_Line3), 3);
+        if (layoutYear >= F6252_PriceLineYear)
+            l.Text(u"4"_s,
+                   u"Can the total selling price be determined by the close of the tax year in which such sale or "
+                   u"other disposition occurs?"_s,
+                   Slot(F6252_Line4), 3);
         l.Part(u"Part II"_s, u"Installment Sale Income"_s);
         l.Columns(1);
         l.Amount(u"24"_s, u"Installment sale income: the gain recognized this year"_s, Slot(F6252_Line24));
@@ -57,7 +68,11 @@ public:
     }
 };
 
-const TFedPrintClass F6252_Class(u"TFmz6252", [](QWidget* parent) -> QWidget* { return new TFmz6252(parent); });
+const TFedPrintClass F6252_Class(u"TFmz6252",
+                                 [](QWidget* parent) -> QWidget* { return new TFmz6252(parent, 2020); });
+const TFedPrintClass F6252_Class24(u"TFmz6252_24", [](QWidget* parent) -> QWidget* {
+    return new TFmz6252(parent, F6252_PriceLineYear);
+});
 
 // The sale a page prints: its row of the list; a page whose sale was
 // deleted must not go out blank as if the client had reported nothing.
@@ -83,6 +98,9 @@ void F6252_Print(TQoformInfo* sender)
     PutSlot(F6252_Line2b, cell(u"Sold"_s)->Text().trimmed());
     if (const QString related = cell(u"Related"_s)->Text().trimmed(); !related.isEmpty())
         PutSlot(F6252_Line3, BooleanOf(related) ? u"Yes"_s : u"No"_s);
+    if (const QString fixed = cell(u"PriceFixed"_s)->Text().trimmed();
+        !fixed.isEmpty() && TFmzPage::ReturnYear() >= F6252_PriceLineYear)
+        PutSlot(F6252_Line4, BooleanOf(fixed) ? u"Yes"_s : u"No"_s);
     PutAmount(F6252_Line25, cell(u"To4797ST"_s));
     PutAmount(F6252_To4797LT, cell(u"To4797LT"_s));
     PutAmount(F6252_ToSchDLT, cell(u"ToSchDLT"_s));
@@ -113,6 +131,7 @@ void PrintPrepare6252(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkFo
     const int sales = Dm6252 && !Dm6252->SaleRows().isEmpty() ? Dm6252->so6252->RowCount() : 0;
     if (!Dm6252 || (sales == 0 && !all))
         return;
-    AddListPages(sales, 1, u"Form 6252"_s, u"Installment Sale Income"_s, u"TFmz6252"_s, &F6252_Print,
+    const QString page = TFmzPage::ReturnYear() >= F6252_PriceLineYear ? u"TFmz6252_24"_s : u"TFmz6252"_s;
+    AddListPages(sales, 1, u"Form 6252"_s, u"Installment Sale Income"_s, page, &F6252_Print,
                  linkForm ? linkForm : std::function<TQoformInfo*(TQoformInfo*)>(&F6252_Link));
 }

@@ -194,6 +194,7 @@ TEST_F(CorpPrintList, EveryFormPrintsInTheOrderOfTheReturnByReturnYear)
         {u"Form 1118 Sch H", 2023}, {u"Form 1118 Sch H", 2023}, {u"Form 1118 Sch H", 2023}, {u"Form 1118 Sch H", 2023},
         {u"Form 1118 Sch H", 2023}, {u"Form 1118 Sch I", 2023}, {u"Form 1118 Sch I", 2023},
         {u"Form 1118 Sch L", 2023}, {u"Form 1118 Sch L", 2023}, {u"Form 1118 Sch L", 2023},
+        {u"Form 1118 Sch L", 2023},
         {u"Form 1125-A", 0},       {u"Form 1125-E", 0},       {u"Form 2220 p1", 0},
         {u"Form 2220 p2", 0},      {u"F3115 p1", 0},         {u"Form 3468 p1", 2022},   {u"Form 3468 p2", 2022},   {u"Form 3468 p3", 2022},
         {u"3468 p1", 2023},        {u"Form 3800 p1", 0},      {u"Form 3800 p2", 0},      {u"Form 3800 p3", 2023},

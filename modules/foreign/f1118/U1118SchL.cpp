@@ -39,6 +39,8 @@ const TSchLRedetermination SchL_Parts[2] = {
 
 const QList<int> SchL_RedetStops = {10, 48, 52, 65, 78};
 const QList<int> SchL_ChangeStops = {10, 50, 63, 76};
+const QList<int> SchL_ContestedStops = {10, 48, 52};
+const QString SchL_ContestedTitle = u"Part 5"_s;
 
 QString SchL_Quoted(const QString& text) { return u"\""_s + text + u"\""_s; }
 
@@ -145,8 +147,8 @@ TFm1118SchL::TFm1118SchL(QWidget* parent) : TFm1118Page(parent, u"TFm1118SchL"_s
         rows.push_back(Row(u"11  Amount reported on return"_s, {Amount(u"edReturnAmt"_s + s, path + u"ReturnAmt"_s)}));
         rows.push_back(Row(u"12  Revised tax"_s, {Amount(u"edRevisedTax"_s + s, path + u"RevisedTax"_s).Display()}));
         if (increase)
-            rows.push_back(Row(u"13  Contested tax reference ID"_s,
-                               {Edit(u"edContestedTaxRefID"_s, path + u"ContestedTaxRefID"_s).Length(15)}));
+            rows.push_back(Row(u"13  Reference ID number for contested tax, if applicable"_s,
+                               {Edit(u"edContestedTaxRefID"_s, path + u"ContestedTaxRefID"_s).Length(50).Chars(24)}));
         else
             rows.push_back(Row({Check(u"cbTwoYear"_s, path + u"TwoYear"_s,
                                       u"13  Section 905(c)(2) two year rule applies."_s)}));
@@ -197,13 +199,53 @@ TFm1118SchL::TFm1118SchL(QWidget* parent) : TFm1118Page(parent, u"TFm1118SchL"_s
     }
     sections.push_back(Section(u"Parts 3 and 4"_s, std::move(changes)).Named(u"lbPart3"_s));
 
+    const QString contestedPath = SchL_Path + u"soContested."_s;
+    std::vector<TRowDef> contested;
+    contested.push_back(Note(u"Annual Reporting for Contested Taxes: each contested foreign tax liability for which an "
+                             u"election under Regulations section 1.905-1(d)(4) was made to claim a provisional "
+                             u"foreign tax credit"_s));
+    contested.push_back(Row({Label(u"lbListHeadingsCon"_s,
+                                   SchL_Headings({u"Back Year"_s, u"Payor"_s, u"Cty"_s, F1118::rjn(u"Claimed"_s)},
+                                                 SchL_ContestedStops))}).Across());
+    contested.push_back(Row({List(u"lsCon"_s, SchL_ContestedStops).Rows(4).Select([this](TRkTabbedListBox*) {
+                            lsClick(Contested);
+                        })}).Across());
+    contested.push_back(Row({Button(u"bbAddCon"_s, u"+ Add"_s)
+                                 .WithHint(u"Add a contested tax"_s)
+                                 .Pressed([this](QAbstractButton*) { AddClick(Contested); }),
+                             Button(u"bbDeleteCon"_s, u"Delete"_s).Pressed([this](QAbstractButton*) {
+                                 DeleteClick(Contested);
+                             })}));
+    contested.push_back(Row(u"1  Relation back year"_s,
+                            {Date(u"edBackYearCon"_s, contestedPath + u"BackYear"_s).Exit([this](TSEdit* e) {
+                                BackYearExit(Contested, e);
+                            })}));
+    contested.push_back(Row(u"3  Reference ID number for the contested tax"_s,
+                            {Edit(u"edRefIDCon"_s, contestedPath + u"RefID"_s).Length(50).Chars(24)}));
+    contested.push_back(Row(u"4  Country or U.S. possession to which tax was paid"_s,
+                            {Combo(u"cmCountryCon"_s, contestedPath + u"Country"_s, CountryCodes())
+                                 .Mapped()
+                                 .Chars(30)
+                                 .Change([this](TQoComboBox* c) { CountryChange(Contested, c); })}));
+    contested.push_back(Row(u"5  Amount of contested tax provisionally claimed as credit"_s,
+                            {Amount(u"edClaimedCon"_s, contestedPath + u"Claimed"_s)}));
+    contested.push_back(Row({Check(u"cbOngoingCon"_s, contestedPath + u"Ongoing"_s, u"6  Contest ongoing"_s)}));
+    contested.push_back(Row({Check(u"cbResolvedCon"_s, contestedPath + u"Resolved"_s, u"7  Contest resolved"_s)}));
+    contested.push_back(Row(u"8  Date contest resolved"_s,
+                            {Date(u"edResolvedDateCon"_s, contestedPath + u"ResolvedDate"_s).Exit([](TSEdit* e) {
+                                F1118::CheckDate(e);
+                            })}));
+    contested.push_back(Row(u"9  Tax refunded or additional tax paid, if any"_s,
+                            {Amount(u"edRefundCon"_s, contestedPath + u"Refund"_s)}));
+    sections.push_back(Section(SchL_ContestedTitle, std::move(contested)).Named(u"lbPart5"_s));
+
     BuildPage(this, Page(u"Schedule L, Foreign Tax Redeterminations"_s, std::move(sections)));
     FindFrameLabels();
     lbHeader2 = findChild<QLabel*>(u"lbHeader2"_s);
     lbHeader3 = findChild<QLabel*>(u"lbHeader3"_s);
 
-    const QString suffixes[3] = {u"Inc"_s, u"Dec"_s, u"Chg"_s};
-    for (int i = 0; i < 3; ++i) {
+    const QString suffixes[4] = {u"Inc"_s, u"Dec"_s, u"Chg"_s, u"Con"_s};
+    for (int i = 0; i < 4; ++i) {
         TPartControls& part = FParts[i];
         part.List = findChild<TRkTabbedListBox*>(u"ls"_s + suffixes[i]);
         part.Delete = findChild<QAbstractButton*>(u"bbDelete"_s + suffixes[i]);
@@ -217,7 +259,9 @@ TFm1118SchL::TFm1118SchL(QWidget* parent) : TFm1118Page(parent, u"TFm1118SchL"_s
     auto* part3 = findChild<QLabel*>(u"lbPart3"_s);
     FParts[Increase].Detail = F1118::ControlsBetween(this, FParts[Increase].List, part2, kinds);
     FParts[Decrease].Detail = F1118::ControlsBetween(this, FParts[Decrease].List, part3, kinds);
-    FParts[Changes].Detail = F1118::ControlsBetween(this, FParts[Changes].List, nullptr, kinds);
+    auto* part5 = findChild<QLabel*>(u"lbPart5"_s);
+    FParts[Changes].Detail = F1118::ControlsBetween(this, FParts[Changes].List, part5, kinds);
+    FParts[Contested].Detail = F1118::ControlsBetween(this, FParts[Contested].List, nullptr, kinds);
     for (int i = 0; i < int(std::size(SchL_TaxTypes)); ++i) {
         FRedetermined << findChild<TSEdit*>(u"edRedetermined"_s + QString::number(i + 1));
         FReturn << findChild<TSEdit*>(u"edReturn"_s + QString::number(i + 1));
@@ -252,9 +296,9 @@ void TFm1118SchL::PageTurn(QObject* sender)
     FParts[Increase].Table = row >= 0 ? Dm1118->Getso1118SchLIncrease(row) : nullptr;
     FParts[Decrease].Table = row >= 0 ? Dm1118->Getso1118SchLDecrease(row) : nullptr;
     FParts[Changes].Table = row >= 0 ? Dm1118->Getso1118SchLChanges(row) : nullptr;
-    FillAndSelect(Increase);
-    FillAndSelect(Decrease);
-    FillAndSelect(Changes);
+    FParts[Contested].Table = row >= 0 ? Dm1118->Getso1118SchLContested(row) : nullptr;
+    for (TPart part : {Increase, Decrease, Changes, Contested})
+        FillAndSelect(part);
     TFm1118Page::PageTurn(sender);
 }
 
@@ -277,6 +321,9 @@ QString TFm1118SchL::Entry(TPart part, int row) const
                F1118::rjn(changes.GetTotal(row, u"Return"_s)) + u'\t' +
                F1118::rjn(changes.GetTotal(row, u"Difference"_s));
     }
+    if (part == Contested)
+        return cell(u"BackYear"_s) + u'\t' + F1118::CorpName(cell(u"CorpID"_s)) + u'\t' + cell(u"Country"_s) + u'\t' +
+               F1118::rjn(cell(u"Claimed"_s));
     const TSchLRedetermination& p = SchL_Parts[part];
     return cell(u"BackYear"_s) + u'\t' + F1118::CorpName(cell(u"CorpID"_s)) + u'\t' + cell(u"Country"_s) + u'\t' +
            F1118::rjn(cell(p.Local)) + u'\t' + F1118::rjn(cell(p.Dollars)) + u'\t' + F1118::rjn(cell(u"RevisedTax"_s));
@@ -351,12 +398,14 @@ void TFm1118SchL::AfterRecalculate(QObject* sender)
             cell(u"RevisedTax"_s) != F1118::EntryField(p.List, row, 5) || sender == rate)
             RebuildEntry(part);
     }
-    // A tax type's amount moves the back year's totals.
-    for (QWidget* control : FParts[Changes].Detail)
-        if (control == sender) {
-            RebuildEntry(Changes);
-            break;
-        }
+    // A tax type's amount moves the back year's totals; the claimed amount
+    // is Part 5's entry.
+    for (TPart part : {Changes, Contested})
+        for (QWidget* control : FParts[part].Detail)
+            if (control == sender) {
+                RebuildEntry(part);
+                break;
+            }
 }
 
 void TFm1118SchL::BackYearExit(TPart part, TSEdit* edit)
@@ -390,7 +439,7 @@ void TFm1118SchL::AddClick(TPart part)
     if (corps->RowCount() == 0) {
         F1118::Inform(u"Use the Foreign Corporations button at the top of the form to add corporations before "
                       u"creating a new Schedule L, "_s +
-                      SchL_Parts[part].Title);
+                      (part == Contested ? SchL_ContestedTitle : SchL_Parts[part].Title));
         return;
     }
     F1118::TPicked picked;
@@ -399,7 +448,8 @@ void TFm1118SchL::AddClick(TPart part)
     const int row = p.Table->AddRow();
     p.Table->SetCurrent(row);
     p.Table->GetSchItem(row, u"CorpID")->SetText(corps->GetSchItem(picked.CorpRow, u"ID")->Text());
-    p.Table->GetSchItem(row, u"OwnerTypeOfName")->SetText(BUS_NAME());
+    if (part != Contested)
+        p.Table->GetSchItem(row, u"OwnerTypeOfName")->SetText(BUS_NAME());
     p.Table->GetSchItem(row, u"Country")->SetText(corps->GetSchItem(picked.CorpRow, u"Country")->Text());
     FillAndSelect(part);
 }
@@ -432,8 +482,9 @@ void TFm1118SchL::DeleteClick(TPart part)
         question = u"Delete Schedule L, Part 3, change record for Back Year = "_s + cell(u"BackYear");
     } else {
         const QString id = cell(u"CorpID");
-        question = (part == Increase ? u"Delete Schedule L, Part 1, Increase record for "_s
-                                     : u"Delete Schedule L, Part 2, Decrease record for "_s) +
+        question = (part == Increase   ? u"Delete Schedule L, Part 1, Increase record for "_s
+                    : part == Decrease ? u"Delete Schedule L, Part 2, Decrease record for "_s
+                                       : u"Delete Schedule L, Part 5, contested tax of "_s) +
                    SchL_Quoted(F1118::CorpName(id));
         if (const QString country = F1118::CorpCountry(id).trimmed(); !country.isEmpty())
             question += u" in "_s + CountryCodeToName(country);
@@ -457,4 +508,5 @@ void TFm1118SchL::bbCorporationsClick()
     F1118::ShowForeignCorporations(this);
     FillAndSelect(Increase);
     FillAndSelect(Decrease);
+    FillAndSelect(Contested);
 }

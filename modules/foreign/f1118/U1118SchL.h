@@ -2,8 +2,9 @@
 // Form 1118 Schedule L, the foreign tax redeterminations of the category
 // chosen on the list page: Part 1 the increases of foreign taxes accrued,
 // Part 2 the decreases of taxes paid or accrued, each row for a foreign
-// corporation, and Parts 3 and 4 the changes by relation back year, each
-// with its nine tax types redetermined and per return.
+// corporation, Parts 3 and 4 the changes by relation back year, each with
+// its nine tax types redetermined and per return, and Part 5 the contested
+// taxes a provisional credit was claimed for, each row for its payor.
 
 #include "modules/foreign/common/U1118Frame.h"
 
@@ -18,8 +19,9 @@ class TSEdit;
 
 class TFm1118SchL final : public TFm1118Page {
 public:
-    // The parts of the page: Part 1 increases, Part 2 decreases, Part 3 changes.
-    enum TPart { Increase, Decrease, Changes };
+    // The parts of the page: Part 1 increases, Part 2 decreases, Part 3
+    // changes, Part 5 contested taxes.
+    enum TPart { Increase, Decrease, Changes, Contested };
 
     explicit TFm1118SchL(QWidget* parent = nullptr);
     ~TFm1118SchL() override;
@@ -33,7 +35,7 @@ public:
     void bbCorporationsClick();
     // A back-year edit left: the date checked and its part's entry rebuilt.
     void BackYearExit(TPart part, TSEdit* edit);
-    // A country chosen in Part 1 or 2: written and the entry rebuilt.
+    // A country chosen in Part 1, 2 or 5: written and the entry rebuilt.
     void CountryChange(TPart part, TQoComboBox* combo);
 
     QString Entry(TPart part, int row) const;
@@ -58,7 +60,7 @@ private:
     QString CategoryDescription() const;
     int SchLRow() const;
 
-    TPartControls FParts[3];
+    TPartControls FParts[4];
     QList<TSEdit*> FRedetermined, FReturn;
     TSEdit* edDifferenceUS = nullptr;
     TSEdit* edLocalConvRateInc = nullptr;
