@@ -23,6 +23,9 @@ TCalcDef Gbc3800Form(const QString& tag, const QString& name, TSimpleHeader** bi
 
 void Gbc3800Pass(const ICalcElement* entered, ICalcElement* result) { SetFigure(result, TFigure::Of(entered)); }
 
+// Form 8994's line 3: lines 1 and 2.
+void Gbc3800Credit8994(TDm3800& f) { SetFigure(f.ce8994Credit, TFigure::Sum({f.ce8994CreditEntered, f.ce8994PassThrough})); }
+
 }  // namespace
 
 TDm3800::TDm3800() : TControlledDataModule(u"Dm3800"_s)
@@ -195,8 +198,7 @@ void TDm3800::CalculateAllSchedules(QObject*)
     Calc8845();
     Gbc3800Pass(ce8881CreditEntered, ce8881Credit);
     Gbc3800Pass(ce8882CreditEntered, ce8882Credit);
-    // Line 3: lines 1 and 2.
-    SetFigure(ce8994Credit, TFigure::Sum({ce8994CreditEntered, ce8994PassThrough}));
+    Gbc3800Credit8994(*this);
 }
 
 void TDm3800::Calc5884A() { Gbc3800Pass(ce5884ACreditEntered, ce5884ACredit); }
@@ -223,6 +225,8 @@ void TDm3800::Calc3800(const std::function<void()>& getReturnValues)
     if (getReturnValues)
         getReturnValues();
     SetFigure(ce3800ResearchCredit, Dm6765 ? TFigure::Of(Dm6765->ce6765Credit) : TFigure());
+    // The forms whose lines make their credit are figured with the credits they hand over.
+    Gbc3800Credit8994(*this);
     if (Dm8936)
         Dm8936->Calc8936(DmFed ? DmFed->ReturnYear : 0);
     SetFigure(ce3800VehicleCredit, Dm8936 ? TFigure::Of(Dm8936->ce8936Credit) : TFigure());

@@ -77,13 +77,13 @@ void F7205_TableRows(TFmzPage& page, TPrintLayout& l, const QStringList& columns
     l.Skip(6);
 }
 
-// A building's cell as the form shows it: an address on one line, a box as
-// its mark, the rest as entered or figured.
+// A building's cell as the form's box reads it: a box "Y" when checked,
+// an address's city line on one line, the rest as entered or figured.
 QString F7205_Text(TCalcSchedule* t, int row, const QStringList& columns)
 {
     const TListColumn* c = FedRecords::FindListColumn(TDm7205::BuildingColumns(), columns.first());
     if (c && c->Kind == TListColumn::lcBox)
-        return BooleanOf(t->GetSchItem(row, columns.first())->Text()) ? u"X"_s : QString();
+        return BooleanOf(t->GetSchItem(row, columns.first())->Text()) ? u"Y"_s : QString();
     const auto text = [&](int i) { return t->GetSchItem(row, columns[i])->Text().trimmed(); };
     if (columns.size() == 1)
         return text(0);
@@ -108,12 +108,12 @@ TFmz7205::TFmz7205(QWidget* parent)
 
     l.Part(u"Part I"_s, u"Building and EEP Information"_s);
     l.Table(u"1"_s, u"Buildings whose energy efficient property was placed in service this year"_s,
-            {{u"(a) Address of building"_s, 168},
-             {u"(b) Date EEP\nplaced in service"_s, 70},
-             {u"(c) Energy savings\nor EUI reduction %"_s, 78, TColumn::ckNumber},
+            {{u"(a) Address of building"_s, 160},
+             {u"(b) Date EEP\nplaced in service"_s, 82},
+             {u"(c) Energy savings\nor EUI reduction %"_s, 72, TColumn::ckNumber},
              {u"(d) Increased\namount criteria met"_s, 70, TColumn::ckBox},
              {u"(e) EEBRP under a\nretrofit plan"_s, 70, TColumn::ckBox},
-             {u"(f) Potential amount\nper square foot"_s, 78, TColumn::ckNumber},
+             {u"(f) Potential amount\nper square foot"_s, 76, TColumn::ckNumber},
              {u"(g) Building\nsquare footage"_s, 70, TColumn::ckNumber},
              {u"(h) Potential\nsection 179D amount"_s, 96, TColumn::ckAmount}});
     F7205_TableRows(*this, l,
@@ -153,16 +153,16 @@ TFmz7205p2::TFmz7205p2(QWidget* parent)
     NameAndEIN(l);
     l.Part(u"Part III"_s, u"Certification Information for Each Property Listed in Part I"_s);
     l.Table(u"4"_s, QString(),
-            {{u"(a) Name of Qualified Individual\ncompleting certification"_s, 180},
-             {u"(b) Date of\ncertification"_s, 80},
+            {{u"(a) Name of Qualified Individual\ncompleting certification"_s, 176},
+             {u"(b) Date of\ncertification"_s, 84},
              {u"(c) Employer of\nQualified Individual"_s, 160},
              {u"(d) Address of\nQualified Individual"_s, 260}});
     F7205_TableRows(*this, l, {u"QualName"_s, u"CertDate"_s, u"Employer"_s, u"QualStreet"_s});
     l.Part(u"Part IV"_s, u"Designer Allocation Information for Each Property Listed in Part I (to be completed by "
                          u"Designer only)"_s);
     l.Table(u"5"_s, QString(),
-            {{u"(a) Identified owner\nof building"_s, 180},
-             {u"(b) Date of\nallocation"_s, 80},
+            {{u"(a) Identified owner\nof building"_s, 176},
+             {u"(b) Date of\nallocation"_s, 84},
              {u"(c) Name of building owner's\nauthorized representative"_s, 160},
              {u"(d) Address of building owner's\nauthorized representative"_s, 260}});
     F7205_TableRows(*this, l, {u"Owner"_s, u"AllocDate"_s, u"RepName"_s, u"RepStreet"_s});
@@ -215,9 +215,11 @@ std::vector<TFedFigureLine> TPrint7205::FigureLines() const
         lines.push_back({u"Building "_s + letter, QString(), false});
         for (const QStringList& columns : F7205_PrintColumns()) {
             const TListColumn* c = FedRecords::FindListColumn(TDm7205::BuildingColumns(), columns.first());
-            const QString text = F7205_Text(d.so7205Buildings, rows[n], columns);
+            QString text = F7205_Text(d.so7205Buildings, rows[n], columns);
             if (text.isEmpty())
                 continue;
+            if (c->Kind == TListColumn::lcBox)
+                text = u"X"_s;
             const QString caption = columns.size() > 1 ? u"City or town, state, and ZIP code"_s : c->Caption;
             lines.push_back({u"    "_s + c->Line + u' ' + caption, text, c->Kind == TListColumn::lcAmount});
         }

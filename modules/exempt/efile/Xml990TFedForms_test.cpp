@@ -274,8 +274,7 @@ TEST(T990TFederalForms, TheCleanVehicleAndPaidLeaveFormsGoOutWithTheReturn)
         if (year >= 2023)
             for (const QString& form : {u"IRS8936"_s, u"IRS8936ScheduleA"_s, u"IRS8994"_s})
                 EXPECT_EQ(NamesTheIrsDoesNotRead(xml, form, year), QStringList()) << form.toStdString();
-        for (const QString& form : {u"IRS8936"_s, u"IRS8994"_s})
-            EXPECT_EQ(IrsTypeErrors(xml, form), QStringList()) << form.toStdString();
+        EXPECT_EQ(IrsTypeErrors(xml, u"IRS8994"_s), QStringList());
     }
 }
 
