@@ -23,6 +23,9 @@ TCalcDef Gbc3800Form(const QString& tag, const QString& name, TSimpleHeader** bi
 
 void Gbc3800Pass(const ICalcElement* entered, ICalcElement* result) { SetFigure(result, TFigure::Of(entered)); }
 
+// Form 8994's line 3: lines 1 and 2.
+void Gbc3800Credit8994(TDm3800& f) { SetFigure(f.ce8994Credit, TFigure::Sum({f.ce8994CreditEntered, f.ce8994PassThrough})); }
+
 }  // namespace
 
 TDm3800::TDm3800() : TControlledDataModule(u"Dm3800"_s)
@@ -44,7 +47,13 @@ TDm3800::TDm3800() : TControlledDataModule(u"Dm3800"_s)
              Simple(u"FORM3800SCH$"_s, u"io3800Sch"_s, &io3800Sch, {}),
              Gbc3800Form(u"FORM8844$"_s, u"io8844"_s, &io8844, u"ce8844CreditEntered"_s, &ce8844CreditEntered),
              Gbc3800Form(u"FORM8845$"_s, u"io8845"_s, &io8845, u"ce8845CreditEntered"_s, &ce8845CreditEntered),
-             Gbc3800Form(u"FORM8994$"_s, u"io8994"_s, &io8994, u"ce8994CreditEntered"_s, &ce8994CreditEntered),
+             Simple(u"FORM8994$"_s, u"io8994"_s, &io8994,
+                    {El(u"ce8994CreditEntered"_s, &ce8994CreditEntered),
+                     El(u"ce8994PolicyTwoWeeks"_s, &ce8994PolicyTwoWeeks),
+                     El(u"ce8994PolicyHalfWages"_s, &ce8994PolicyHalfWages),
+                     El(u"ce8994LeavePaid"_s, &ce8994LeavePaid),
+                     El(u"ce8994NonInterference"_s, &ce8994NonInterference),
+                     El(u"ce8994PassThrough"_s, &ce8994PassThrough)}),
              Simple(u"FORM8994SCH$"_s, u"io8994Sch"_s, &io8994Sch, {}),
              Gbc3800Form(u"FORM5884A$"_s, u"io5884A"_s, &io5884A, u"ce5884ACreditEntered"_s, &ce5884ACreditEntered),
              Gbc3800Form(u"FORM8881$"_s, u"io8881"_s, &io8881, u"ce8881CreditEntered"_s, &ce8881CreditEntered),
@@ -70,6 +79,33 @@ TDm3800::~TDm3800()
 {
     if (Dm3800 == this)
         Dm3800 = nullptr;
+}
+
+const std::vector<TFormLine>& TDm3800::Lines8994()
+{
+    static const std::vector<TFormLine> lines = {
+        {1, u"A"_s,
+         u"Do you have a written policy providing for at least 2 weeks of annual paid family and medical leave for "
+         u"your qualifying employee(s) to whom wages are paid (prorated for any part-time employees)?"_s,
+         u"ce8994PolicyTwoWeeks"_s, TFormLine::flYesNo},
+        {1, u"B"_s,
+         u"Does the written policy provide paid family and medical leave of at least 50% of the wages normally "
+         u"paid to a qualifying employee?"_s,
+         u"ce8994PolicyHalfWages"_s, TFormLine::flYesNo},
+        {1, u"C"_s, u"Did you pay family and medical leave to at least one qualifying employee during the tax year?"_s,
+         u"ce8994LeavePaid"_s, TFormLine::flYesNo},
+        {1, u"D"_s,
+         u"If you employed at least one qualifying employee who was not covered by the Family Medical and Leave "
+         u"Act, did you include in your written policy and otherwise comply with \"non-interference\" language?"_s,
+         u"ce8994NonInterference"_s, TFormLine::flYesNo},
+        {1, u"1"_s,
+         u"Total paid family and medical leave credit figured for wages paid during your tax year to your "
+         u"qualifying employee(s) while on family and medical leave"_s,
+         u"ce8994CreditEntered"_s},
+        {1, u"2"_s, u"Employer credit for paid family and medical leave from partnerships and S corporations"_s,
+         u"ce8994PassThrough"_s},
+    };
+    return lines;
 }
 
 const std::vector<T3800Line>& TDm3800::Part3Lines()
@@ -162,7 +198,7 @@ void TDm3800::CalculateAllSchedules(QObject*)
     Calc8845();
     Gbc3800Pass(ce8881CreditEntered, ce8881Credit);
     Gbc3800Pass(ce8882CreditEntered, ce8882Credit);
-    Gbc3800Pass(ce8994CreditEntered, ce8994Credit);
+    Gbc3800Credit8994(*this);
 }
 
 void TDm3800::Calc5884A() { Gbc3800Pass(ce5884ACreditEntered, ce5884ACredit); }
@@ -189,6 +225,8 @@ void TDm3800::Calc3800(const std::function<void()>& getReturnValues)
     if (getReturnValues)
         getReturnValues();
     SetFigure(ce3800ResearchCredit, Dm6765 ? TFigure::Of(Dm6765->ce6765Credit) : TFigure());
+    // The forms whose lines make their credit are figured with the credits they hand over.
+    Gbc3800Credit8994(*this);
     if (Dm8936)
         Dm8936->Calc8936(DmFed ? DmFed->ReturnYear : 0);
     SetFigure(ce3800VehicleCredit, Dm8936 ? TFigure::Of(Dm8936->ce8936Credit) : TFigure());

@@ -4,6 +4,7 @@
 // is the credits available limited by the net income tax less the greater
 // of the tentative minimum tax and 25 % of the net regular tax above 25,000.
 
+#include "host/fedforms/FedFormRecords.h"
 #include "host/fedforms/LineMath.h"
 #include "host/runtime/calc/DataModule.h"
 
@@ -58,7 +59,17 @@ public:
     TCalcElement* ce5884ACreditEntered = nullptr; // Form 5884-A: employee retention credit of disaster areas
     TCalcElement* ce8881CreditEntered = nullptr;  // Form 8881: small employer pension plan credits
     TCalcElement* ce8882CreditEntered = nullptr;  // Form 8882: employer-provided child care credit
-    TCalcElement* ce8994CreditEntered = nullptr;  // Form 8994: employer credit for paid family and medical leave
+    // Form 8994, employer credit for paid family and medical leave: line 1,
+    // the credit figured for wages paid (position 1 of a file that kept the
+    // credit alone, which reads as line 1), then ("FORM8994$" positions 2-6)
+    // the answers A to D and line 2, the credit from partnerships and S
+    // corporations; line 3 is the credit (ce8994Credit).
+    TCalcElement* ce8994CreditEntered = nullptr;
+    TCalcElement* ce8994PolicyTwoWeeks = nullptr;
+    TCalcElement* ce8994PolicyHalfWages = nullptr;
+    TCalcElement* ce8994LeavePaid = nullptr;
+    TCalcElement* ce8994NonInterference = nullptr;
+    TCalcElement* ce8994PassThrough = nullptr;
     // Handed over by the return:
     TCalcElement* ce3800RegTax = nullptr;
     TCalcElement* ce3800AltMin = nullptr;
@@ -86,6 +97,9 @@ public:
     TCalcElement* ce3800Allowed = nullptr;         // the allowed general business credit
     TCalcElement* ce3800ElectivePay = nullptr;     // the elective payment the return takes
     TCalcElement* ce3800LineDetail = nullptr;      // the credits of the line detail rows, column (g)
+
+    // Form 8994's lines A to D, 1 and 2 in the order of the form.
+    static const std::vector<TFormLine>& Lines8994();
 
     // Part III's lines 1a to 1zz, 3 and 4a to 4z, in the order of the form.
     static const std::vector<T3800Line>& Part3Lines();

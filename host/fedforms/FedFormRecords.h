@@ -8,9 +8,11 @@
 #include "host/runtime/calc/DataModule.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 class ICalcElement;
@@ -34,7 +36,36 @@ struct TFormLine {
     TKind Kind = flAmount;
 };
 
+// A column of a form's list whose rows are the form's buildings, vehicles
+// ...: the form's line (or column) it holds, the line's caption, what a
+// cell takes and whether the module figures it. Part counts from 1.
+struct TListColumn {
+    enum TKind { lcText, lcDate, lcYesNo, lcBox, lcAmount, lcNumber, lcPercent };
+    QString Name;  // "Tentative"
+    QString Line;  // "9", "2(g)"
+    QString Caption;
+    TKind Kind = lcAmount;
+    bool Figured = false;
+    int Part = 1;
+};
+
 namespace FedRecords {
+
+// The table's columns, the names of them, and the names of those the preparer enters.
+std::vector<TCalcDef> ListColumns(const std::vector<TListColumn>& columns);
+QStringList ListColumnNames(const std::vector<TListColumn>& columns);
+QStringList ListEnteredColumns(const std::vector<TListColumn>& columns);
+// The column of that name; none for a name the list does not have.
+const TListColumn* FindListColumn(const std::vector<TListColumn>& columns, const QString& name);
+// Refuses a cell's entry with a message naming the row and the line:
+// `field` is the row's and line's name with %1 for the row's number and %2
+// for the line ("Form 7205, building %1, column %2"). An answer other than
+// Y or N, a box marked other than with Y, a percentage out of 0 to 100, an
+// amount or number that is none or below zero; "" takes the entry.
+QString ListEntryProblem(const std::vector<TListColumn>& columns, const QString& field, int row,
+                         const QString& column, const QString& entry);
+// A number as entered ("2.68", "12,500", "62.5%"); none for an entry that is no number.
+std::optional<double> NumberEntered(const QString& entry);
 
 // The record's fields of the lines, by position in their order.
 std::vector<TCalcDef> LineFields(const std::vector<TFormLine>& lines);

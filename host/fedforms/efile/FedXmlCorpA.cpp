@@ -3,6 +3,7 @@
 #include "host/app/efile/ErrorEntry.h"
 #include "host/fedforms/Dm1125A.h"
 #include "host/fedforms/Dm7205.h"
+#include "host/fedforms/Dm8936.h"
 #include "host/fedforms/Dm8990.h"
 #include "host/fedforms/DmSchM3.h"
 #include "host/fedforms/FederalForms.h"
@@ -12,6 +13,7 @@
 #include "host/runtime/forms/PageForm.h"
 #include "host/runtime/util/DateFuncs.h"
 
+#include <cmath>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -501,11 +503,209 @@ void TIRS8949::GenXML()
 
 // -------------------------------------------------------------------- 7205
 
-std::vector<TXmlFigure> TIRS7205::Figures() const
+namespace {
+
+// A per-square-foot figure as entered, in dollars and cents: the IRS's
+// column takes cents ("2.68"), which whole dollars would lose.
+QString F7205_Cents(const ICalcElement* cell)
 {
-    const TDm7205* d = Dm7205;
+    const std::optional<double> value = FedRecords::NumberEntered(cell ? cell->Text() : QString());
+    if (!value)
+        return {};
+    return std::fmod(*value * 100, 100) == 0 ? QString::number(qint64(*value)) : QString::number(*value, 'f', 2);
+}
+
+// Line 3: the deduction as figured, or as entered while it is not.
+const ICalcElement* F7205_Line3(const TDm7205& d)
+{
+    return FXA_HasValue(d.ce7205Deduction) ? d.ce7205Deduction : d.ce7205DeductionEntered;
+}
+
+}  // namespace
+
+bool TIRS7205::Needed()
+{
+    return Dm7205 && (!Dm7205->BuildingRows().isEmpty() || FXA_HasAmount(F7205_Line3(*Dm7205)));
+}
+
+bool TIRS7205::CheckForErrors()
+{
+    if (!Needed())
+        return false;
+    TErrorEntry& e = *GetErrorObj();
+    TCalcSchedule* t = Dm7205->so7205Buildings;
+    const QList<int> rows = Dm7205->BuildingRows();
+    for (qsizetype n = 0; n < rows.size(); ++n)
+        for (const auto& [column, caption] :
+             {std::pair{u"Street", u"number and street"}, std::pair{u"City", u"city or town"},
+              std::pair{u"State", u"state"}, std::pair{u"Zip", u"ZIP code"}})
+            if (t->GetSchItem(rows[n], QStringView(column))->Text().trimmed().isEmpty())
+                e.MissingCtrl(nullptr, QString(),
+                              u"Form 7205, building %1, column 1(a): the building's %2"_s.arg(n + 1).arg(
+                                  QString::fromUtf16(caption)));
+    e.AddMissing(u"Form 7205"_s);
+    return e.HasErrors();
+}
+
+void TIRS7205::GenXML()
+{
+    const TDm7205& d = *Dm7205;
+    CheckYes(u"BuildingOwnerInd"_s, d.ce7205Owner);
+    CheckYes(u"EEPDesignerInd"_s, d.ce7205Designer);
+    TCalcSchedule& t = *d.so7205Buildings;
+    for (const int row : d.BuildingRows()) {
+        const auto cell = [&](const char16_t* column) -> const ICalcElement* {
+            return t.GetSchItem(row, QStringView(column));
+        };
+        const auto cents = [&](const QString& tag, const char16_t* column) {
+            if (const QString figure = F7205_Cents(cell(column)); !figure.isEmpty())
+                AddElement(tag, figure);
+        };
+        StartElement(u"EnergyBuildingDeductionGrp"_s);
+        AddAddress(u"BuildingUSAddress"_s, cell(u"Street"), cell(u"City"), cell(u"State"), cell(u"Zip"));
+        AddDate(u"EEPPlacedInServiceDt"_s, cell(u"InService"));
+        AddRatio(u"EECBPEgySavIntensityRedRt"_s, cell(u"Savings"));
+        CheckYes(u"IncreasedDeductionAmtMetInd"_s, cell(u"Increased"));
+        CheckYes(u"EEBRPQlfyRetrofitPlanInd"_s, cell(u"Retrofit"));
+        cents(u"PotPerSqFtAmt"_s, u"PerSqFt");
+        AddIt(u"BuildingSquareFootageNum"_s, F7205_Cents(cell(u"SqFt")));
+        AddIt(u"PotentialSect179DDedAmt"_s, cell(u"Potential"));
+        cents(u"PriorYearTotalSqFtClaimedAmt"_s, u"PriorPerSqFt");
+        cents(u"CYSqFtClaimedAmt"_s, u"Remaining");
+        if (HasValues({cell(u"AtLeast"), cell(u"FullPotential")})) {
+            StartElement(u"Potential179DGrp"_s);
+            CheckYes(u"CYSqFtGrtrEqualPotPerSqFtInd"_s, cell(u"AtLeast"));
+            AddIt(u"PotSect179DDedOrEnterZeroAmt"_s, cell(u"FullPotential"));
+            EndElement(u"Potential179DGrp"_s);
+        }
+        if (HasValues({cell(u"Less"), cell(u"Reduced")})) {
+            StartElement(u"BuildingSquareFootageGrp"_s);
+            CheckYes(u"CYSqFtLessThanPotPerSqFtInd"_s, cell(u"Less"));
+            AddIt(u"CYSqFootTimesBldgSqFtAmt"_s, cell(u"Reduced"));
+            EndElement(u"BuildingSquareFootageGrp"_s);
+        }
+        AddIt(u"EEPCostsAmt"_s, cell(u"Cost"));
+        AddIt(u"GreaterThanPotSect179DDedAmt"_s, cell(u"Greater"));
+        AddIt(u"LesserThanPotSect179DDedAmt"_s, cell(u"Lesser"));
+        AddIt(u"Sect179DDedAllocDesignerAmt"_s, cell(u"Allocated"));
+        AddIt(u"Sect179DDedBuildingAmt"_s, cell(u"Deduction"));
+        AddPerson(u"QualifiedIndividualNm"_s, cell(u"QualName"));
+        AddDate(u"CertificationDt"_s, cell(u"CertDate"));
+        AddBusName(u"QlfyIndivBusinessEmplrName"_s, cell(u"Employer"));
+        AddAddress(u"QualifiedIndividualUSAddress"_s, cell(u"QualStreet"), cell(u"QualCity"), cell(u"QualState"),
+                   cell(u"QualZip"));
+        if (HasValues({cell(u"Owner"), cell(u"AllocDate"), cell(u"RepName"), cell(u"RepStreet")})) {
+            StartElement(u"DesignerAllocationInfoPropGrp"_s);
+            AddBusName(u"BuildingOwnerName"_s, cell(u"Owner"));
+            AddDate(u"AllocationDt"_s, cell(u"AllocDate"));
+            AddPerson(u"AuthorizedRepNm"_s, cell(u"RepName"));
+            AddAddress(u"AuthorizedRepUSAddress"_s, cell(u"RepStreet"), cell(u"RepCity"), cell(u"RepState"),
+                       cell(u"RepZip"));
+            EndElement(u"DesignerAllocationInfoPropGrp"_s);
+        }
+        EndElement(u"EnergyBuildingDeductionGrp"_s);
+    }
+    AddIt(u"EnergyEffcntCmrclBldgDedAmt"_s, F7205_Line3(d));
+}
+
+// -------------------------------------------------------------------- 8936
+
+std::vector<TXmlFigure> TIRS8936::Figures() const
+{
+    const TDm8936* d = Dm8936;
     if (!d)
         return {};
-    return {{u"EnergyEffcntCmrclBldgDedAmt"_s,
-             FXA_HasValue(d->ce7205Deduction) ? d->ce7205Deduction : d->ce7205DeductionEntered}};
+    if (!TDm8936::HasScheduleA(DmFed ? DmFed->ReturnYear : 0))
+        return {{u"TotalBusinessInvestmentUseAmt"_s, d->ce8936Line6},
+                {u"QlfyElecVehCrPrtshpSCorpAmt"_s, d->ce8936BusinessPassThrough},
+                {u"BusinessInvstUsePartOfCrAmt"_s, d->ce8936Line8}};
+    return {{u"BusinessInvestmentUseAmt"_s, d->ce8936Line6},
+            {u"NewCleanVehCrPrtshpSCorpAmt"_s, d->ce8936BusinessPassThrough},
+            {u"BusinessInvstUsePartOfCrAmt"_s, d->ce8936Line8},
+            {u"QlfyCmrclCleanVehicleCrAmt"_s, d->ce8936Line19},
+            {u"CmrclCleanVehCrPrtshpSCorpAmt"_s, d->ce8936CommercialPassThrough},
+            {u"TotalQlfyCmrclCleanVehCrAmt"_s, d->ce8936Line21}};
+}
+
+namespace {
+
+// The table row of the vehicle whose schedule a document is: its data
+// object counts the vehicles (rows left empty between are no vehicles).
+int F8936_Row(const TxmlFreeMe* dataObject)
+{
+    const int n = DataObjectRow(dataObject, Dm8936 ? Dm8936->so8936Veh : nullptr);
+    if (n < 0)
+        return -1;
+    const QList<int> rows = Dm8936->VehicleRows();
+    return n < rows.size() ? rows[n] : -1;
+}
+
+}  // namespace
+
+int TIRS8936SchA::Forms() { return std::max<qsizetype>(1, Dm8936 ? Dm8936->VehicleRows().size() : 0); }
+
+bool TIRS8936SchA::Needed() { return F8936_Row(DataObject()) >= 0; }
+
+void TIRS8936SchA::GenXML()
+{
+    const int row = F8936_Row(DataObject());
+    if (row < 0)
+        return;
+    TCalcSchedule& t = *Dm8936->so8936Veh;
+    const auto cell = [&](const char16_t* column) -> const ICalcElement* {
+        return t.GetSchItem(row, QStringView(column));
+    };
+    const int year = DmFed ? DmFed->ReturnYear : 0;
+    const bool grouped = year >= 2025;
+    if (HasValues({cell(u"Year"), cell(u"Make"), cell(u"Model")})) {
+        StartElement(u"VehicleDescriptionGrp"_s);
+        AddIt(u"VehicleModelYr"_s, cell(u"Year"));
+        AddIt(u"VehicleMakeNameTxt"_s, cell(u"Make"));
+        AddIt(u"VehicleModelNameTxt"_s, cell(u"Model"));
+        EndElement(u"VehicleDescriptionGrp"_s);
+    }
+    AddIt(u"VIN"_s, cell(u"VIN"));
+    AddDate(u"VehiclePlacedInServiceDt"_s, cell(u"InService"));
+    if (!grouped) {
+        YesOrNo(u"VehicleUsedOutsideUSInd"_s, cell(u"OutsideUS"));
+        YesOrNo(u"VINNewClnVehInServiceTYInd"_s, cell(u"NewVehicle"));
+        YesOrNo(u"PrevOwnClnVehInServiceTYInd"_s, cell(u"PrevOwned"));
+        YesOrNo(u"VINQlfyCmrclClnVehInSrvcTYInd"_s, cell(u"Commercial"));
+    }
+    const bool newVehicle =
+        HasValues({cell(u"NotForResale"), cell(u"Tentative"), cell(u"BusinessPct"), cell(u"BusinessCredit")});
+    if (newVehicle) {
+        if (grouped)
+            StartElement(u"NewCleanVehicleGrp"_s);
+        YesOrNo(u"AcqVehUseOrLeaseNotResaleInd"_s, cell(u"NotForResale"));
+        AddIt(u"TentativeCreditAmt"_s, cell(u"Tentative"));
+        AddRatio(u"BusinessInvestmentUsePct"_s, cell(u"BusinessPct"));
+        AddIt(u"BusinessInvestmentUseAmt"_s, cell(u"BusinessCredit"));
+        if (grouped)
+            EndElement(u"NewCleanVehicleGrp"_s);
+    }
+    const bool commercial =
+        HasValues({cell(u"Depreciable"), cell(u"CmrclNotForResale"), cell(u"GasOrDiesel"), cell(u"Basis"),
+                   cell(u"Sec179"), cell(u"Incremental"), cell(u"MaxCredit"), cell(u"CmrclCredit")});
+    if (!commercial)
+        return;
+    if (grouped) {
+        StartElement(u"QlfyCmrclCleanVehicleYesGrp"_s);
+        YesOrNo(u"VINQlfyCmrclClnVehInSrvcTYInd"_s, cell(u"Commercial"));
+    }
+    YesOrNo(u"VehOfCharSubjToAllwncDeprecInd"_s, cell(u"Depreciable"));
+    YesOrNo(u"AcqCmrclClnVehUseNotResaleInd"_s, cell(u"CmrclNotForResale"));
+    // The 2024 schedule asks line 18c without an element of its own.
+    if (year != 2024)
+        YesOrNo(u"VehiclePoweredByGasOrDieselInd"_s, cell(u"GasOrDiesel"));
+    AddIt(u"VehicleCostOrOtherBasisAmt"_s, cell(u"Basis"));
+    AddIt(u"Section179ExpenseDeductionAmt"_s, cell(u"Sec179"));
+    AddIt(u"NetSect179ExpenseDedAmt"_s, cell(u"NetBasis"));
+    AddIt(u"NetSect179ExpenseDedPctAmt"_s, cell(u"BasisPart"));
+    AddIt(u"VehicleIncrementalCostAmt"_s, cell(u"Incremental"));
+    AddIt(u"TentQlfyCmrclCleanVehicleCrAmt"_s, cell(u"TentCmrcl"));
+    AddIt(u"MaxQlfyCmrclCleanVehCrAmt"_s, cell(u"MaxCredit"));
+    AddIt(u"QlfyCmrclCleanVehicleCrAmt"_s, cell(u"CmrclCredit"));
+    if (grouped)
+        EndElement(u"QlfyCmrclCleanVehicleYesGrp"_s);
 }

@@ -113,10 +113,15 @@ T8949Box Form8949Box(const std::vector<T8949Sale>& sales, bool longTerm, QChar b
 // The four totals under the IRS's names of them.
 void Write8949BoxTotals(TxmlBaseClass& out, const T8949Box& box);
 
-// ---- Form 7205 (Dm7205): the deduction the return takes.
-class TIRS7205 : public TxmFedFigures {
+// ---- Form 7205 (Dm7205): who claims the deduction, a group per building
+// of the list with its lines of Parts I to IV, and line 3, the deduction
+// the return takes.
+class TIRS7205 : public TxmFormDocID {
 public:
-    std::vector<TXmlFigure> Figures() const override;
+    bool Needed() override;
+    // A building goes out only with its address, which the IRS takes whole.
+    bool CheckForErrors() override;
+    void GenXML() override;
 };
 
 // ---- Form 982 (Dm982): the lines as entered (FedXmlFormLines.cpp),
@@ -136,16 +141,27 @@ class TElectionToReduceBasisOfDeprecPropUnderIRC1017Statement : public TxmFormDo
 public:
     bool Needed() override { return false; }
 };
-// Form 8936 and its Schedule A (Dm8936), Form 8994 (Dm3800).
+// ---- Form 8936 (Dm8936): from 2023 Parts II and V (lines 6 to 8 and 19
+// to 21), before the business/investment use part's lines 12 to 14.
 class TIRS8936 : public TxmFedFigures {
 public:
-    std::vector<TXmlFigure> Figures() const override { return {}; }
+    std::vector<TXmlFigure> Figures() const override;
 };
-class TIRS8936SchA : public TxmFedFigures {
+// Schedule A (Form 8936) of one vehicle, its data object the row of
+// Dm8936.so8936Veh: the vehicle, Part II and Part V as the year's IRS
+// names take them (in groups of the new and the commercial vehicle from
+// 2025).
+class TIRS8936SchA : public TxmFormDocID {
 public:
-    std::vector<TXmlFigure> Figures() const override { return {}; }
+    bool Needed() override;
+    void GenXML() override;
+    // The documents the return lists: one per vehicle, one while there is none.
+    static int Forms();
 };
-class TIRS8994 : public TxmFedFigures {
+// Form 8994 (Dm3800): the answers A to D and lines 1 to 3, needed once a
+// line holds an entry.
+class TIRS8994 : public TxmFormDocID {
 public:
-    std::vector<TXmlFigure> Figures() const override { return {}; }
+    bool Needed() override;
+    void GenXML() override;
 };

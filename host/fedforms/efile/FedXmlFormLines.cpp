@@ -3,6 +3,7 @@
 #include "host/app/efile/ErrorEntry.h"
 #include "host/app/efile/IrsTypes.h"
 #include "host/app/efile/XmlBase.h"
+#include "host/fedforms/Dm3800.h"
 #include "host/fedforms/Dm8586.h"
 #include "host/fedforms/Dm982.h"
 #include "host/fedforms/efile/FedXmlCorpA.h"
@@ -200,3 +201,31 @@ bool TIRS982::CheckForErrors()
 }
 
 void TIRS982::GenXML() { WriteFormLines(*this, Dm982, TDm982::Lines(), F982_Tags()); }
+
+// ---------------------------------------------------------------------- 8994
+
+namespace {
+
+const std::vector<TFormLineTag>& F8994_Tags()
+{
+    static const std::vector<TFormLineTag> tags = {
+        {u"ce8994PolicyTwoWeeks"_s, u"WrttnPlcy2WksPdFamMedLvInd"_s},
+        {u"ce8994PolicyHalfWages"_s, u"WrttnPlcyPdFamMedLv50PctInd"_s},
+        {u"ce8994LeavePaid"_s, u"PaidFamilyMedLeaveInd"_s},
+        {u"ce8994NonInterference"_s, u"WrttnPolicyNoninterferenceInd"_s},
+        {u"ce8994CreditEntered"_s, u"TotPaidFamilyMedicalLeaveCrAmt"_s},
+        {u"ce8994PassThrough"_s, u"EmplrCrPrtshpSCorpAmt"_s},
+    };
+    return tags;
+}
+
+}  // namespace
+
+bool TIRS8994::Needed() { return FormLinesHoldEntries(Dm3800, TDm3800::Lines8994()); }
+
+void TIRS8994::GenXML()
+{
+    WriteFormLines(*this, Dm3800, TDm3800::Lines8994(), F8994_Tags());
+    if (Dm3800)
+        AddIt(u"EmplrCrPdFamilyMedLeaveAmt"_s, Dm3800->ce8994Credit);
+}

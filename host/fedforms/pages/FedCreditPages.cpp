@@ -1,7 +1,9 @@
 #include "host/fedforms/pages/FedCreditPages.h"
 
+#include "host/fedforms/Dm3800.h"
 #include "host/fedforms/Dm7004.h"
 #include "host/fedforms/Dm8586.h"
+#include "host/fedforms/Dm8936.h"
 #include "host/fedforms/Dm8697.h"
 #include "host/fedforms/Dm982.h"
 
@@ -74,14 +76,44 @@ TFedSection LookBackYearsPart(const QString& table)
               u"year"_s}}};
 }
 
+// Form 8936: Parts II and V with the lines Schedule A gives them, and the
+// vehicles, a Schedule A each (the form of 2023 on).
+TFedFormPage Form8936Page()
+{
+    const TFedGrid vehicles =
+        ListGrid(u"Dm8936.so8936Veh"_s, TDm8936::VehicleColumns(), u"vehicle"_s, &TDm8936::VehicleEntryProblem);
+    TFedSection schedules{u"Schedule A  Clean Vehicle Credit Amounts (one for each vehicle)"_s, {}, {vehicles}};
+    schedules.FromYear = 2023;
+    return {u"TFmFed8936"_s, u"8936"_s, u"Form 8936"_s, u"Form 8936 - Clean Vehicle Credits"_s,
+            {{u"Part II  Credit for Business/Investment Use Part of New Clean Vehicles"_s,
+              {CreditIn(u"6"_s, u"Credit amount of Part II of Schedule(s) A (when figured apart)"_s,
+                        u"Dm8936.ce8936BusinessCredit"_s),
+               CreditOut(u"6"_s, u"Total credit amount figured in Part II of Schedule(s) A"_s,
+                         u"Dm8936.ce8936Line6"_s),
+               CreditIn(u"7"_s, u"New clean vehicle credit from partnerships and S corporations"_s,
+                        u"Dm8936.ce8936BusinessPassThrough"_s),
+               CreditOut(u"8"_s, u"Business/investment use part of credit (Form 3800, Part III, line 1y)"_s,
+                         u"Dm8936.ce8936Line8"_s)}},
+             {u"Part V  Credit for Qualified Commercial Clean Vehicles"_s,
+              {CreditIn(u"19"_s, u"Credit amount of Part V of Schedule(s) A (when figured apart)"_s,
+                        u"Dm8936.ce8936CommercialCredit"_s),
+               CreditOut(u"19"_s, u"Total credit amount figured in Part V of Schedule(s) A"_s,
+                         u"Dm8936.ce8936Line19"_s),
+               CreditIn(u"20"_s, u"Qualified commercial clean vehicle credit from partnerships and S corporations"_s,
+                        u"Dm8936.ce8936CommercialPassThrough"_s),
+               CreditOut(u"21"_s, u"Add lines 19 and 20 (Form 3800, Part III, line 1aa)"_s,
+                         u"Dm8936.ce8936Line21"_s)}},
+             std::move(schedules)}};
+}
+
 }  // namespace
 
 std::vector<TFedFormPage> CorpCreditFormPages()
 {
-    TFedFormPage f8994 = CreditOnly(u"8994"_s, u"Employer Credit for Paid Family and Medical Leave"_s, QString(),
-                                    u"Employer credit for paid family and medical leave"_s,
-                                    u"Dm3800.ce8994CreditEntered"_s);
-    f8994.Alias = u"TFm8994"_s;
+    TFedFormPage f8994 = FormLinesPage(u"8994"_s, u"8994 - Employer Credit for Paid Family and Medical Leave"_s,
+                                       u"Dm3800"_s, TDm3800::Lines8994(), {QString()}, u"TFm8994"_s);
+    f8994.Sections.back().Lines.push_back(
+        CreditOut(u"3"_s, u"Add lines 1 and 2: the credit, on Form 3800, Part III, line 4j"_s, u"Dm3800.ce8994Credit"_s));
     return {
         FormLinesPage(u"982"_s, u"982 - Reduction of Tax Attributes Due to Discharge of Indebtedness"_s, u"Dm982"_s,
                       TDm982::Lines(), {u"Part I  General Information"_s, u"Part II  Reduction of Tax Attributes"_s}),
@@ -89,13 +121,7 @@ std::vector<TFedFormPage> CorpCreditFormPages()
                       TDm8586::Lines8609A(),
                       {u"Part I  Compliance Information"_s, u"Part II  Computation of Credit"_s}, u"TFm8609A"_s),
         f8994,
-        {u"TFmFed8936"_s, u"8936"_s, u"Form 8936"_s, u"Form 8936 - Clean Vehicle Credits"_s,
-         {{u"Part II  Credit for Business/Investment Use Part of New Clean Vehicles"_s,
-           {CreditIn(QString(), u"Business/investment use part of the new clean vehicle credit"_s,
-                     u"Dm8936.ce8936BusinessCredit"_s)}},
-          {u"Part V  Credit for Qualified Commercial Clean Vehicles"_s,
-           {CreditIn(QString(), u"Qualified commercial clean vehicle credit"_s,
-                     u"Dm8936.ce8936CommercialCredit"_s)}}}},
+        Form8936Page(),
         CreditOnly(u"5884"_s, u"Work Opportunity Credit"_s, QString(), u"Work opportunity credit"_s,
                    u"DmFed.ce5884CreditEntered"_s),
         CreditOnly(u"5884-A"_s, u"Employee Retention Credit"_s, QString(), u"Employee retention credit"_s,

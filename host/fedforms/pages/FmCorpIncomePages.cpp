@@ -1,6 +1,7 @@
 #include "host/fedforms/pages/FmCorpIncomePages.h"
 
 #include "host/fedforms/Dm1125A.h"
+#include "host/fedforms/Dm7205.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +32,34 @@ TFedGrid Officers()
             &TDm1125A::OfficerEntryProblem};
 }
 
+TFedLine CorpBox(const QString& caption, const QString& path)
+{
+    TFedLine line{QString(), caption, path, true};
+    line.Box = true;
+    return line;
+}
+
+// Form 7205: who claims the deduction, the buildings with their lines of
+// Parts I to IV, and line 3.
+TFedFormPage Form7205Page()
+{
+    const TFedGrid buildings = ListGrid(u"Dm7205.so7205Buildings"_s, TDm7205::BuildingColumns(), u"building"_s,
+                                        &TDm7205::BuildingEntryProblem);
+    return {u"TFmFed7205"_s, u"7205"_s, u"Form 7205"_s, u"Form 7205 - Energy Efficient Commercial Buildings Deduction"_s,
+            {{u"Claiming deduction as (check one)"_s,
+              {CorpBox(u"Building owner"_s, u"Dm7205.ce7205Owner"_s),
+               CorpBox(u"Designer of energy efficient property (EEP)"_s, u"Dm7205.ce7205Designer"_s)}},
+             {u"Parts I to IV  Buildings (a row each: building and EEP information, the computation of the "
+              u"deduction, the certification and the designer's allocation)"_s,
+              {},
+              {buildings}},
+             {u"Part II"_s,
+              {CorpIn(u"3"_s, u"Total section 179D deduction (when figured apart)"_s,
+                      u"Dm7205.ce7205DeductionEntered"_s),
+               CorpOut(u"3"_s, u"Total section 179D deduction: the amounts of column 2(k)"_s,
+                       u"Dm7205.ce7205Deduction"_s)}}}};
+}
+
 }  // namespace
 
 std::vector<TFedFormPage> CorpIncomeFormPages()
@@ -56,10 +85,7 @@ std::vector<TFedFormPage> CorpIncomeFormPages()
             CorpIn(u"3"_s, u"Compensation of officers claimed on Form 1125-A or elsewhere"_s,
                    u"Dm1125A.ce1125ELine3"_s),
             CorpOut(u"4"_s, u"Compensation of officers deducted"_s, u"Dm1125A.ce1125ELine4"_s)}}}},
-        {u"TFmFed7205"_s, u"7205"_s, u"Form 7205"_s, u"Form 7205 - Energy Efficient Commercial Buildings Deduction"_s,
-         {{QString(),
-           {CorpIn(QString(), u"Deduction figured on the form"_s, u"Dm7205.ce7205DeductionEntered"_s),
-            CorpOut(QString(), u"Deduction"_s, u"Dm7205.ce7205Deduction"_s)}}}},
+        Form7205Page(),
         {u"TFmFed8990"_s, u"8990"_s, u"Form 8990"_s,
          u"Form 8990 - Limitation on Business Interest Expense Under Section 163(j)"_s,
          {{u"Small business exemption"_s,

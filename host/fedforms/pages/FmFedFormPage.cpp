@@ -351,6 +351,21 @@ QString LabelOf(const TFedLine& line)
 
 }  // namespace
 
+TFedGrid ListGrid(const QString& tablePath, const std::vector<TListColumn>& columns, const QString& rowName,
+                  std::function<QString(int row, const QString& column, const QString& entry)> check)
+{
+    TFedGrid grid{tablePath, FedRecords::ListColumnNames(columns), {}, rowName, {}, std::move(check)};
+    for (const TListColumn& c : columns) {
+        grid.Captions << c.Line + u' ' + c.Caption;
+        grid.Types << (c.Kind == TListColumn::lcDate     ? ftDate
+                       : c.Kind == TListColumn::lcAmount ? ftReal
+                                                         : ftGeneral);
+        if (c.Figured)
+            grid.Figured << c.Name;
+    }
+    return grid;
+}
+
 const std::vector<TFedFormPage>& FedFormPages()
 {
     static const std::vector<TFedFormPage> pages = [] {
@@ -401,12 +416,16 @@ void AddGridRows(QWidget* form, std::vector<TRowDef>& rows, const TFedGrid& grid
     // A nested table is handed to its grid (ShowNestedTables), never bound by path.
     const QString bound = grid.Outer.isEmpty() ? grid.TablePath : QString();
     TControlDef list = PageDef::Grid(name, bound, grid.Columns, grid.Captions).Rows(5);
-    list.Assign = [types = grid.Types, check = grid.Check](QWidget* made) {
+    list.Assign = [types = grid.Types, check = grid.Check, columns = grid.Columns,
+                   figured = grid.Figured](QWidget* made) {
         auto* g = qobject_cast<TQoGrid*>(made);
         if (!g)
             return;
         for (int column = 0; column < types.size(); ++column)
             g->SetColumnFormat(column, types.at(column));
+        for (const QString& column : figured)
+            if (const qsizetype at = columns.indexOf(column); at >= 0)
+                g->SetColumnReadOnly(int(at), true);
         g->OnCheckCell = check;
         // The form's column captions are long; a page is not wide enough for them on one line.
         g->FitHeadings(22);

@@ -6,6 +6,7 @@
 // page is registered by its own class name, so a page descriptor names it
 // like any other page.
 
+#include "host/fedforms/FedFormRecords.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/PageDef.h"
 #include "host/runtime/forms/PageForm.h"
@@ -50,7 +51,15 @@ struct TFedGrid {
     // this grid lists ("" for a table of the module); TablePath then names
     // the nested table under it ("Dm8697.so8697Contracts.Years").
     QString Outer = {};
+    // The columns the module figures: shown, never typed over.
+    QStringList Figured = {};
 };
+
+// The grid of a module's list whose columns are declared as the form's
+// lines (TListColumn): each column under its line and caption, typed by
+// what it takes, the figured ones only shown.
+TFedGrid ListGrid(const QString& tablePath, const std::vector<TListColumn>& columns, const QString& rowName,
+                  std::function<QString(int row, const QString& column, const QString& entry)> check);
 
 // A button under a section's lines that opens another page.
 struct TFedButton {

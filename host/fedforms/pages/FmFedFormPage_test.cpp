@@ -68,6 +68,34 @@ TEST(FedFormPages, EntriesAreTypedAndCalculatedFiguresOnlyShown)
     UnRegisterFedFormPages();
 }
 
+// A list's columns the module figures (a vehicle's credit, a building's
+// deduction) are shown and never typed over; the others take entries.
+TEST(FedFormPages, AListsFiguredColumnsAreOnlyShown)
+{
+    TestApplication();
+    TFederalForms forms;
+    RegisterFedFormPages();
+    DmFed->ReturnYear = 2024;
+    int figured = 0;
+    for (const TFedFormPage& page : FedFormPages()) {
+        SCOPED_TRACE(page.ClassName.toStdString());
+        TFmFedForm form(page);
+        form.PageCreate();
+        for (const TFedSection& section : page.Sections)
+            for (const TFedGrid& grid : section.Grids) {
+                const auto* g = form.findChild<TQoGrid*>(u"gr"_s + grid.TablePath.section(u'.', -1));
+                ASSERT_NE(g, nullptr) << grid.TablePath.toStdString();
+                for (int column = 0; column < grid.Columns.size(); ++column) {
+                    const bool shownOnly = grid.Figured.contains(grid.Columns[column]);
+                    figured += shownOnly;
+                    EXPECT_EQ(g->ColumnReadOnly(column), shownOnly) << grid.Columns[column].toStdString();
+                }
+            }
+    }
+    EXPECT_GT(figured, 0);
+    UnRegisterFedFormPages();
+}
+
 TEST(FedFormPages, ADescriptorNamesTheFormsPageClass)
 {
     QObject owner;

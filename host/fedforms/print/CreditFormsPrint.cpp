@@ -1,6 +1,7 @@
 #include "host/fedforms/print/CreditFormsPrint.h"
 
 #include "host/app/print/PrintList.h"
+#include "host/fedforms/Dm3800.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/LineMath.h"
 #include "host/runtime/calc/CalcElement.h"
@@ -76,6 +77,19 @@ void LayFormLines(TPrintLayout& l, const QString& module, const std::vector<TFor
     }
 }
 
+TFmz8994::TFmz8994(QWidget* parent)
+    : TFmzPage(parent, u"8994"_s, 2021, u"Form 8994"_s, u"Employer Credit for Paid Family and Medical Leave"_s,
+               u"Page 1"_s)
+{
+    TPrintLayout l(*this);
+    NameAndEIN(l);
+    LayFormLines(l, u"Dm3800"_s, TDm3800::Lines8994(), {});
+    l.Amount(u"3"_s,
+             u"Add lines 1 and 2. Partnerships and S corporations, report this amount on Schedule K. All others, "
+             u"report this amount on Form 3800, Part III, line 4j"_s,
+             u"Dm3800.ce8994Credit"_s);
+}
+
 void PutEither(int n, const ICalcElement* calculated, const ICalcElement* entered)
 {
     PutAmount(n, calculated && !calculated->IsEmpty() ? calculated : entered);
@@ -141,25 +155,30 @@ TCreditPageDef F8941_Page()
             {CreditAmount(QString(), u"Credit for small employer health insurance premiums"_s, CreditSlot(1))}};
 }
 
-TCreditPageDef F8994_Page()
-{
-    return {u"8994"_s, 2021, u"Form 8994"_s, u"Employer Credit for Paid Family and Medical Leave"_s, u"Page 1"_s,
-            {CreditNote(u"Wages paid to qualifying employees on family and medical leave, times the credit rate, "
-                        u"with the credit from partnerships, S corporations, cooperatives, estates, and trusts."_s),
-             CreditAmount(QString(), u"Employer credit for paid family and medical leave"_s,
-                          u"Dm3800.ce8994CreditEntered"_s)}};
-}
-
 TCreditPageDef F8936_Page1_23()
 {
     return {u"8936 p1"_s, 2023, u"Form 8936"_s, u"Clean Vehicle Credits"_s, u"Page 1"_s,
             {CreditNote(u"Each vehicle is reported on its own Schedule A (Form 8936)."_s),
              CreditPart(u"Part II"_s, u"Credit for Business/Investment Use Part of New Clean Vehicles"_s),
-             CreditAmount(QString(), u"Business/investment use part of the new clean vehicle credit"_s,
-                          u"Dm8936.ce8936BusinessCredit"_s),
+             CreditAmount(u"6"_s, u"Enter the total credit amount figured in Part II of Schedule(s) A (Form 8936)"_s,
+                          u"Dm8936.ce8936Line6"_s),
+             CreditAmount(u"7"_s, u"New clean vehicle credit from partnerships and S corporations"_s,
+                          u"Dm8936.ce8936BusinessPassThrough"_s),
+             CreditAmount(u"8"_s,
+                          u"Business/investment use part of credit. Add lines 6 and 7. Partnerships and S "
+                          u"corporations, stop here and report this amount on Schedule K. All others, report this "
+                          u"amount on Form 3800, Part III, line 1y"_s,
+                          u"Dm8936.ce8936Line8"_s),
              CreditPart(u"Part V"_s, u"Credit for Qualified Commercial Clean Vehicles"_s),
-             CreditAmount(QString(), u"Qualified commercial clean vehicle credit"_s,
-                          u"Dm8936.ce8936CommercialCredit"_s)}};
+             CreditAmount(u"19"_s, u"Enter the total credit amount figured in Part V of Schedule(s) A (Form 8936)"_s,
+                          u"Dm8936.ce8936Line19"_s),
+             CreditAmount(u"20"_s,
+                          u"Qualified commercial clean vehicle credit from partnerships and S corporations"_s,
+                          u"Dm8936.ce8936CommercialPassThrough"_s),
+             CreditAmount(u"21"_s,
+                          u"Add lines 19 and 20. Partnerships and S corporations, stop here and report this amount "
+                          u"on Schedule K. All others, report this amount on Form 3800, Part III, line 1aa"_s,
+                          u"Dm8936.ce8936Line21"_s)}};
 }
 
 TCreditPageDef F8936_Page1_20()
@@ -169,8 +188,16 @@ TCreditPageDef F8936_Page1_20()
             {CreditPart(u"Part I"_s, u"Tentative Credit"_s),
              CreditNote(u"The tentative credit of each vehicle placed in service during the tax year."_s),
              CreditPart(u"Part II"_s, u"Credit for Business/Investment Use Part of Vehicle"_s),
-             CreditAmount(QString(), u"Business/investment use part of the credit"_s,
-                          u"Dm8936.ce8936BusinessCredit"_s)}};
+             CreditAmount(u"12"_s, u"Total business/investment use part of the vehicles' credit"_s, u"Dm8936.ce8936Line6"_s),
+             CreditAmount(u"13"_s,
+                          u"Qualified plug-in electric drive motor vehicle credit from partnerships and S "
+                          u"corporations"_s,
+                          u"Dm8936.ce8936BusinessPassThrough"_s),
+             CreditAmount(u"14"_s,
+                          u"Business/investment use part of credit. Add lines 12 and 13. Partnerships and S "
+                          u"corporations, report this amount on Schedule K. All others, report this amount on Form "
+                          u"3800, line 1y"_s,
+                          u"Dm8936.ce8936Line8"_s)}};
 }
 
 TCreditPageDef F8936_Page2_20()
@@ -192,7 +219,7 @@ const TFedPrintClass F8827_Class(u"TFmz8827", &CreditForms_Make<F8827_Page>);
 const TFedPrintClass F8844_Class(u"TFmz8844", &CreditForms_Make<F8844_Page>);
 const TFedPrintClass F8845_Class(u"TFmz8845", &CreditForms_Make<F8845_Page>);
 const TFedPrintClass F8941_Class(u"TFmz8941", &CreditForms_Make<F8941_Page>);
-const TFedPrintClass F8994_Class(u"TFmz8994", &CreditForms_Make<F8994_Page>);
+const TFedPrintClass F8994_Class(u"TFmz8994", [](QWidget* parent) -> QWidget* { return new TFmz8994(parent); });
 const TFedPrintClass F8936_Class1_23(u"TFmz89361_23", &CreditForms_Make<F8936_Page1_23>);
 const TFedPrintClass F8936_Class1_20(u"TFmz89361_20", &CreditForms_Make<F8936_Page1_20>);
 const TFedPrintClass F8936_Class2_20(u"TFmz89362_20", &CreditForms_Make<F8936_Page2_20>);

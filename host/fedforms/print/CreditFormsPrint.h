@@ -64,6 +64,13 @@ public:
 void LayFormLines(TPrintLayout& l, const QString& module, const std::vector<TFormLine>& lines,
                   const std::vector<std::pair<QString, QString>>& parts);
 
+// Form 8994: the answers A to D and lines 1 and 2 as the preparer gave
+// them, and line 3, the credit Form 3800 takes.
+class TFmz8994 final : public TFmzPage {
+public:
+    explicit TFmz8994(QWidget* parent = nullptr);
+};
+
 // Slot n := the first of the two that holds a figure (the calculated credit,
 // else the credit as entered); blank when neither does.
 void PutEither(int n, const ICalcElement* calculated, const ICalcElement* entered);

@@ -1,5 +1,7 @@
 // Forms 982, 8994, 8936 and 8609-A print what the preparer entered on their pages,
 // each figure on its own line, and nothing on a line nobody filled.
+#include "host/fedforms/Dm3800.h"
+#include "host/fedforms/Dm8936.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/print/F3800Print.h"
 #include "host/fedforms/print/FedPageProbe_fixture.h"
@@ -24,9 +26,11 @@ TEST(EnteredCreditsPrint, EachPagePrintsTheEntriesOfItsForm)
     } cases[] = {
         {u"TFmz982", u"Dm982.ce982Line2", u"125000", u"125,000", u"Dm982.ce982Line6"},
         {u"TFmz982", u"Dm982.ce982Line10a", u"40000", u"40,000", u"Dm982.ce982Line4"},
-        {u"TFmz8994", u"Dm3800.ce8994CreditEntered", u"3250", u"3,250", nullptr},
-        {u"TFmz89361_23", u"Dm8936.ce8936CommercialCredit", u"40000", u"40,000", u"Dm8936.ce8936BusinessCredit"},
-        {u"TFmz89361_20", u"Dm8936.ce8936BusinessCredit", u"7500", u"7,500", nullptr},
+        {u"TFmz8994", u"Dm3800.ce8994CreditEntered", u"3250", u"3,250", u"Dm3800.ce8994PassThrough"},
+        {u"TFmz8994", u"Dm3800.ce8994LeavePaid", u"Y", u"X", u"Dm3800.ce8994PolicyTwoWeeks"},
+        {u"TFmz89361_23", u"Dm8936.ce8936CommercialPassThrough", u"40000", u"40,000",
+         u"Dm8936.ce8936BusinessPassThrough"},
+        {u"TFmz89361_20", u"Dm8936.ce8936BusinessPassThrough", u"7500", u"7,500", nullptr},
         {u"TFmz8609A", u"Dm8586.ce8609ALine18", u"21400", u"21,400", u"Dm8586.ce8609ALine1"},
     };
     for (const auto& c : cases) {
@@ -62,6 +66,48 @@ TEST(EnteredCreditsPrint, Form982ChecksTheBoxesOfTheDischarge)
     EXPECT_EQ(probe.ValueOf(u"Dm982.ce982Line1b"_s), u"X"_s);
     EXPECT_EQ(probe.ValueOf(u"Dm982.ce982Line1a"_s), QString());
     TFedFormsBed::Empty({insolvent});
+}
+
+// The lines Forms 8994 and 8936 add up print as figured: line 3 of Form
+// 8994; lines 6, 8, 19 and 21 of Form 8936 from its vehicles' schedules.
+TEST(EnteredCreditsPrint, TheLeaveAndCleanVehicleFormsPrintTheirTotals)
+{
+    TFedFormsBed bed;
+    TDm3800& f = *Dm3800;
+    TDm8936& v = *Dm8936;
+    DmFed->ReturnYear = 2024;
+    f.ce8994CreditEntered->SetText(u"3250"_s);
+    f.ce8994PassThrough->SetText(u"500"_s);
+    v.so8936Veh->Clear();
+    v.so8936Veh->AddRow();
+    for (const auto& [column, text] : std::initializer_list<std::pair<const char16_t*, const char16_t*>>{
+             {u"Tentative", u"7500"}, {u"BusinessPct", u"80"}, {u"Basis", u"50000"}, {u"GasOrDiesel", u"N"},
+             {u"Incremental", u"20000"}, {u"MaxCredit", u"7500"}})
+        v.so8936Veh->GetSchItem(0, QStringView(column))->SetText(QString::fromUtf16(text));
+    v.ce8936BusinessPassThrough->SetText(u"100"_s);
+    f.CalculateAllSchedules(nullptr);
+    f.Calc3800({});
+    const struct {
+        const char16_t *Page, *Calc, *Printed;
+    } cases[] = {
+        {u"TFmz8994", u"Dm3800.ce8994Credit", u"3,750"},
+        {u"TFmz89361_23", u"Dm8936.ce8936Line6", u"6,000"},
+        {u"TFmz89361_23", u"Dm8936.ce8936Line8", u"6,100"},
+        {u"TFmz89361_23", u"Dm8936.ce8936Line19", u"7,500"},
+        {u"TFmz89361_23", u"Dm8936.ce8936Line21", u"7,500"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Calc).toStdString());
+        TFedPageProbe probe(QString::fromUtf16(c.Page));
+        ASSERT_TRUE(probe.Page);
+        EXPECT_EQ(probe.Problems(), QStringList());
+        probe.Print();
+        EXPECT_EQ(probe.ValueOf(QString::fromUtf16(c.Calc)), QString::fromUtf16(c.Printed));
+    }
+    v.so8936Veh->Clear();
+    TFedFormsBed::Empty({f.ce8994CreditEntered, f.ce8994PassThrough, v.ce8936BusinessPassThrough});
+    f.CalculateAllSchedules(nullptr);
+    f.Calc3800({});
 }
 
 // Form 3800's Part III lines of the two forms, and its totals, carry the

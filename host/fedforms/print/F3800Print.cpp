@@ -361,9 +361,9 @@ void Print3800Print(TQoformInfo*)
     // Form 8936's two credits as the module takes them (the commercial one
     // left out before 2023).
     if (Dm8936 && !c.ce3800VehicleCredit->IsEmpty()) {
-        lineFigures[s3800P3Vehicle] = TFigure::Of(Dm8936->ce8936BusinessCredit);
+        lineFigures[s3800P3Vehicle] = TFigure::Of(Dm8936->ce8936Line8);
         if (TDm8936::HasCommercialCredit(DmFed ? DmFed->ReturnYear : 0))
-            lineFigures[s3800P3Commercial] = TFigure::Of(Dm8936->ce8936CommercialCredit);
+            lineFigures[s3800P3Commercial] = TFigure::Of(Dm8936->ce8936Line21);
     }
     for (const T3800Line& line : TDm3800::Part3Lines())
         if (line.Line != u"1zz"_s)

@@ -11,11 +11,13 @@
 #include "host/fedforms/Dm8586.h"
 #include "host/fedforms/Dm8697.h"
 #include "host/fedforms/Dm8866.h"
+#include "host/fedforms/Dm8936.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/print/FedPageProbe_fixture.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/PageForm.h"
+#include "host/runtime/util/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +47,7 @@ protected:
         TFedFormsBed::Empty({Dm8697->ce8697DueDate, Dm8586->ce8586Credit, Dm8586->ce8586CreditEntered});
         for (TCalcSchedule* table :
              {Dm8697->so8697Years, Dm8697->so8697Simplified, Dm8697->so8697AltMethod, Dm8697->so8697PassThruEntities,
-              Dm8697->so8697Contracts, Dm8866->so8866Sch, Dm8866->so8866Years})
+              Dm8697->so8697Contracts, Dm8866->so8866Sch, Dm8866->so8866Years, Dm8936->so8936Veh})
             table->Clear(true);
         TFedFormsBed::Empty({Dm8697->ce8697FilingSeparately, Dm8866->ce8866FilingSeparately, Dm8866->ce8866Explanation});
     }
@@ -454,6 +456,39 @@ TEST_F(F8609APrint, TheBuildingsStatementPrintsBlankOnlyWhenEveryFormPrints)
     EXPECT_EQ(Descriptions(PreparedPages([this] { PrintPrepare8609A(false, LinkTo()); })), QStringList());
     EXPECT_EQ(Descriptions(PreparedPages([this] { PrintPrepare8609A(true, LinkTo()); })),
               QStringList{u"Form 8609-A"_s});
+}
+
+// One schedule per vehicle listed, each page printing its own vehicle; a
+// page whose vehicle was deleted stops the print rather than go out blank.
+TEST_F(F8936SchAPrint, EachVehiclePrintsOnItsOwnSchedule)
+{
+    TCalcSchedule* vehicles = Dm8936->so8936Veh;
+    vehicles->Clear();
+    const QStringList vins = {u"1HGBH41JXMN109186"_s, QString(), u"2HGBH41JXMN109187"_s};
+    for (int row = 0; row < vins.size(); ++row) {
+        vehicles->EnsureRow(row);
+        vehicles->GetSchItem(row, u"VIN")->SetText(vins[row]);
+    }
+    vehicles->GetSchItem(2, u"OutsideUS")->SetText(u"N"_s);
+    vehicles->GetSchItem(2, u"BusinessPct")->SetText(u"80"_s);
+    const std::vector<TQoformInfo*> pages = PreparedPages([&] { PrintPrepare8936SchA(false, LinkTo()); });
+    EXPECT_EQ(Descriptions(pages), (QStringList{u"Form 8936 Sch A"_s, u"Form 8936 Sch A (2)"_s}))
+        << "the empty row is no vehicle";
+    // The print slots follow the list's columns: line 2 (VIN) is the fourth,
+    // line 4 the sixth, line 10 the twelfth.
+    const struct {
+        int Page;
+        QString Vin, Abroad, Percent;
+    } cases[] = {{0, vins[0], QString(), QString()}, {1, vins[2], u"No"_s, u"80%"_s}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Page);
+        pages[size_t(c.Page)]->DoOnPrint();
+        const TFedSlotCase slots[] = {{4, c.Vin, "line 2"}, {6, c.Abroad, "line 4"}, {12, c.Percent, "line 10"}};
+        ExpectFedSlots(slots);
+    }
+    vehicles->DeleteRecord(2);
+    EXPECT_THROW(pages[1]->DoOnPrint(), Exception);
+    vehicles->Clear();
 }
 
 TEST_F(F8936SchAPrint, TheScheduleIsAFormOf2023OnAndPrintsBlankWhenEveryFormPrints)

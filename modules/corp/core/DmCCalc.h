@@ -573,6 +573,7 @@ public:
     TRemoteHeader* io7004Subsid = nullptr;  // "7004SCH$"
     TRemoteHeader* io7004Printed = nullptr;  // "FORM7004PRINTED$"
     TRemoteHeader* io7205 = nullptr;  // "FORM7205$"
+    TRemoteHeader* io7205Buildings = nullptr;  // "FORM7205BLDG$"
     TRemoteHeaderBlock* hb8283 = nullptr;
     TRemoteHeader* io8586 = nullptr;  // "FORM8586$"
     TRemoteHeader* io8609A = nullptr;  // "FORM8609A$"

@@ -156,6 +156,7 @@ void TDmCClc::InitializeCalcComponent()
             Remote(u"7004SCH$"_s, u"io7004Subsid"_s, &io7004Subsid, u"Dm7004"_s, u"io7004Subsid"_s),
             Remote(u"FORM7004PRINTED$"_s, u"io7004Printed"_s, &io7004Printed, u"Dm7004"_s, u"io7004Printed"_s),
             Remote(u"FORM7205$"_s, u"io7205"_s, &io7205, u"Dm7205"_s, u"io7205"_s),
+            Remote(u"FORM7205BLDG$"_s, u"io7205Buildings"_s, &io7205Buildings, u"Dm7205"_s, u"io7205Buildings"_s),
             RemoteBlock(u"hb8283"_s, &hb8283, u"Dm8283"_s, u"hb8283"_s),
             Remote(u"FORM8586$"_s, u"io8586"_s, &io8586, u"Dm8586"_s, u"io8586"_s),
             Remote(u"FORM8609A$"_s, u"io8609A"_s, &io8609A, u"Dm8586"_s, u"io8609A"_s),

@@ -7,6 +7,7 @@
 #include "host/fedforms/Dm6252.h"
 #include "host/fedforms/Dm1125A.h"
 #include "host/fedforms/Dm8283.h"
+#include "host/fedforms/Dm8936.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedXmlCorpA.h"
 #include "host/fedforms/efile/FedXmlForms.h"
@@ -215,7 +216,7 @@ TEST_F(Jump1120, DetailPagesWhoseListKeepsNoGridStillReturnToTheirList)
         EXPECT_EQ(Backs(), std::vector<TQoformInfo*>{Fed(c.List)}) << c.What;
     }
     // Pages over a grid the federal module does not keep yet: nothing moves.
-    for (QObject* TDmFed::TFedFormInfos::*page : {&TDmFed::TFedFormInfos::Input4626, &TDmFed::TFedFormInfos::Input8936}) {
+    for (QObject* TDmFed::TFedFormInfos::*page : {&TDmFed::TFedFormInfos::Input4626}) {
         TaxApi->BackStack()->Init({});
         Jump(Fed(page), u"1,SEdit1"_s);
         EXPECT_EQ(Backs(), std::vector<TQoformInfo*>{});
@@ -238,6 +239,24 @@ TEST_F(Jump1120, AnInstallmentSaleJumpedToIsTheCurrentOne)
     EXPECT_EQ(sales->Current(), 2);
     EXPECT_EQ(sales->RowCount(), 3);
     sales->Clear();
+}
+
+// An error of a vehicle's Schedule A makes its vehicle current in the list
+// of the Form 8936 page; a row the list does not have is not made.
+TEST_F(Jump1120, AVehicleJumpedToIsTheCurrentOne)
+{
+    ASSERT_NE(Dm8936, nullptr);
+    TCalcSchedule* vehicles = Dm8936->so8936Veh;
+    vehicles->Clear();
+    for (int row = 0; row < 3; ++row)
+        vehicles->AddRow();
+    vehicles->SetCurrent(0);
+    Jump(Fed(&TDmFed::TFedFormInfos::Input8936), u"2,SEdit1"_s);
+    EXPECT_EQ(vehicles->Current(), 2);
+    Jump(Fed(&TDmFed::TFedFormInfos::Input8936), u"7,SEdit1"_s);
+    EXPECT_EQ(vehicles->Current(), 2);
+    EXPECT_EQ(vehicles->RowCount(), 3);
+    vehicles->Clear();
 }
 
 TEST_F(Jump1120, VehicleRowBeyondTheTableAsksForNoVehicle)

@@ -279,8 +279,11 @@ void T1120xmlReturn::GenFormList()
                                                          u"OtherItemsWithDifferencesSchedule"_s);
 
     X1120_List<TIRS8936>(*this, FListed, u"IRS8936"_s, u"IRS8936"_s);
+    // One schedule per vehicle.
     if (year > 2022)
-        X1120_List<TIRS8936SchA>(*this, FListed, u"IRS8936ScheduleA"_s, u"IRS8936ScheduleA"_s);
+        for (int n = 0; n < TIRS8936SchA::Forms(); ++n)
+            X1120_List<TIRS8936SchA>(*this, FListed, u"IRS8936ScheduleA"_s, u"IRS8936ScheduleA"_s,
+                                     std::make_unique<TxmlFreeMe>(QString::number(n)));
 
     X1120_List<TIRS8941>(*this, FListed, u"IRS8941"_s, u"IRS8941"_s);
 

@@ -445,7 +445,10 @@ inline QStringList Xml1120FormUnknownNames(const QByteArray& xml, const QString&
     if (!bySheet.contains(prefix)) {
         Known& k = bySheet[prefix];
         const QString dir = IrsSchemasDir() + QStringLiteral("/../element-names/");
-        for (const char* file : {"mef-stylesheet-paths-TY2023-2025.csv", "mef-stylesheet-vocab-TY2023-2025.csv"}) {
+        // The forms the return attaches beside its own are in files of their own.
+        for (const char* file : {"mef-stylesheet-paths-TY2023-2025.csv", "mef-stylesheet-vocab-TY2023-2025.csv",
+                                 "mef-stylesheet-paths-side-forms-TY2019-2025.csv",
+                                 "mef-stylesheet-vocab-side-forms-TY2019-2025.csv"}) {
             QFile f(dir + QString::fromLatin1(file));
             if (!f.open(QIODevice::ReadOnly))
                 return {QStringLiteral("no stylesheet names at ") + f.fileName()};
@@ -462,8 +465,9 @@ inline QStringList Xml1120FormUnknownNames(const QByteArray& xml, const QString&
         }
     }
     const Known& k = bySheet[prefix];
-    // An address group the stylesheet names is shown through the IRS's
-    // shared address templates, which read its lines by these names.
+    // An address group the stylesheet names ("USAddress", or a group named
+    // for whose address it is, "BuildingUSAddress") is shown through the
+    // IRS's shared address templates, which read its lines by these names.
     static const QSet<QString> addressLines = {
         QStringLiteral("AddressLine1Txt"), QStringLiteral("AddressLine2Txt"),   QStringLiteral("CityNm"),
         QStringLiteral("StateAbbreviationCd"), QStringLiteral("ZIPCd"),        QStringLiteral("ProvinceOrStateNm"),
@@ -474,7 +478,7 @@ inline QStringList Xml1120FormUnknownNames(const QByteArray& xml, const QString&
         const QStringList names = leaf.section(u'=', 0, 0).split(u'/');
         const qsizetype n = names.size();
         const QString group = n >= 2 ? names[n - 2] : QString();
-        if ((group == QStringLiteral("USAddress") || group == QStringLiteral("ForeignAddress")) &&
+        if ((group.endsWith(QStringLiteral("USAddress")) || group.endsWith(QStringLiteral("ForeignAddress"))) &&
             k.Names.contains(group) && addressLines.contains(names[n - 1]))
             continue;
         bool known = k.Paths.contains(base + u'/' + names.join(u'/'));

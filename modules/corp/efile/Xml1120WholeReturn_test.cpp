@@ -56,12 +56,15 @@ bool XWR_HasStylesheet(const QString& tag, int year)
 {
     static QSet<QString> sheets;  // "2023,IRS1120"
     if (sheets.isEmpty()) {
-        QFile f(IrsSchemasDir() + u"/../element-names/mef-stylesheet-paths-TY2023-2025.csv"_s);
-        if (f.open(QIODevice::ReadOnly))
-            while (!f.atEnd()) {
-                const QString line = QString::fromUtf8(f.readLine());
-                sheets.insert(line.section(u',', 0, 0) + u',' + line.section(u',', 1, 1).chopped(4));
-            }
+        for (const QString& file : {u"mef-stylesheet-paths-TY2023-2025.csv"_s,
+                                    u"mef-stylesheet-paths-side-forms-TY2019-2025.csv"_s}) {
+            QFile f(IrsSchemasDir() + u"/../element-names/"_s + file);
+            if (f.open(QIODevice::ReadOnly))
+                while (!f.atEnd()) {
+                    const QString line = QString::fromUtf8(f.readLine());
+                    sheets.insert(line.section(u',', 0, 0) + u',' + line.section(u',', 1, 1).chopped(4));
+                }
+        }
     }
     return sheets.contains(QString::number(year) + u',' + tag);
 }

@@ -14,6 +14,7 @@
 #include "host/fedforms/print/CreditSuppStatements.h"
 #include "host/fedforms/print/F4562Print.h"
 #include "host/fedforms/print/F4797Print.h"
+#include "host/fedforms/print/F7205Print.h"
 #include "host/fedforms/print/F8283Print.h"
 #include "host/fedforms/print/F8697Print.h"
 #include "host/fedforms/print/FedSuppStatements.h"
@@ -347,6 +348,8 @@ void TSuppSch::SetupStatements()
     SetupPrinting<TPrint4797>(ss4797LT, new T4797Parameters(2));
     SetupPrinting<TPrint4797>(ss4797ST, new T4797Parameters(1));
     SetupPrinting<TPrint6252>(ss6252);
+    if (c.ReturnYear() >= 2023)
+        SetupPrinting<TPrint7205>(ss7205);
     SetupPrinting<TPrint8283OrigRpt>(ss8283OrigRpt);
     SetupPrinting<TPrint8283>(ss8283);
     SetupPrinting<TPrint8824>(ss8824);

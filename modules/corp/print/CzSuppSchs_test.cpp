@@ -995,7 +995,7 @@ TEST_F(FedStatementSet, BothSetsKeepTheM3Details1125AAnd4562AndLeaveOutTheFormsW
             EXPECT_TRUE(set.IsSetUp(kind)) << full << " statement " << kind;
         // These forms' modules keep single figures or print their rows on
         // their own pages: no statement of theirs is set up.
-        for (const int kind : {int(ss7205), int(ss8697), int(ss8866)})
+        for (const int kind : {int(ss8697), int(ss8866)})
             EXPECT_FALSE(set.IsSetUp(kind)) << full << " statement " << kind;
         // The explanations and lists the forms ask for go with the full set
         // alone, as Form 4797's page 1 goes with the full print list alone.
@@ -1003,6 +1003,7 @@ TEST_F(FedStatementSet, BothSetsKeepTheM3Details1125AAnd4562AndLeaveOutTheFormsW
                                int(ss8283OrigRpt), int(ss8283), int(ss8824)})
             EXPECT_EQ(set.IsSetUp(kind), full) << full << " statement " << kind;
         EXPECT_EQ(set.IsSetUp(ss4626), full && DmCClc->ReturnYear() >= 2023) << full;
+        EXPECT_EQ(set.IsSetUp(ss7205), full && DmCClc->ReturnYear() >= 2023) << full;
     }
 }
 

@@ -406,15 +406,19 @@ QStringList NamesTheIrsDoesNotRead(const QByteArray& returnXml, const QString& f
 {
     static const std::map<std::pair<QString, int>, QSet<QString>> vocabulary = [] {
         std::map<std::pair<QString, int>, QSet<QString>> read;
-        QFile f(XPathFolder() + u"/../element-names/mef-stylesheet-vocab-TY2023-2025.csv"_s);
-        if (!f.open(QIODevice::ReadOnly))
-            return read;
-        QTextStream in(&f);
-        in.readLine();
-        while (!in.atEnd()) {
-            const QStringList fields = in.readLine().split(u',');
-            if (fields.size() == 3 && fields[1].endsWith(u".xsl"_s))
-                read[{fields[1].chopped(4), fields[0].toInt()}].insert(fields[2]);
+        // The federal forms the return attaches have a file of their own.
+        for (const QString& file : {u"mef-stylesheet-vocab-TY2023-2025.csv"_s,
+                                    u"mef-stylesheet-vocab-side-forms-TY2019-2025.csv"_s}) {
+            QFile f(XPathFolder() + u"/../element-names/"_s + file);
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            QTextStream in(&f);
+            in.readLine();
+            while (!in.atEnd()) {
+                const QStringList fields = in.readLine().split(u',');
+                if (fields.size() == 3 && fields[1].endsWith(u".xsl"_s))
+                    read[{fields[1].chopped(4), fields[0].toInt()}].insert(fields[2]);
+            }
         }
         return read;
     }();

@@ -8,6 +8,8 @@
 #include "host/app/efile/IrsSchema_fixture.h"
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/Dm4952calc.h"
+#include "host/fedforms/Dm3800.h"
+#include "host/fedforms/Dm8936.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -244,6 +246,35 @@ TEST(T990TFederalForms, EachFormIsValidAgainstItsSchema)
             EXPECT_EQ(IrsTypeErrors(xml, tag), QStringList()) << QString::fromUtf16(taxedAs).toStdString() << " " << tag.toStdString();
         // The whole return, its forms of the 2022 package among it.
         EXPECT_EQ(ValidateReturn(xml).Errors, QStringList()) << QString::fromUtf16(taxedAs).toStdString();
+    }
+}
+
+// The clean vehicle credit with a Schedule A per vehicle (from 2023) and the
+// paid leave credit go out with the 990-T, each year's documents naming
+// only what that year's stylesheet reads.
+TEST(T990TFederalForms, TheCleanVehicleAndPaidLeaveFormsGoOutWithTheReturn)
+{
+    for (const int year : {2022, 2023, 2024}) {
+        SCOPED_TRACE(year);
+        TFedReturn r(year, u"Corp"_s);
+        r.E.Set(Dm3800->ce8994PolicyTwoWeeks, u"Y"_s);
+        r.E.Set(Dm3800->ce8994CreditEntered, u"1250"_s);
+        r.E.Set(Dm8936->ce8936BusinessPassThrough, u"300"_s);
+        struct TClear {
+            ~TClear() { Dm8936->so8936Veh->Clear(); }
+        } clear;
+        for (const QString& vin : {u"1HGBH41JXMN109186"_s, u"2HGBH41JXMN109187"_s})
+            TEfileReturn::SetRow(Dm8936->so8936Veh, Dm8936->so8936Veh->RowCount(),
+                                 {{u"VIN", vin}, {u"Tentative", u"7500"_s}, {u"BusinessPct", u"50"_s}});
+        const QByteArray xml = r.Xml();
+        ASSERT_EQ(XmlParseError(xml), QString());
+        EXPECT_EQ(xml.count("<IRS8936 "), 1);
+        EXPECT_EQ(xml.count("<IRS8936ScheduleA "), year >= 2023 ? 2 : 0);
+        EXPECT_EQ(xml.count("<IRS8994 "), 1);
+        if (year >= 2023)
+            for (const QString& form : {u"IRS8936"_s, u"IRS8936ScheduleA"_s, u"IRS8994"_s})
+                EXPECT_EQ(NamesTheIrsDoesNotRead(xml, form, year), QStringList()) << form.toStdString();
+        EXPECT_EQ(IrsTypeErrors(xml, u"IRS8994"_s), QStringList());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedXml.h"
+#include "host/fedforms/efile/FedXmlCorpA.h"
 #include "host/fedforms/efile/FedXmlCorpB.h"
 #include "host/fedforms/efile/FedXmlForms.h"
 #include "host/fedforms/efile/Xml3468Supp.h"
@@ -55,8 +56,8 @@ void T990TxmlReturn::GenFormList()
     List<TIRS970>(*this, FListed, u"IRS970"_s, u"IRS970"_s,
                   std::make_unique<TxmlTableRef>(Dm3115 ? Dm3115->so970List : nullptr));
     // The federal forms, by taxation and year. Forms whose module keeps no
-    // figure of its own (5884, 8936 and its Schedule A, 8949, 8994, 8995-A)
-    // have no section: there would be nothing to write.
+    // figure of its own (5884, 8949, 8995-A) have no section: there would
+    // be nothing to write.
     // Form 8995 is the trust's, whenever its module holds a figure.
     const bool trust = Dm990T && Dm990T->TaxedAsATrust();
     const bool corp = Dm990T && Dm990T->TaxedAsACorp();
@@ -106,7 +107,14 @@ void T990TxmlReturn::GenFormList()
     List<TIRS8283>(*this, FListed, u"IRS8283"_s, u"IRS8283"_s);
     List<TIRS8844>(*this, FListed, u"IRS8844"_s, u"IRS8844"_s);
     List<TIRS8845>(*this, FListed, u"IRS8845"_s, u"IRS8845"_s);
+    List<TIRS8936>(*this, FListed, u"IRS8936"_s, u"IRS8936"_s);
+    // One schedule per vehicle.
+    if (year >= 2023)
+        for (int n = 0; n < TIRS8936SchA::Forms(); ++n)
+            List<TIRS8936SchA>(*this, FListed, u"IRS8936ScheduleA"_s, u"IRS8936ScheduleA"_s,
+                               std::make_unique<TxmlFreeMe>(QString::number(n)));
     List<TIRS8941>(*this, FListed, u"IRS8941"_s, u"IRS8941"_s);
+    List<TIRS8994>(*this, FListed, u"IRS8994"_s, u"IRS8994"_s);
     if (trust)
         List<TIRS8995>(*this, FListed, u"IRS8995"_s, u"IRS8995"_s);
     if (corp) {

@@ -30,6 +30,7 @@
 #include "host/fedforms/FedPrint.h"
 #include "host/fedforms/Dm4797.h"
 #include "host/fedforms/print/CreditFormsPrint.h"
+#include "host/fedforms/print/F8936SchAPrint.h"
 #include "host/fedforms/print/F1116Print.h"
 #include "host/fedforms/print/F1118Print.h"
 #include "host/fedforms/print/F1118SchHPrint.h"
@@ -358,6 +359,9 @@ void T990Return::Update990TList()
     if (needs(f.Input8936)) {
         add(f.Print89361);
         add(f.Print89362, year < 2023);
+        // A Schedule A per vehicle, leading back to the form's page.
+        if (year >= 2023)
+            PrintPrepare8936SchA(all, [input = f.Input8936](TQoformInfo*) { return input; });
     }
     add(f.Print8941, needs(f.Input8941));
     add(f.Print8994, needs(f.Input8994));
