@@ -50,7 +50,11 @@ public:
             case TListColumn::lcAmount:
                 l.Amount(c.Line, c.Caption, slot);
                 break;
+            case TListColumn::lcNumber:
+                l.Number(c.Line, c.Caption, slot);
+                break;
             case TListColumn::lcYesNo:
+            case TListColumn::lcBox:
                 l.Text(c.Line, c.Caption, slot, 3);
                 break;
             case TListColumn::lcPercent:
