@@ -250,7 +250,8 @@ TFm11201::TFm11201(QWidget* parent, TLayout layout, const QString& className) : 
     std::vector<TRowDef> tax = {
         Row(u"30  Taxable income. Subtract line 29c from line 28"_s, {Pg1Out(u"SEdit34"_s, u"cePg1TaxableIncome"_s)}),
         Row(u"31  Total tax (Schedule J, Part I)"_s,
-            {Pg1Out(u"SEdit35"_s, u"cePg1Tax"_s).Detail(u"GoToTax"_s).EnterDetail(jump(&TCDescriptors::InputSchJ, u"SEdit35"_s))}),
+            {Pg1Out(u"SEdit35"_s, u"cePg1Tax"_s).Detail(u"GoToTax"_s).EnterDetail(jump(&TCDescriptors::InputSchJ, u"SEdit35"_s))})
+            .Named(u"lbLine31"_s),
     };
     if (l23)
         tax.push_back(Row(u"32  Reserved for future use"_s, {}));
@@ -258,7 +259,8 @@ TFm11201::TFm11201(QWidget* parent, TLayout layout, const QString& className) : 
         tax.push_back(Row(u"32  Reserved"_s, {Amount(u"SEdit1"_s, u"DmCClc.ceSchJ965BTaxLiabOvr"_s).Chars(kCorpAmountChars).Disabled().To(&SEdit1)})
                           .Named(u"GenLabel31"_s));
     tax.push_back(Row(u"33  Total payments, credits and section 965 net tax liability"_s,
-                      {Pg1Out(u"SEdit36"_s, u"cePg1Payments"_s)}));
+                      {Pg1Out(u"SEdit36"_s, u"cePg1Payments"_s)})
+                      .Named(u"lbLine33"_s));
     tax.push_back(Row(u"34  Estimated tax penalty (Form 2220)"_s,
                       {Pg1Out(u"SEdit44"_s, u"cePg1Penalty"_s)
                            .Detail(u"GoTo2220"_s)
@@ -331,6 +333,12 @@ void TFm11201::PageTurn(QObject* sender)
         GenLabel26->setText(u"      Non-cash contributions of $"_s + minimum + u" or less"_s);
     if (GenLabel25)
         GenLabel25->setText(u"      OR your non-cash contributions of more than $"_s + minimum);
+    // Lines 31 and 33 name Schedule J's lines as the 2024 form numbers them.
+    if (auto* line31 = findChild<QLabel*>(u"lbLine31"_s))
+        line31->setText(year >= 2024 ? u"31  Total tax (Schedule J, line 12)"_s : u"31  Total tax (Schedule J, Part I)"_s);
+    if (auto* line33 = findChild<QLabel*>(u"lbLine33"_s))
+        line33->setText(year >= 2024 ? u"33  Total payments and credits (Schedule J, line 23)"_s
+                                     : u"33  Total payments, credits and section 965 net tax liability"_s);
     if (FLayout == ly20) {
         const bool with965 = year <= 2020;
         EnableControl(SEdit1, with965);

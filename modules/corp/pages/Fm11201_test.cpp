@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -103,6 +105,16 @@ TEST_F(Form1120Page1, TheLayoutFollowsTheReturnYear)
     }
     InYear(2024);
     EXPECT_TRUE(Page->SEdit1->IsResult()) << "line 25's total is a result from 2023";
+    // Lines 31 and 33 name Schedule J's lines as the year's form does.
+    for (const auto& [year, line31, line33] :
+         {std::tuple{2023, u"31  Total tax (Schedule J, Part I)"_s,
+                     u"33  Total payments, credits and section 965 net tax liability"_s},
+          std::tuple{2024, u"31  Total tax (Schedule J, line 12)"_s,
+                     u"33  Total payments and credits (Schedule J, line 23)"_s}}) {
+        InYear(year);
+        EXPECT_EQ(Page->findChild<QLabel*>(u"lbLine31"_s)->text(), line31) << year;
+        EXPECT_EQ(Page->findChild<QLabel*>(u"lbLine33"_s)->text(), line33) << year;
+    }
 }
 
 TEST_F(Form1120Page1, EntriesLandInTheirElements)
