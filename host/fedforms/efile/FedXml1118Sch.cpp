@@ -280,7 +280,7 @@ QList<int> SchL_ContestedRows(int row)
     TCalcSchedule* contested = Dm1118->Getso1118SchLContested(row);
     QList<int> rows;
     for (int r = 0; contested && r < contested->RowCount(); ++r)
-        if (SchL_RecordHolds(contested, r))
+        if (!contested->EmptyRecord(r))
             rows << r;
     return rows;
 }

@@ -304,11 +304,8 @@ std::vector<int> SchL_ContestedRowsOf(int schL)
     std::vector<int> rows;
     TCalcSchedule* t = Dm1118 ? Dm1118->Getso1118SchLContested(schL) : nullptr;
     for (int row = 0; t && row < t->RowCount(); ++row)
-        for (const TCalcColumn* column : t->Def().Columns())
-            if (!t->GetSchItem(row, column->Name())->Text().trimmed().isEmpty()) {
-                rows.push_back(row);
-                break;
-            }
+        if (!t->EmptyRecord(row))
+            rows.push_back(row);
     return rows;
 }
 
