@@ -27,6 +27,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -190,6 +191,9 @@ TEST_F(Form1120SchJPage, The2024LinesAreTypedAndCountInTheirTotals)
     EXPECT_EQ(Bed.ShownAmount(u"SEdit1"), DmCClc->cePg1Payments->AsAmount()) << "line 23 is page 1, line 33";
     for (const auto& [label, edit] : Form1120SchJ_Lines2024)
         EXPECT_FALSE(Bed.Edit(edit)->isReadOnly()) << QString::fromUtf16(edit).toStdString();
+    // The page with the lines filled in, for the eye.
+    if (const QString picture = qEnvironmentVariable("FM1120SCHJ_PNG"); !picture.isEmpty())
+        Bed.Page()->grab().save(picture);
     ExpectRefused({{u"ed8978Cred", u"700", u"7o0", &TDmCClc::ceSchJ8978Cred, u"700", u"5f  Adjustment from Form 8978"},
                    {u"edQEFDeferred", u"300", u"3oo", &TDmCClc::ceSchJQEFDeferred, u"300", u"11b  Deferred tax"}});
 }
