@@ -155,6 +155,23 @@ TEST(CorpRollover, WhatCarriesAndWhatIsCleared)
     EXPECT_EQ(Dm1118->so1118->GetSchItem(0, u"PYTaxSuspended")->Text(), QString());
 }
 
+// The taxes, credits and deferred taxes of Schedule J's 2024 lines are the
+// year's own: the next year starts without them.
+TEST(CorpRollover, ScheduleJsEntriesOfThe2024LinesAreTheYearsOwn)
+{
+    TRollBed bed;
+    TDmCClc& c = bed.C();
+    const std::vector<TCalcElement*> lines = {c.ceSchJ1120LTax, c.ceSchJSec1291Tax, c.ceSchJ8978Tax,
+                                              c.ceSchJSec197Tax, c.ceSchJ4255Ch1Tax, c.ceSchJOthCh1Tax,
+                                              c.ceSchJ8978Cred, c.ceSchJQEFDeferred, c.ceSchJLIFODeferred,
+                                              c.ceSchJCh3Withheld};
+    for (TCalcElement* line : lines)
+        line->SetText(u"125"_s);
+    c.Rollover();
+    for (const TCalcElement* line : lines)
+        EXPECT_EQ(line->Text(), QString()) << line->Name().toStdString();
+}
+
 // A net operating loss the preparer replaced by a figure of their own,
 // with nothing left over, starts the new year without the schedule.
 TEST(CorpRollover, AnOverriddenNolWithNothingLeftClearsTheSchedule)

@@ -62,7 +62,13 @@ QString TDmCClc::CalcTaxComp()
         } else {
             ceSchJ4626Part2->SetText(QString());
         }
-        ceSchJIncomeTax->SetText(AddEm({cePg3JTax, ceSchJ8991Ovr}));
+        // From 2024 the taxes of chapter 1 besides the income tax have
+        // lines of their own (1b to 1z) in the total of line 2.
+        std::vector<const ICalcElement*> chapter1 = {cePg3JTax, ceSchJ8991Ovr};
+        if (year >= 2024)
+            chapter1.insert(chapter1.end(), {ceSchJ1120LTax, ceSchJSec1291Tax, ceSchJ8978Tax, ceSchJSec197Tax,
+                                             ceSchJ4255Ch1Tax, ceSchJOthCh1Tax});
+        ceSchJIncomeTax->SetText(AddEm(chapter1));
         cePg3JSubtot->SetText(AddEm({ceSchJIncomeTax, ceSchJ4626Part2}));
         if (foreign) {
             foreign->ce1118TaxInput->SetText(cePg3JSubtot->Text());
@@ -114,7 +120,11 @@ QString TDmCClc::CalcTaxComp()
     } else {
         cePg3JPriorMinTax->SetText(QString());
     }
-    cePg3JTotCred->SetText(AddEm({ceSchJ1118, cePg3JBusCred, cePg3JPriorMinTax, cePg3JZoneCred, cePg38834}));
+    std::vector<const ICalcElement*> credits = {ceSchJ1118, cePg3JBusCred, cePg3JPriorMinTax, cePg3JZoneCred,
+                                                cePg38834};
+    if (year >= 2024)
+        credits.push_back(ceSchJ8978Cred);
+    cePg3JTotCred->SetText(AddEm(credits));
     cePg3JTaxAfterCred->SetText(Subtract(cePg3JSubtot, cePg3JTotCred, 0));
 
     // Recapture and the other taxes.
@@ -163,7 +173,14 @@ QString TDmCClc::CalcTaxComp()
     cePg3JPHTaxClc->SetText(phTax);
     cePg3JPHTax->SetText(clcOvr(cePg3JPHTaxClc, cePg3JPHCoTax));
 
-    cePg3JTotTax->SetText(AddEm({cePg3JTaxAfterCred, cePg3JPHTax, cePg3JRecapTax}));
+    ceSchJTaxBeforeDeferred->SetText(AddEm({cePg3JTaxAfterCred, cePg3JPHTax, cePg3JRecapTax}));
+    // From 2024 the deferred taxes come off the total (lines 11b and 11c);
+    // they defer no more than the tax there is.
+    if (year >= 2024 && (!ceSchJQEFDeferred->IsEmpty() || !ceSchJLIFODeferred->IsEmpty()))
+        cePg3JTotTax->SetText(
+            Subtract(ceSchJTaxBeforeDeferred->Text(), AddEm({ceSchJQEFDeferred, ceSchJLIFODeferred}), 0));
+    else
+        cePg3JTotTax->SetText(ceSchJTaxBeforeDeferred->Text());
     return cePg3JTotTax->Text();
 }
 
@@ -197,7 +214,10 @@ void TDmCClc::CalcSchJ()
     cePg1OtherCredits->SetText(AddEm({cePg1UndisCGs, cePg1FuelCredit}));
     cePg1TotPaid->SetText(AddEm({cePg1PaymentsSubtot, cePg17004Tax, cePg1UndisCGs, cePg1FuelCredit}));
     ceSchJPayments->SetText(AddEm({cePg1PaymentsSubtot, cePg17004Tax, ceSchJWH}));
-    ceSchJRefundable->SetText(AddEm({cePg1UndisCGs, cePg1FuelCredit, ceSchJOthRefundable}));
+    // The credit for tax withheld under chapter 3 or 4 is line 20c from 2024.
+    ceSchJRefundable->SetText(year >= 2024
+                                  ? AddEm({cePg1UndisCGs, cePg1FuelCredit, ceSchJCh3Withheld, ceSchJOthRefundable})
+                                  : AddEm({cePg1UndisCGs, cePg1FuelCredit, ceSchJOthRefundable}));
 
     // The elective payment of the credits came with 2023; the section 965
     // instalment line left the form after 2020, and an amount typed there

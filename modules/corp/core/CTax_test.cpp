@@ -195,6 +195,71 @@ TEST(CorpTax, Form1118WorldwideIncomeFromTheReturn)
     }
 }
 
+// The lines the 2024 form added to Schedule J count in its totals from 2024
+// only: the taxes of chapter 1 in line 2, the Form 8978 adjustment among the
+// credits of line 6, the deferred taxes off line 11a, and the credit for tax
+// withheld under chapter 3 or 4 among the refundable credits of line 21.
+TEST(CorpTax, TheLinesOfThe2024FormCountFrom2024)
+{
+    struct TCase {
+        int Year;
+        const char16_t *Line2, *Line4, *Line6, *Line11a, *Line12, *Line21, *Line23;
+    };
+    // Tax 21,000 (1a); 1f 100; 1b to 1z 10 + 20 + 30 + 40 + 50 + 60 = 210;
+    // credits 5e 500 and 5f 700; 9z 1,000; 11b 300 and 11c 400; payments 13
+    // 2,000; credits 20b 0, 20c 800 and 20z 90.
+    const TCase cases[] = {
+        {2023, u"21100", u"21100", u"500", u"21600", u"21600", u"90", u"2090"},
+        {2024, u"21310", u"21310", u"1200", u"21110", u"20410", u"890", u"2890"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Year);
+        TTaxReturn r(c.Year);
+        r->cePg1TaxableIncome->SetText(u"100000"_s);
+        r->ceSchJ8991Ovr->SetText(u"100"_s);
+        r->ceSchJ1120LTax->SetText(u"10"_s);
+        r->ceSchJSec1291Tax->SetText(u"20"_s);
+        r->ceSchJ8978Tax->SetText(u"30"_s);
+        r->ceSchJSec197Tax->SetText(u"40"_s);
+        r->ceSchJ4255Ch1Tax->SetText(u"50"_s);
+        r->ceSchJOthCh1Tax->SetText(u"60"_s);
+        r->cePg3JZoneCred->SetText(u"500"_s);
+        r->ceSchJ8978Cred->SetText(u"700"_s);
+        r->cePg3JOther->SetText(u"1000"_s);
+        r->ceSchJQEFDeferred->SetText(u"300"_s);
+        r->ceSchJLIFODeferred->SetText(u"400"_s);
+        r->cePg1PriorOverpayment->SetText(u"2000"_s);
+        r->ceSchJCh3Withheld->SetText(u"800"_s);
+        r->ceSchJOthRefundable->SetText(u"90"_s);
+        r->CalcSchJ();
+        EXPECT_EQ(r->ceSchJIncomeTax->Text(), QString::fromUtf16(c.Line2));
+        EXPECT_EQ(r->cePg3JSubtot->Text(), QString::fromUtf16(c.Line4));
+        EXPECT_EQ(r->cePg3JTotCred->Text(), QString::fromUtf16(c.Line6));
+        EXPECT_EQ(r->ceSchJTaxBeforeDeferred->Text(), QString::fromUtf16(c.Line11a));
+        EXPECT_EQ(r->cePg3JTotTax->Text(), QString::fromUtf16(c.Line12));
+        EXPECT_EQ(r->cePg1Tax->Text(), QString::fromUtf16(c.Line12)) << "line 12 is page 1, line 31";
+        EXPECT_EQ(r->ceSchJRefundable->Text(), QString::fromUtf16(c.Line21));
+        EXPECT_EQ(r->cePg1Payments->Text(), QString::fromUtf16(c.Line23)) << "line 23 is page 1, line 33";
+        // What the preparer typed stays as typed.
+        EXPECT_EQ(r->ceSchJ8978Cred->Text(), u"700"_s);
+        EXPECT_EQ(r->ceSchJCh3Withheld->Text(), u"800"_s);
+    }
+}
+
+// Deferred taxes larger than the tax leave a total tax of nothing, never
+// less; without them line 12 is line 11a.
+TEST(CorpTax, TheDeferredTaxesTakeTheTotalTaxToZeroAtMost)
+{
+    TTaxReturn r(2024);
+    r->cePg1TaxableIncome->SetText(u"10000"_s);  // tax 2,100
+    r->CalcSchJ();
+    EXPECT_EQ(r->cePg3JTotTax->Text(), u"2100"_s);
+    r->ceSchJLIFODeferred->SetText(u"5000"_s);
+    r->CalcSchJ();
+    EXPECT_EQ(r->ceSchJTaxBeforeDeferred->Text(), u"2100"_s);
+    EXPECT_EQ(r->cePg3JTotTax->Text(), u"0"_s);
+}
+
 TEST(CorpTax, CreditsNeverTakeTheTaxBelowZero)
 {
     TTaxReturn r(2024);

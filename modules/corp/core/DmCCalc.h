@@ -279,8 +279,11 @@ public:
         *ceSchJOthRefundable = nullptr, *ceSchJTaxWsLine2 = nullptr, *ceSchJ8697Clc = nullptr,
         *ceSchJ8697 = nullptr, *ceSchJ8866Clc = nullptr, *ceSchJ8866 = nullptr, *ceSchJ1118 = nullptr,
         *ceSchJ4626Part2 = nullptr, *ceSchJ3800Pymt = nullptr,
-        // Schedule J line 2 from 2024: the income tax and the base erosion tax.
-        *ceSchJIncomeTax = nullptr;
+        // Schedule J line 2 from 2024: the taxes of chapter 1, lines 1a to 1z.
+        *ceSchJIncomeTax = nullptr,
+        // Schedule J line 11a from 2024: the total tax before the deferred
+        // taxes of lines 11b and 11c come off it.
+        *ceSchJTaxBeforeDeferred = nullptr;
     TLimboHeader* ioPg4Clc = nullptr;
     TCalcElement *cePg4BadDebtsB = nullptr, *cePg4BadDebtsD = nullptr, *cePg4OtherCurrAssetsB = nullptr,
         *cePg4OtherCurrAssetsD = nullptr, *cePg4OtherInvestmentsB = nullptr, *cePg4OtherInvestmentsD = nullptr,
@@ -424,7 +427,15 @@ public:
         *cePg3JAltMin = nullptr, *ceSchJ965BTaxLiabOvr = nullptr, *cePg3JTotTax = nullptr,
         *ceTAXCOMPAnnualizeTax = nullptr, *cePg3JSubtot = nullptr, *cePg3JZoneCred = nullptr,
         *cePg3J8697Ovr = nullptr, *cePg3J8866Ovr = nullptr, *cePg3JOther = nullptr, *cePg3J8902 = nullptr,
-        *cePg3J8860 = nullptr, *cePg3J8912 = nullptr, *cePg38834 = nullptr, *ceSchJ8991Ovr = nullptr;
+        *cePg3J8860 = nullptr, *cePg3J8912 = nullptr, *cePg38834 = nullptr, *ceSchJ8991Ovr = nullptr,
+        // Entered, the lines the 2024 form added to Schedule J: the taxes of
+        // chapter 1 of lines 1b to 1e, 1g and 1z, the Form 8978 credit of
+        // line 5f, the deferred taxes of lines 11b and 11c and the credit for
+        // the tax withheld under chapter 3 or 4 of line 20c.
+        *ceSchJ1120LTax = nullptr, *ceSchJSec1291Tax = nullptr, *ceSchJ8978Tax = nullptr,
+        *ceSchJSec197Tax = nullptr, *ceSchJ4255Ch1Tax = nullptr, *ceSchJOthCh1Tax = nullptr,
+        *ceSchJ8978Cred = nullptr, *ceSchJQEFDeferred = nullptr, *ceSchJLIFODeferred = nullptr,
+        *ceSchJCh3Withheld = nullptr;
     TEmbeddedSchHeader* ioSchJRefundable = nullptr;  // "SCHJREFUNDABLE$"
     TCalcSchedule* soSchJRefundable = nullptr;
     TSimpleHeader* ioOther1 = nullptr;  // "COTH1SCRN$"

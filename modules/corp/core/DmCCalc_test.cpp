@@ -22,6 +22,12 @@ QStringList TagsOf(const TCalcFile& file)
     return tags;
 }
 
+// The entries of the lines the 2024 form added to Schedule J.
+TCalcElement* TDmCClc::* const DmCClcTree_SchJ2024Lines[] = {
+    &TDmCClc::ceSchJ1120LTax,   &TDmCClc::ceSchJSec1291Tax, &TDmCClc::ceSchJ8978Tax,     &TDmCClc::ceSchJSec197Tax,
+    &TDmCClc::ceSchJ4255Ch1Tax, &TDmCClc::ceSchJOthCh1Tax,  &TDmCClc::ceSchJ8978Cred,    &TDmCClc::ceSchJQEFDeferred,
+    &TDmCClc::ceSchJLIFODeferred, &TDmCClc::ceSchJCh3Withheld};
+
 }  // namespace
 
 TEST(DmCClcTree, RecordsInFileOrderWithTheirTags)
@@ -50,6 +56,9 @@ TEST(DmCClcTree, RecordsInFileOrderWithTheirTags)
     // The prior year's income came last to the general information.
     EXPECT_EQ(dm.ioGen->ChildCount(), 33);
     EXPECT_EQ(dm.ioOther2->ChildCount(), 40);
+    // The lines the 2024 form added to Schedule J came last to the tax
+    // computation.
+    EXPECT_EQ(dm.ioTaxComp->ChildCount(), 45);
     EXPECT_EQ(dm.soM3Part3->Def().Columns().size(), 39u);
 }
 
@@ -66,10 +75,18 @@ TEST(DmCClcTree, FieldsReadBackIntoTheSameElements)
         dm.soNOL->EnsureRow(1);
         dm.soNOL->GetSchItem(1, u"LossCO")->SetText(u"12000"_s);
         dm.ceBill->SetText(u"150"_s);
+        dm.ceSchJ8991Ovr->SetText(u"91"_s);
+        int n = 0;
+        for (TCalcElement* TDmCClc::*line : DmCClcTree_SchJ2024Lines)
+            (dm.*line)->SetText(QString::number(++n));
         bytes = CalcFileBytes::Save(*dm.dfC1120);
     }
     TDmCClc dm;
     CalcFileBytes::Load(*dm.CalcLayer, *dm.dfC1120, bytes, u"test"_s, -1);
+    EXPECT_EQ(dm.ceSchJ8991Ovr->Text(), u"91"_s);
+    int n = 0;
+    for (TCalcElement* TDmCClc::*line : DmCClcTree_SchJ2024Lines)
+        EXPECT_EQ((dm.*line)->Text(), QString::number(++n)) << n;
     EXPECT_EQ(dm.cePg1Name->Text(), u"Harbor Marine Supply Inc"_s);
     EXPECT_EQ(dm.ceGenVoluntaryM3->Text(), u"Y"_s);
     EXPECT_EQ(dm.cePg3KForAt25Coun->Text(), u"CA"_s);

@@ -8,7 +8,6 @@
 #include "host/fedforms/efile/FedXml.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "modules/corp/core/DmCCalc.h"
-#include "modules/corp/core/SchJLines.h"
 #include "modules/corp/module/CDescriptors.h"
 
 using namespace Qt::StringLiterals;
@@ -150,15 +149,17 @@ void TIRS1120SchJ::GenXML()
     Xml1120SchCJWrite(*this, year,
                {
                    {u"IncomeTaxAmt", &D::cePg3JTax},
+                   // From 2024 the taxes of chapter 1 have lines of their own
+                   // and come to a total (line 2) before the minimum tax is added.
+                   {u"Form1120LTaxAmt", &D::ceSchJ1120LTax, 2024},
+                   {u"Section1291Amt", &D::ceSchJSec1291Tax, 2024},
+                   {u"Form8978Amt", &D::ceSchJ8978Tax, 2024},
+                   {u"Section197Amt", &D::ceSchJSec197Tax, 2024},
                    {u"BaseErosionMinimumTaxAmt", &D::cePg3JAltMin, 0, 2022},
                    {u"BaseErosionMinimumTaxAmt", &D::ceSchJ8991Ovr, 2023},
-               });
-    // From 2024 the taxes of chapter 1 come to a total of their own (line 2)
-    // before the minimum tax is added.
-    if (year >= 2024)
-        AddIt(u"TotalIncomeTaxAmt"_s, SchJTotalIncomeTax(c));
-    Xml1120SchCJWrite(*this, year,
-               {
+                   {u"TotalChapter1TaxAmt", &D::ceSchJ4255Ch1Tax, 2024},
+                   {u"OtherChapter1TaxAmt", &D::ceSchJOthCh1Tax, 2024},
+                   {u"TotalIncomeTaxAmt", &D::ceSchJIncomeTax, 2024},
                    {u"CorpAlternativeMinimumTaxAmt", &D::ceSchJ4626Part2, 2023, 9999, u"IRS4626"},
                    {u"IncomeTaxPlusBaseErosionTaxAmt", &D::cePg3JSubtot, 0, 2022},
                    {u"IncmTxBaseErosionTxCAMTSumAmt", &D::cePg3JSubtot, 2023},
@@ -167,6 +168,7 @@ void TIRS1120SchJ::GenXML()
                    {u"CYGenBusinessCreditAllowedAmt", &D::cePg3JBusCred, 0, 9999, u"IRS3800"},
                    {u"CurrentYearMinimumTaxCreditAmt", &D::cePg3JPriorMinTax, 0, 9999, u"IRS8827"},
                    {u"CurrentYearAllowableCreditAmt", &D::cePg3JZoneCred},
+                   {u"Form8978AdjustmentCrAmt", &D::ceSchJ8978Cred, 2024},
                    {u"TotalCreditAmt", &D::cePg3JTotCred},
                    {u"TaxLessCreditsAmt", &D::cePg3JTaxAfterCred},
                    {u"PersonalHoldingCompanyTaxAmt", &D::cePg3JPHTax, 0, 9999, u"IRS1120SchedulePH"},
@@ -182,8 +184,9 @@ void TIRS1120SchJ::GenXML()
                    {u"InterestTaxDueSection453Amt", &D::ceSchJSec453A, 0, 2022},
                    {u"OtherTaxesAmt", &D::cePg3JOther},
                    {u"TotalOtherTaxesAndInterestAmt", &D::cePg3JRecapTax},
-                   // No deferred tax is kept: the total before them is the total.
-                   {u"TotTaxBeforeDefrdTaxesAmt", &D::cePg3JTotTax, 2024},
+                   {u"TotTaxBeforeDefrdTaxesAmt", &D::ceSchJTaxBeforeDeferred, 2024},
+                   {u"DefrdTaxCorpUndistrEarnQEFAmt", &D::ceSchJQEFDeferred, 2024},
+                   {u"DefrdLIFORcptrTaxAmt", &D::ceSchJLIFODeferred, 2024},
                    {u"TotalTaxAmt", &D::cePg3JTotTax},
                    {u"NetSection965TaxLiabPaidAmt", &D::ceSchJ965BTaxLiabOvr, 0, 2020},
                    {u"PriorYearOverpaymentCreditAmt", &D::cePg1PriorOverpayment},
@@ -201,6 +204,7 @@ void TIRS1120SchJ::GenXML()
                    {u"TotalPaymentsAmt", &D::ceSchJPayments},
                    {u"TotalUndistributedLTCapGainAmt", &D::cePg1UndisCGs, 0, 9999, u"IRS2439"},
                    {u"TotalFuelTaxCreditAmt", &D::cePg1FuelCredit, 0, 9999, u"IRS4136"},
+                   {u"TaxWithheldChapter3Or4CrAmt", &D::ceSchJCh3Withheld, 2024},
                    {u"OtherRefundableCreditsAmt", &D::ceSchJOthRefundable, 0, 9999,
                     u"OtherRefundableCreditsSchedule"},
                    {u"TotalRefundableCreditsAmt", &D::ceSchJRefundable},

@@ -91,7 +91,10 @@ TEST_F(Xml1120SchCJ, EveryElementIsOneTheIrsReadsAndOfItsType)
           &TDmCClc::cePg1PriorRefund, &TDmCClc::cePg1PaymentsSubtot, &TDmCClc::cePg17004Tax, &TDmCClc::ceSchJWH,
           &TDmCClc::ceSchJPayments, &TDmCClc::cePg1UndisCGs, &TDmCClc::cePg1FuelCredit,
           &TDmCClc::ceSchJOthRefundable, &TDmCClc::ceSchJRefundable, &TDmCClc::ceSchJ3800Pymt,
-          &TDmCClc::cePg1Payments})
+          &TDmCClc::cePg1Payments, &TDmCClc::ceSchJ1120LTax, &TDmCClc::ceSchJSec1291Tax, &TDmCClc::ceSchJ8978Tax,
+          &TDmCClc::ceSchJSec197Tax, &TDmCClc::ceSchJ4255Ch1Tax, &TDmCClc::ceSchJOthCh1Tax, &TDmCClc::ceSchJIncomeTax,
+          &TDmCClc::ceSchJ8978Cred, &TDmCClc::ceSchJTaxBeforeDeferred, &TDmCClc::ceSchJQEFDeferred,
+          &TDmCClc::ceSchJLIFODeferred, &TDmCClc::ceSchJCh3Withheld})
         (C.*e)->SetText(u"1234"_s);
     C.cePg3JCtrlGrp->SetText(u"Y"_s);
     for (int year : {2022, 2023, 2024}) {
@@ -168,7 +171,17 @@ TEST_F(Xml1120SchCJ, ElementsFollowTheReturnYear)
     Set({{C.cePg2CTotDiv, u"100"}, {C.cePg2CSec965aDiv, u"11"}, {C.cePg3JAltMin, u"21"}, {C.ceSchJ8991Ovr, u"22"},
          {C.cePg3JSubtot, u"23"}, {C.ceSchJSec453A, u"31"}, {C.ceSchJSec453, u"32"}, {C.ceSchJ965BPaidOvr, u"41"},
          {C.ceSchJ3800Pymt, u"42"}, {C.cePg3JCtrlGrp, u"Y"}, {C.ceSchJ4626Part2, u"43"}, {C.cePg3JTax, u"1000"},
-         {C.cePg3J4255, u"44"}, {C.cePg3JTotTax, u"45"}, {C.cePg1PaymentsSubtot, u"46"}});
+         {C.cePg3J4255, u"44"}, {C.cePg3JTotTax, u"45"}, {C.cePg1PaymentsSubtot, u"46"},
+         {C.ceSchJTaxBeforeDeferred, u"47"}, {C.ceSchJIncomeTax, u"1022"}, {C.ceSchJ1120LTax, u"51"},
+         {C.ceSchJSec1291Tax, u"52"}, {C.ceSchJ8978Tax, u"53"}, {C.ceSchJSec197Tax, u"54"},
+         {C.ceSchJ4255Ch1Tax, u"55"}, {C.ceSchJOthCh1Tax, u"56"}, {C.ceSchJ8978Cred, u"57"},
+         {C.ceSchJQEFDeferred, u"58"}, {C.ceSchJLIFODeferred, u"59"}, {C.ceSchJCh3Withheld, u"60"}});
+    // The lines the 2024 form added, under their names of 2024.
+    const QStringList lines2024 = {
+        u"J:Form1120LTaxAmt=51"_s,          u"J:Section1291Amt=52"_s,      u"J:Form8978Amt=53"_s,
+        u"J:Section197Amt=54"_s,            u"J:TotalChapter1TaxAmt=55"_s, u"J:OtherChapter1TaxAmt=56"_s,
+        u"J:Form8978AdjustmentCrAmt=57"_s,  u"J:DefrdTaxCorpUndistrEarnQEFAmt=58"_s,
+        u"J:DefrdLIFORcptrTaxAmt=59"_s,     u"J:TaxWithheldChapter3Or4CrAmt=60"_s};
     struct Case {
         int Year;
         QStringList Written, NotWritten;
@@ -189,13 +202,16 @@ TEST_F(Xml1120SchCJ, ElementsFollowTheReturnYear)
           u"J:IncmTxBaseErosionTxCAMTSumAmt=23"_s, u"J:InterestTaxDueSection453AcAmt=31"_s,
           u"J:InterestTaxDueSection453IAmt=32"_s, u"J:ElectivePaymentAmt=42"_s, u"J:BalanceAmt=46"_s,
           u"J:TotalIncreaseInTaxAmt=44"_s},
-         {u"J:MemberOfControlledGroupInd=X"_s, u"J:InterestTaxDueSection453Amt=31"_s,
-          u"J:IncomeTaxPlusBaseErosionTaxAmt=23"_s, u"J:TotalIncomeTaxAmt=1022"_s,
-          u"J:TotalNonChapter1TaxAmt=44"_s, u"J:TotTaxBeforeDefrdTaxesAmt=45"_s}},
+         QStringList{u"J:MemberOfControlledGroupInd=X"_s, u"J:InterestTaxDueSection453Amt=31"_s,
+                     u"J:IncomeTaxPlusBaseErosionTaxAmt=23"_s, u"J:TotalIncomeTaxAmt=1022"_s,
+                     u"J:TotalNonChapter1TaxAmt=44"_s, u"J:TotTaxBeforeDefrdTaxesAmt=47"_s} +
+             lines2024},
         {2024,
-         {u"J:BaseErosionMinimumTaxAmt=22"_s, u"J:TotalIncomeTaxAmt=1022"_s, u"J:CorpAlternativeMinimumTaxAmt=43"_s,
-          u"J:IncmTxBaseErosionTxCAMTSumAmt=23"_s, u"J:TotalNonChapter1TaxAmt=44"_s,
-          u"J:TotTaxBeforeDefrdTaxesAmt=45"_s, u"J:TotalTaxAmt=45"_s, u"J:ElectivePaymentAmt=42"_s},
+         QStringList{u"J:BaseErosionMinimumTaxAmt=22"_s, u"J:TotalIncomeTaxAmt=1022"_s,
+                     u"J:CorpAlternativeMinimumTaxAmt=43"_s, u"J:IncmTxBaseErosionTxCAMTSumAmt=23"_s,
+                     u"J:TotalNonChapter1TaxAmt=44"_s, u"J:TotTaxBeforeDefrdTaxesAmt=47"_s, u"J:TotalTaxAmt=45"_s,
+                     u"J:ElectivePaymentAmt=42"_s} +
+             lines2024,
          {u"J:BalanceAmt=46"_s, u"J:TotalIncreaseInTaxAmt=44"_s, u"J:MemberOfControlledGroupInd=X"_s}},
     };
     for (const Case& k : cases) {

@@ -90,8 +90,23 @@ TFm1120SchJ::TFm1120SchJ(QWidget* parent, int layout) : TPageForm(parent), FLayo
         // The captions of the lines the 2024 form renumbered are the return year's (set at page turn).
         part1.push_back(Row(u"1  Income tax"_s, {SchJ_Shown(u"SEdit5"_s, u"cePg3JTax"_s), annualize, schOButton})
                             .Named(u"lbJIncomeTax"_s));
+        // The taxes of chapter 1 the 2024 form added (shown from 2024 only).
+        part1.push_back(Row(u"1b  Tax from Form 1120-L (see instructions)"_s,
+                            {SchJ_Entry(u"ed1120L"_s, u"ceSchJ1120LTax"_s)})
+                            .Named(u"lbJ1b"_s));
+        part1.push_back(Row(u"1c  Section 1291 tax from Form 8621"_s, {SchJ_Entry(u"ed1291"_s, u"ceSchJSec1291Tax"_s)})
+                            .Named(u"lbJ1c"_s));
+        part1.push_back(Row(u"1d  Tax adjustment from Form 8978"_s, {SchJ_Entry(u"ed8978Tax"_s, u"ceSchJ8978Tax"_s)})
+                            .Named(u"lbJ1d"_s));
+        part1.push_back(Row(u"1e  Additional tax under section 197(f)"_s, {SchJ_Entry(u"ed197f"_s, u"ceSchJSec197Tax"_s)})
+                            .Named(u"lbJ1e"_s));
         part1.push_back(Row(u"2  Base erosion minimum tax (Form 8991)"_s, {SchJ_Entry(u"SEdit16"_s, u"ceSchJ8991Ovr"_s)})
                             .Named(u"lbJ8991"_s));
+        part1.push_back(Row(u"1g  Amount from Form 4255, Part I, line 3, column (q)"_s,
+                            {SchJ_Entry(u"ed4255q"_s, u"ceSchJ4255Ch1Tax"_s)})
+                            .Named(u"lbJ1g"_s));
+        part1.push_back(Row(u"1z  Other chapter 1 tax"_s, {SchJ_Entry(u"edOthCh1"_s, u"ceSchJOthCh1Tax"_s)})
+                            .Named(u"lbJ1z"_s));
         part1.push_back(Row(u"2  Total income tax. Add lines 1a through 1z"_s,
                             {SchJ_Shown(u"edTotIncomeTax"_s, u"ceSchJIncomeTax"_s)})
                             .Named(u"lbJTotIncomeTax"_s));
@@ -113,6 +128,9 @@ TFm1120SchJ::TFm1120SchJ(QWidget* parent, int layout) : TPageForm(parent), FLayo
                              .Detail(u"SpeedButton3"_s)
                              .EnterDetail([this](TSEdit*) { SpeedButton3Click(); })}));
     part1.push_back(Row(u"5e  Bond credits from Form 8912"_s, {SchJ_Entry(u"SEdit18"_s, u"cePg3JZoneCred"_s)}));
+    if (v23)
+        part1.push_back(Row(u"5f  Adjustment from Form 8978"_s, {SchJ_Entry(u"ed8978Cred"_s, u"ceSchJ8978Cred"_s)})
+                            .Named(u"lbJ5f"_s));
     part1.push_back(Row(u"6  Total credits. Add lines 5a through 5e"_s, {SchJ_Shown(u"SEdit11"_s, u"cePg3JTotCred"_s)})
                         .Named(u"lbJLine6"_s));
     part1.push_back(Row(u"7  Subtract line 6 from line 4"_s, {SchJ_Shown(u"SEdit12"_s, u"cePg3JTaxAfterCred"_s)}));
@@ -153,11 +171,18 @@ TFm1120SchJ::TFm1120SchJ(QWidget* parent, int layout) : TPageForm(parent), FLayo
         part1.push_back(Row(u"9z  Other (see instructions - attach statement)"_s, {SchJ_Entry(u"SEdit33"_s, u"cePg3JOther"_s)}));
     }
     part1.push_back(Row(u"10  Total. Add lines 9a through 9z"_s, {SchJ_Shown(u"SEdit19"_s, u"cePg3JRecapTax"_s)}));
-    if (v23)
-        // No deferred tax is kept: the total before them is the total tax.
+    if (v23) {
         part1.push_back(Row(u"11a  Total tax before deferred taxes. Add lines 7, 8, and 10"_s,
-                            {SchJ_Shown(u"edTaxBeforeDeferred"_s, u"cePg3JTotTax"_s)})
+                            {SchJ_Shown(u"edTaxBeforeDeferred"_s, u"ceSchJTaxBeforeDeferred"_s)})
                             .Named(u"lbJLine11a"_s));
+        part1.push_back(
+            Row(u"11b  Deferred tax on the corporation's share of undistributed earnings of a qualified electing fund"_s,
+                {SchJ_Entry(u"edQEFDeferred"_s, u"ceSchJQEFDeferred"_s)})
+                .Named(u"lbJ11b"_s));
+        part1.push_back(Row(u"11c  Deferred LIFO recapture tax (section 1363(d))"_s,
+                            {SchJ_Entry(u"edLIFODeferred"_s, u"ceSchJLIFODeferred"_s)})
+                            .Named(u"lbJ11c"_s));
+    }
     part1.push_back(Row(u"11  Total tax. Add lines 7, 8, and 10. Enter here and on page 1, line 31"_s,
                         {SchJ_Shown(u"SEdit24"_s, u"cePg3JTotTax"_s)})
                         .Named(u"lbJTotalTax"_s));
@@ -195,6 +220,11 @@ TFm1120SchJ::TFm1120SchJ(QWidget* parent, int layout) : TPageForm(parent), FLayo
                                                            page, &TCDescriptors::Input4136)}));
     part2.push_back(Row(u"20c  Reserved"_s, {Amount(u"SEdit2"_s).Chars(kCorpAmountChars).Display().Disabled()})
                         .Named(u"lb8827R"_s));
+    if (v23)
+        part2.push_back(
+            Row(u"20c  Credit for tax withheld under chapter 3 or 4 from Form 1042-S, Form 8805, or Form 8288"_s,
+                {SchJ_Entry(u"edCh3Withheld"_s, u"ceSchJCh3Withheld"_s)})
+                .Named(u"lbJ20c"_s));
     part2.push_back(Row(u"20d  Other (attach statement - see instructions)"_s,
                         {SchJ_Shown(u"SEdit30"_s, u"ceSchJOthRefundable"_s)
                              .Detail(u"SpeedButton5"_s)
@@ -276,8 +306,9 @@ void TFm1120SchJ::PageTurn(QObject* sender)
 
 void TFm1120SchJ::ShowLinesOfYear(int year)
 {
-    // From 2024 the form splits the income tax into lines 1a to 1z and takes
-    // the deferred taxes off a line 11a; the figures are the same.
+    // From 2024 the form splits the taxes of chapter 1 into lines 1a to 1z,
+    // takes the deferred taxes of lines 11b and 11c off line 11a, and names
+    // a credit on line 20c; those lines count from 2024 only.
     const bool from2024 = year >= 2024;
     const std::pair<const char16_t*, std::pair<const char16_t*, const char16_t*>> captions[] = {
         {u"lbJIncomeTax", {u"1  Income tax", u"1a  Income tax"}},
@@ -300,10 +331,13 @@ void TFm1120SchJ::ShowLinesOfYear(int year)
     for (const auto& [name, caption] : captions)
         if (auto* label = FindControl<QLabel>(this, QString::fromUtf16(name)))
             label->setText(QString::fromUtf16(from2024 ? caption.second : caption.first));
-    for (QWidget* control : FindControls(this, {u"lbJTotIncomeTax", u"edTotIncomeTax", u"lbJLine11a", u"edTaxBeforeDeferred"}))
+    for (QWidget* control :
+         FindControls(this, {u"lbJTotIncomeTax", u"edTotIncomeTax", u"lbJLine11a", u"edTaxBeforeDeferred", u"lbJ1b",
+                             u"ed1120L", u"lbJ1c", u"ed1291", u"lbJ1d", u"ed8978Tax", u"lbJ1e", u"ed197f", u"lbJ1g",
+                             u"ed4255q", u"lbJ1z", u"edOthCh1", u"lbJ5f", u"ed8978Cred", u"lbJ11b", u"edQEFDeferred",
+                             u"lbJ11c", u"edLIFODeferred", u"lbJ20c", u"edCh3Withheld"}))
         ControlVisible(control, from2024);
-    // Line 16 is no subtotal from 2024, and line 20c names a credit the
-    // return keeps no figure of.
+    // Line 16 is no subtotal from 2024, and line 20c is no longer reserved.
     for (QWidget* control : FindControls(this, {u"SEdit20", u"lb8827R", u"SEdit2"}))
         ControlVisible(control, !from2024);
 }

@@ -27,11 +27,19 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The rows of the lines the 2024 form added: their captions and entries.
+const std::pair<const char16_t*, const char16_t*> Form1120SchJ_Lines2024[] = {
+    {u"lbJ1b", u"ed1120L"},        {u"lbJ1c", u"ed1291"},          {u"lbJ1d", u"ed8978Tax"},
+    {u"lbJ1e", u"ed197f"},         {u"lbJ1g", u"ed4255q"},         {u"lbJ1z", u"edOthCh1"},
+    {u"lbJ5f", u"ed8978Cred"},     {u"lbJ11b", u"edQEFDeferred"}, {u"lbJ11c", u"edLIFODeferred"},
+    {u"lbJ20c", u"edCh3Withheld"}};
 
 class Form1120SchJPage : public TCorpYearPageTest {
 protected:
@@ -87,6 +95,18 @@ TEST_F(Form1120SchJPage, TheLinesAreTheReturnYearsForm)
         {2024, u"lbJLine19", u"19  Total payments. Combine lines 13 through 18"},
         {2024, u"lbJLine20Other", u"20z  Other (attach statement - see instructions)"},
         {2024, u"lbJLine21", u"21  Total credits. Add lines 20a through 20z"},
+        {2024, u"lbJ1b", u"1b  Tax from Form 1120-L (see instructions)"},
+        {2024, u"lbJ1c", u"1c  Section 1291 tax from Form 8621"},
+        {2024, u"lbJ1d", u"1d  Tax adjustment from Form 8978"},
+        {2024, u"lbJ1e", u"1e  Additional tax under section 197(f)"},
+        {2024, u"lbJ1g", u"1g  Amount from Form 4255, Part I, line 3, column (q)"},
+        {2024, u"lbJ1z", u"1z  Other chapter 1 tax"},
+        {2024, u"lbJ5f", u"5f  Adjustment from Form 8978"},
+        {2024, u"lbJ11b",
+         u"11b  Deferred tax on the corporation's share of undistributed earnings of a qualified electing fund"},
+        {2024, u"lbJ11c", u"11c  Deferred LIFO recapture tax (section 1363(d))"},
+        {2024, u"lbJ20c",
+         u"20c  Credit for tax withheld under chapter 3 or 4 from Form 1042-S, Form 8805, or Form 8288"},
     };
     int turned = 0;
     for (const auto& c : cases) {
@@ -97,6 +117,9 @@ TEST_F(Form1120SchJPage, TheLinesAreTheReturnYearsForm)
             const bool from2024 = c.Year >= 2024;
             for (const char16_t* name : {u"lbJTotIncomeTax", u"edTotIncomeTax", u"lbJLine11a", u"edTaxBeforeDeferred"})
                 EXPECT_EQ(Bed.Shown(name), from2024) << QString::fromUtf16(name).toStdString();
+            for (const auto& [label, edit] : Form1120SchJ_Lines2024)
+                for (const char16_t* name : {label, edit})
+                    EXPECT_EQ(Bed.Shown(name), from2024) << QString::fromUtf16(name).toStdString();
             for (const char16_t* name : {u"SEdit20", u"lb8827R", u"SEdit2"})
                 EXPECT_EQ(Bed.Shown(name), !from2024) << QString::fromUtf16(name).toStdString();
             if (from2024) {
@@ -130,6 +153,49 @@ TEST_F(Form1120SchJPage, EntriesLandAndTheTotalTaxIsPage1sTax)
     EXPECT_EQ(Bed.ShownAmount(u"SEdit24"), DmCClc->cePg1Tax->AsAmount()) << "line 11 is page 1, line 31";
     EXPECT_EQ(DmCClc->cePg1Payments->AsAmount(), payments + 2000);
     EXPECT_EQ(Bed.ShownAmount(u"SEdit1"), DmCClc->cePg1Payments->AsAmount()) << "line 23 is page 1, line 33";
+}
+
+// The 2024 form's new lines take the preparer's figures, each where the
+// form sums it: the taxes of chapter 1 in line 2 and on to line 4, the Form
+// 8978 adjustment in the credits of line 6, the deferred taxes off line 11a,
+// the chapter 3 or 4 credit in line 21; the total tax is page 1's tax and
+// the payments and credits page 1's line 33.
+TEST_F(Form1120SchJPage, The2024LinesAreTypedAndCountInTheirTotals)
+{
+    ASSERT_NE(TurnIn(2024), nullptr);
+    const qint64 incomeTax = Bed.ShownAmount(u"edTotIncomeTax");
+    const qint64 line4 = Bed.ShownAmount(u"SEdit17");
+    const qint64 credits = Bed.ShownAmount(u"SEdit11");
+    const qint64 refundable = Bed.ShownAmount(u"SEdit31");
+    const qint64 payments = DmCClc->cePg1Payments->AsAmount();
+    ASSERT_GT(DmCClc->cePg3JTaxAfterCred->AsAmount(), 10000) << "the marina owes tax to take a credit from";
+    Bed.ExpectEntriesLand({
+        {u"ed1120L", u"10", &TDmCClc::ceSchJ1120LTax, u"10"},
+        {u"ed1291", u"20", &TDmCClc::ceSchJSec1291Tax, u"20"},
+        {u"ed8978Tax", u"30", &TDmCClc::ceSchJ8978Tax, u"30"},
+        {u"ed197f", u"40", &TDmCClc::ceSchJSec197Tax, u"40"},
+        {u"ed4255q", u"50", &TDmCClc::ceSchJ4255Ch1Tax, u"50"},
+        {u"edOthCh1", u"1,060", &TDmCClc::ceSchJOthCh1Tax, u"1060"},
+        {u"ed8978Cred", u"700", &TDmCClc::ceSchJ8978Cred, u"700"},
+        {u"edQEFDeferred", u"300", &TDmCClc::ceSchJQEFDeferred, u"300"},
+        {u"edLIFODeferred", u"400", &TDmCClc::ceSchJLIFODeferred, u"400"},
+        {u"edCh3Withheld", u"2,800", &TDmCClc::ceSchJCh3Withheld, u"2800"},
+    });
+    EXPECT_EQ(Bed.ShownAmount(u"edTotIncomeTax"), incomeTax + 1210);
+    EXPECT_EQ(Bed.ShownAmount(u"SEdit17"), line4 + 1210);
+    EXPECT_EQ(Bed.ShownAmount(u"SEdit11"), credits + 700);
+    EXPECT_EQ(Bed.ShownAmount(u"SEdit24"), Bed.ShownAmount(u"edTaxBeforeDeferred") - 700) << "line 12";
+    EXPECT_EQ(Bed.ShownAmount(u"SEdit24"), DmCClc->cePg1Tax->AsAmount()) << "line 12 is page 1, line 31";
+    EXPECT_EQ(Bed.ShownAmount(u"SEdit31"), refundable + 2800);
+    EXPECT_EQ(DmCClc->cePg1Payments->AsAmount(), payments + 2800);
+    EXPECT_EQ(Bed.ShownAmount(u"SEdit1"), DmCClc->cePg1Payments->AsAmount()) << "line 23 is page 1, line 33";
+    for (const auto& [label, edit] : Form1120SchJ_Lines2024)
+        EXPECT_FALSE(Bed.Edit(edit)->isReadOnly()) << QString::fromUtf16(edit).toStdString();
+    // The page with the lines filled in, for the eye.
+    if (const QString picture = qEnvironmentVariable("FM1120SCHJ_PNG"); !picture.isEmpty())
+        Bed.Page()->grab().save(picture);
+    ExpectRefused({{u"ed8978Cred", u"700", u"7o0", &TDmCClc::ceSchJ8978Cred, u"700", u"5f  Adjustment from Form 8978"},
+                   {u"edQEFDeferred", u"300", u"3oo", &TDmCClc::ceSchJQEFDeferred, u"300", u"11b  Deferred tax"}});
 }
 
 TEST_F(Form1120SchJPage, WhatTheReturnFiguresIsShownNeverTyped)

@@ -2,8 +2,8 @@
 // column, the totals at the right. Before 2023 the controlled group's box
 // and the section 965 lines; 2023 adds the base erosion tax and the
 // corporate minimum tax to the income tax on lines 1 to 4; from 2024 the
-// income tax and the base erosion tax are parts of the total income tax of
-// line 2, and the deferred taxes come off the total tax.
+// taxes of chapter 1 (lines 1a to 1z) make the total income tax of line 2,
+// and the deferred taxes of lines 11b and 11c come off the total tax.
 #include "modules/corp/print/CzPages.h"
 
 #include "modules/corp/pages/CorpPageDefs.h"
@@ -33,9 +33,15 @@ void CzPage::ScheduleJ(TPrintPageForm& page, int formYear)
 
     l.Part(u"Part I"_s, u"Tax Computation"_s);
     if (from2024) {
-        inner(u"1a", u"Income tax. See instructions", Calc(u"cePg3JTax"));
+        inner(u"1a", u"Income tax (see instructions)", Calc(u"cePg3JTax"));
+        inner(u"b", u"Tax from Form 1120-L (see instructions)", Calc(u"ceSchJ1120LTax"));
+        inner(u"c", u"Section 1291 tax from Form 8621", Calc(u"ceSchJSec1291Tax"));
+        inner(u"d", u"Tax adjustment from Form 8978", Calc(u"ceSchJ8978Tax"));
+        inner(u"e", u"Additional tax under section 197(f)", Calc(u"ceSchJSec197Tax"));
         inner(u"f", u"Base erosion minimum tax from Form 8991", Calc(u"ceSchJ8991Ovr"));
-        outer(u"2", u"Total income tax. Add lines 1a through 1z", Slot(1));
+        inner(u"g", u"Amount from Form 4255, Part I, line 3, column (q)", Calc(u"ceSchJ4255Ch1Tax"));
+        inner(u"z", u"Other chapter 1 tax", Calc(u"ceSchJOthCh1Tax"));
+        outer(u"2", u"Total income tax. Add lines 1a through 1z", Calc(u"ceSchJIncomeTax"));
         // The minimum tax of Form 4626 is what line 4 adds in from 2023.
         outer(u"3", u"Corporate alternative minimum tax from Form 4626, Part II, line 13 (attach Form 4626)",
               Calc(u"ceSchJ4626Part2"));
@@ -61,6 +67,8 @@ void CzPage::ScheduleJ(TPrintPageForm& page, int formYear)
     inner(u"c", u"General business credit (attach Form 3800)", Calc(u"cePg3JBusCred"));
     inner(u"d", u"Credit for prior year minimum tax (attach Form 8827)", Calc(u"cePg3JPriorMinTax"));
     inner(u"e", u"Bond credits from Form 8912", Calc(u"cePg3JZoneCred"));
+    if (from2024)
+        inner(u"f", u"Adjustment from Form 8978", Calc(u"ceSchJ8978Cred"));
     outer(u"6", from2024 ? u"Total credits. Add lines 5a through 5f" : u"Total credits. Add lines 5a through 5e",
           Calc(u"cePg3JTotCred"));
     outer(u"7", u"Subtract line 6 from line 4", Calc(u"cePg3JTaxAfterCred"));
@@ -84,8 +92,10 @@ void CzPage::ScheduleJ(TPrintPageForm& page, int formYear)
         outer(u"10", u"Total. Add lines 9a through 9g", Calc(u"cePg3JRecapTax"));
     }
     if (from2024) {
-        // No deferred tax is kept, so the total before them is the total tax.
-        inner(u"11a", u"Total tax before deferred taxes. Add lines 7, 8, and 10", Calc(u"cePg3JTotTax"));
+        inner(u"11a", u"Total tax before deferred taxes. Add lines 7, 8, and 10", Calc(u"ceSchJTaxBeforeDeferred"));
+        inner(u"b", u"Deferred tax on the corporation's share of undistributed earnings of a qualified electing fund",
+              Calc(u"ceSchJQEFDeferred"));
+        inner(u"c", u"Deferred LIFO recapture tax (section 1363(d))", Calc(u"ceSchJLIFODeferred"));
         outer(u"12",
               u"Total tax. Subtract the sum of lines 11b and 11c from line 11a. Enter here and on page 1, line 31",
               Calc(u"cePg3JTotTax"));
@@ -108,8 +118,10 @@ void CzPage::ScheduleJ(TPrintPageForm& page, int formYear)
           Calc(u"ceSchJPayments"));
     inner(u"20a", u"Refundable credits from: Form 2439", Calc(u"cePg1UndisCGs"));
     inner(u"b", u"Form 4136", Calc(u"cePg1FuelCredit"));
-    // Line 20c was the form's reserve before 2023; the return holds no
-    // figure for the credits it has named since.
+    // Line 20c was the form's reserve before 2024.
+    if (from2024)
+        inner(u"c", u"Credit for tax withheld under chapter 3 or 4 from Form 1042-S, Form 8805, or Form 8288",
+              Calc(u"ceSchJCh3Withheld"));
     inner(from2023 ? u"z" : u"d", u"Other (attach statement - see instructions)", Calc(u"ceSchJOthRefundable"));
     outer(u"21", from2023 ? u"Total credits. Add lines 20a through 20z" : u"Total credits. Add lines 20a through 20d",
           Calc(u"ceSchJRefundable"));

@@ -65,7 +65,7 @@ TEST_F(Cz1120PagesLayout, EachPageIsRegisteredAndReadsWhatItsFormAsks)
     };
     const Case cases[] = {
         {u"TFmCz11202_18", u"1120 pg2", u"2023", 42, 0},  {u"TFmCz11203_20", u"1120 pg3", u"2022", 36, 0},
-        {u"TFmCz11203_23", u"1120 pg3", u"2023", 36, 0},  {u"TFmCz11203_24", u"1120 pg3", u"2024", 36, 1},
+        {u"TFmCz11203_23", u"1120 pg3", u"2023", 36, 0},  {u"TFmCz11203_24", u"1120 pg3", u"2024", 47, 0},
         {u"TFmCz11204_18", u"1120 pg4", u"2023", 26, 30},
         {u"TFmCz11205_19", u"1120 pg5", u"2022", 21, 16}, {u"TFmCz11205_23", u"1120 pg5", u"2023", 35, 20},
         {u"TFmCz11206", u"1120 pg6", u"2023", 77, 35},    {u"TFmCzSchB", u"1120 Sch B", u"2021", 24, 0},
@@ -114,12 +114,19 @@ TEST_F(Cz1120PagesLayout, ScheduleJPrintsTheLinesOfItsYearsForm)
           u"Combine lines 13, 14, and 15"_s, u"Total payments. Add lines 16, 17, and 18"_s},
          {u"Total income tax. Add lines 1a through 1z"_s, u"Add lines 2 and 3"_s,
           u"Total tax before deferred taxes. Add lines 7, 8, and 10"_s,
-          u"Total payments. Combine lines 13 through 18"_s}},
+          u"Total payments. Combine lines 13 through 18"_s, u"Tax from Form 1120-L"_s, u"Other chapter 1 tax"_s,
+          u"Adjustment from Form 8978"_s, u"Deferred LIFO recapture tax"_s, u"Credit for tax withheld under chapter 3"_s}},
         {u"TFmCz11203_24",
          {u"Total income tax. Add lines 1a through 1z"_s, u"Add lines 2 and 3"_s,
           u"Amount from Form 4255, Part I, line 3, column (r)"_s,
           u"Total tax before deferred taxes. Add lines 7, 8, and 10"_s,
-          u"Total payments. Combine lines 13 through 18"_s},
+          u"Total payments. Combine lines 13 through 18"_s, u"Tax from Form 1120-L (see instructions)"_s,
+          u"Section 1291 tax from Form 8621"_s, u"Tax adjustment from Form 8978"_s,
+          u"Additional tax under section 197(f)"_s, u"Amount from Form 4255, Part I, line 3, column (q)"_s,
+          u"Other chapter 1 tax"_s, u"Adjustment from Form 8978"_s,
+          u"Deferred tax on the corporation's share of undistributed earnings of a qualified electing fund"_s,
+          u"Deferred LIFO recapture tax (section 1363(d))"_s,
+          u"Credit for tax withheld under chapter 3 or 4 from Form 1042-S, Form 8805, or Form 8288"_s},
          {u"Add lines 1, 2, and 3"_s, u"Combine lines 13, 14, and 15"_s,
           u"Total tax. Add lines 7, 8, and 10. Enter here and on page 1, line 31"_s}},
     };
@@ -235,11 +242,24 @@ TEST_F(Cz1120PagesOfficialMap, EachValueIsInTheFieldOfItsLine)
         {u"TFmCz11202_18", u"dmCClc.cePg2CTotDiv", 0, u"Row: 23. Total dividends"},
         {u"TFmCz11202_18", u"dmCClc.cePg2CDedTot", 0, u"Row: 24. Total special deductions"},
         {u"TFmCz11203_24", u"dmCClc.cePg3JTax", 0, u"1a. Inc"},
+        {u"TFmCz11203_24", u"dmCClc.ceSchJ1120LTax", 0, u"1b. Tax from Form 1120-L"},
+        {u"TFmCz11203_24", u"dmCClc.ceSchJSec1291Tax", 0, u"1c. Section 1291 tax"},
+        {u"TFmCz11203_24", u"dmCClc.ceSchJ8978Tax", 0, u"1d. Tax adjustment from Form 8978"},
+        {u"TFmCz11203_24", u"dmCClc.ceSchJSec197Tax", 0, u"1e. Additional tax under section 197(f)"},
         {u"TFmCz11203_24", u"dmCClc.ceSchJ8991Ovr", 0, u"1f. Base erosion"},
-        {u"TFmCz11203_24", u"1", 0, u"2. Total income tax."},
+        {u"TFmCz11203_24", u"dmCClc.ceSchJ4255Ch1Tax", 0, u"1g. Amount from Form 4255"},
+        {u"TFmCz11203_24", u"dmCClc.ceSchJOthCh1Tax", 0, u"1z. Other chapter 1 tax"},
+        {u"TFmCz11203_24", u"dmCClc.ceSchJIncomeTax", 0, u"2. Total income tax."},
+        {u"TFmCz11203_24", u"dmCClc.ceSchJ8978Cred", 0, u"5f. Adjustment from Form 8978"},
+        {u"TFmCz11203_24", u"dmCClc.cePg3JTotCred", 0, u"6. Total credits."},
+        {u"TFmCz11203_24", u"dmCClc.ceSchJTaxBeforeDeferred", 0, u"11a. Total tax before deferred taxes."},
+        {u"TFmCz11203_24", u"dmCClc.ceSchJQEFDeferred", 0, u"11b. Deferred tax"},
+        {u"TFmCz11203_24", u"dmCClc.ceSchJLIFODeferred", 0, u"11c. Deferred L I F O"},
+        {u"TFmCz11203_24", u"dmCClc.ceSchJCh3Withheld", 0, u"20c. Credit for tax withheld under chapter 3 or 4"},
+        {u"TFmCz11203_24", u"dmCClc.ceSchJOthRefundable", 0, u"20z. Other"},
         {u"TFmCz11203_24", u"dmCClc.ceSchJ4626Part2", 0, u"3. Corporate alternative minimum tax"},
         {u"TFmCz11203_24", u"dmCClc.cePg3JZoneCred", 0, u"5e. Bond credits"},
-        {u"TFmCz11203_24", u"dmCClc.cePg3JTotTax", 1, u"12. Total tax."},
+        {u"TFmCz11203_24", u"dmCClc.cePg3JTotTax", 0, u"12. Total tax."},
         {u"TFmCz11203_24", u"dmCClc.cePg1PriorRefund", 0, u"15."},
         {u"TFmCz11203_24", u"dmCClc.ceSchJ3800Pymt", 0, u"22. Elective payment"},
         {u"TFmCz11203_24", u"dmCClc.cePg1Payments", 0, u"23. Total payments and credits."},
@@ -311,6 +331,9 @@ TEST_F(Cz1120PagesOfficialMap, TheDemoCorporationsPagesPrintEachValueInItsBox)
     c.cePg3TotRec->SetBoolean(true);
     c.cePg3CashDist->SetText(u"40000"_s);
     c.cePg3PropDist->SetText(u"2500"_s);
+    c.ceSchJ1120LTax->SetText(u"1234"_s);
+    c.ceSchJLIFODeferred->SetText(u"910"_s);
+    c.ceSchJCh3Withheld->SetText(u"5678"_s);
 
     QTemporaryDir dir;
     TPrintSettings saved = PrintSettings();
@@ -322,7 +345,10 @@ TEST_F(Cz1120PagesOfficialMap, TheDemoCorporationsPagesPrintEachValueInItsBox)
     } pages[] = {
         {u"TFmCz11203_24", &TCzPrint::PrintPg3Print,
          {{u"dmCClc.cePg3JTax"_s, FormatAmount(c.cePg3JTax->AsAmount())},
-          {Cz1120PgTest_Slot(1), FormatAmount(c.cePg3JTax->AsAmount() + c.ceSchJ8991Ovr->AsAmount())},
+          {u"dmCClc.ceSchJIncomeTax"_s, FormatAmount(c.ceSchJIncomeTax->AsAmount())},
+          {u"dmCClc.ceSchJ1120LTax"_s, u"1,234"_s},
+          {u"dmCClc.ceSchJLIFODeferred"_s, u"910"_s},
+          {u"dmCClc.ceSchJCh3Withheld"_s, u"5,678"_s},
           {u"dmCClc.ceHeader"_s, c.ceHeader->Text().simplified()}}},
         {u"TFmCz11204_18", &TCzPrint::PrintPg4Print,
          {{u"dmCClc.cePg3BusActivity"_s, c.cePg3BusActivity->Text()},
@@ -354,7 +380,9 @@ TEST_F(Cz1120PagesOfficialMap, TheDemoCorporationsPagesPrintEachValueInItsBox)
         for (const auto& [calc, shown] : p.Shown) {
             SCOPED_TRACE(calc.toStdString());
             ASSERT_FALSE(shown.isEmpty());
-            const TOfficialField* field = official->FieldOf(Cz1120PgTest_ElementsOf(*page, calc).front()->objectName());
+            const std::vector<const TQoElement*> elements = Cz1120PgTest_ElementsOf(*page, calc);
+            ASSERT_FALSE(elements.empty()) << "the page prints it";
+            const TOfficialField* field = official->FieldOf(elements.front()->objectName());
             ASSERT_TRUE(field);
             EXPECT_EQ(WordsInBox(text.Words, 1, field->Box), shown);
             EXPECT_TRUE(WordsWhollyInside(text.Words, 1, field->Box));

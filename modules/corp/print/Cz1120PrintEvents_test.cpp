@@ -278,29 +278,6 @@ TEST_F(Cz1120Pg6PrintEvent, AnItemisedDetailPrintsItsStatementsNote)
     }
 }
 
-// ---------------------------------------------------------------- Schedule J
-
-class Cz1120Pg3PrintEvent : public Cz1120PrintEventBed {};
-
-TEST_F(Cz1120Pg3PrintEvent, TheTotalIncomeTaxAddsTheBaseErosionTax)
-{
-    ASSERT_GE(C.ReturnYear(), 2023);
-    struct Case {
-        const char16_t *Tax, *BaseErosion, *Total;
-    };
-    const Case cases[] = {{u"168104", u"", u"168104"}, {u"168104", u"1000", u"169104"}, {u"", u"", u""},
-                          {u"0", u"", u"0"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(QString::fromUtf16(c.Tax).toStdString() + " + " + QString::fromUtf16(c.BaseErosion).toStdString());
-        C.cePg3JTax->SetText(QString::fromUtf16(c.Tax));
-        C.ceSchJ8991Ovr->SetText(QString::fromUtf16(c.BaseErosion));
-        Common.cePrint(2)->SetText(u"left over"_s);
-        TCzPrint::PrintPg3Print(nullptr);
-        EXPECT_EQ(SlotText(1), QString::fromUtf16(c.Total));
-        EXPECT_EQ(SlotText(2), QString());
-    }
-}
-
 // ---------------------------------------------------------------- Schedule G
 
 class Cz1120SchGPrintEvent : public Cz1120PrintEventBed {};
@@ -355,15 +332,15 @@ TEST_F(Cz1120PrintEventBinding, EachPagesDescriptorRaisesItsOwnEvent)
     C.cePg3KiOwnCorp->SetBoolean(true);
     FillOwners(C.soiOwnCorp, 1);
     C.cePg4M2Total->SetText(u"2068203"_s);
-    C.cePg3JTax->SetText(u"168104"_s);
     C.ceSchK1042->SetText(u"N"_s);
     TCDescriptors& forms = Bed.Forms();
-    // Each event clears what another page left and fills its own slot.
+    // Each event clears what another page left and fills its own slot;
+    // Schedule J's page prints the return's figures alone.
     const struct {
         TQoformInfo* Descriptor;
         int Slot;
         const char16_t* Text;
-    } cases[] = {{forms.PrintPg3, 1, u"168104"}, {forms.PrintPg4, 1, u"Name 1"}, {forms.PrintPg5, 59, u"N"},
+    } cases[] = {{forms.PrintPg3, 1, u""}, {forms.PrintPg4, 1, u"Name 1"}, {forms.PrintPg5, 59, u"N"},
                  {forms.PrintPg6, 32, u"2068203"}, {forms.PrintSchG, 10, u"Name 1"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Slot);

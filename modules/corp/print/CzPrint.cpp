@@ -9,7 +9,6 @@
 #include "host/runtime/util/StateCodes.h"
 #include "host/runtime/util/StrFuncs.h"
 #include "modules/corp/core/DmCCalc.h"
-#include "modules/corp/core/SchJLines.h"
 #include "modules/corp/module/CDescriptors.h"
 
 using namespace Qt::StringLiterals;
@@ -200,12 +199,7 @@ void TCzPrint::PrintPg3Print(TQoformInfo*)
 {
     if (!DmCClc || !DmCommon)
         return;
-    const TDmCClc& c = *DmCClc;
     DmCommon->ClearPrintElements();
-    // From 2024 the income tax and the base erosion tax are lines 1a and 1f;
-    // line 2 totals them before the minimum tax of line 3.
-    if (c.ReturnYear() >= 2023)
-        CzPrint_Put(1, SchJTotalIncomeTax(c));
 }
 
 void TCzPrint::PrintPg4Print(TQoformInfo*)
