@@ -8,9 +8,13 @@
 #include "host/fedforms/Dm1118calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcHelpers.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/Notes.h"
 #include "host/runtime/util/StrFuncs.h"
+
+#include <algorithm>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -272,6 +276,37 @@ bool SchL_ChangeHolds(TCalcSchedule* types, bool usTax)
     return false;
 }
 
+// The records of Part I or II that hold an entry, by relation back year:
+// the most recent year first, as the form lists them, a record's order kept
+// within its year; records without a date for their year last.
+struct TSchLBackYear {
+    QString Date;  // as entered
+    QString Iso;   // empty: no date
+    std::vector<int> Records;
+};
+
+std::vector<TSchLBackYear> SchL_BackYears(TCalcSchedule* t)
+{
+    std::vector<TSchLBackYear> years;
+    for (int r = 0; t && r < t->RowCount(); ++r) {
+        if (!SchL_RecordHolds(t, r))
+            continue;
+        const QString date = SchL_Cell(t, r, u"BackYear").trimmed();
+        const QString iso = IrsDate(date);
+        const auto same = std::find_if(years.begin(), years.end(), [&](const TSchLBackYear& y) {
+            return iso.isEmpty() ? y.Iso.isEmpty() && y.Date == date : y.Iso == iso;
+        });
+        if (same != years.end())
+            same->Records.push_back(r);
+        else
+            years.push_back({date, iso, {r}});
+    }
+    std::stable_sort(years.begin(), years.end(), [](const TSchLBackYear& a, const TSchLBackYear& b) {
+        return !a.Iso.isEmpty() && (b.Iso.isEmpty() || a.Iso > b.Iso);
+    });
+    return years;
+}
+
 int SchL_Row(const TxmlFreeMe* dataObject) { return DataObjectRow(dataObject, Dm1118 ? Dm1118->so1118SchL : nullptr); }
 
 // Part V's contested taxes the preparer entered something for.
@@ -367,56 +402,58 @@ void TIRS1118ScheduleL::GenXML()
     for (const TSchLPart& part : kSchLParts) {
         TCalcSchedule* t = part.Table == QStringView(u"soIncrease") ? Dm1118->Getso1118SchLIncrease(row)
                                                                      : Dm1118->Getso1118SchLDecrease(row);
-        std::vector<int> records;
-        for (int r = 0; t && r < t->RowCount(); ++r)
-            if (SchL_RecordHolds(t, r))
-                records.push_back(r);
-        if (records.empty())
-            continue;
         const QString group = QString::fromUtf16(part.Group);
-        StartElement(group);
-        for (int r : records) {
-            const QString record = QString::fromUtf16(part.Row);
-            const auto cell = [&](QStringView column) { return t->GetSchItem(r, column); };
-            StartElement(record);
-            AddDate(u"RlnBackYrOrAffectedTaxYrEndDt"_s, cell(u"BackYear"));
-            // Lines 2a and 2b: the payor, the corporation the record is for,
-            // by its EIN, else its reference ID.
-            if (const int corp = Dm1118->GetCorpIndex(SchL_Cell(t, r, u"CorpID")); corp >= 0) {
-                AddBusName(u"PayorName"_s, corps->GetSchItem(corp, u"Name"));
-                if (!SchL_Cell(corps, corp, u"EIN").isEmpty())
-                    AddEIN(u"PayorEIN"_s, corps->GetSchItem(corp, u"EIN"));
+        for (const TSchLBackYear& year : SchL_BackYears(t)) {
+            StartElement(group);
+            if (!year.Date.isEmpty())
+                AddDate(u"USTaxYearEndDt"_s, year.Date);
+            for (int r : year.Records) {
+                const QString record = QString::fromUtf16(part.Row);
+                const auto cell = [&](QStringView column) { return t->GetSchItem(r, column); };
+                StartElement(record);
+                // Lines 2a and 2b: the payor, the corporation the record is for,
+                // by its EIN, else its reference ID.
+                if (const int corp = Dm1118->GetCorpIndex(SchL_Cell(t, r, u"CorpID")); corp >= 0) {
+                    AddBusName(u"PayorName"_s, corps->GetSchItem(corp, u"Name"));
+                    if (!SchL_Cell(corps, corp, u"EIN").isEmpty())
+                        AddEIN(u"PayorEIN"_s, corps->GetSchItem(corp, u"EIN"));
+                    else
+                        SchL_ReferenceID(*this, u"ForeignEntityIdentificationGrp"_s, SchL_Cell(corps, corp, u"RefIDNum"));
+                }
+                // Lines 2c and 2d: the owner, a business or a person, by EIN or
+                // reference ID.
+                if (SchL_Cell(t, r, u"OwnerTypeOfName") == PERSON_NAME())
+                    AddPerson(u"OwnerNm"_s, cell(u"OwnerName"));
                 else
-                    SchL_ReferenceID(*this, u"ForeignEntityIdentificationGrp"_s, SchL_Cell(corps, corp, u"RefIDNum"));
+                    AddBusName(u"BusinessOwnerName"_s, cell(u"OwnerName"));
+                if (!SchL_Cell(t, r, u"OwnerEIN").isEmpty())
+                    AddEIN(u"OwnerEIN"_s, cell(u"OwnerEIN"));
+                else
+                    SchL_ReferenceID(*this, u"OwnerFrgnEntIdentificationGrp"_s, SchL_Cell(t, r, u"OwnerRefID"));
+                AddIt(u"ForeignCountryOrUSPossessionCd"_s, cell(u"Country"));
+                AddDate(QString::fromUtf16(part.PaidDate), cell(u"FrgnTaxDate"));
+                AddDate(u"ForeignTaxYearEndDt"_s, cell(u"FrgnTaxYear"));
+                AddIt(u"ForeignTaxableIncomeAmt"_s, cell(u"Income"));
+                for (const TXmlColumn& amount : part.Amounts)
+                    AddIt(QString::fromUtf16(amount.Tag), cell(amount.Column));
+                AddIt(QString::fromUtf16(part.Revised), cell(u"RevisedTax"));
+                if (part.ContestedID)
+                    SchL_ReferenceID(*this, u"ContestedTaxForeignEntityIdGrp"_s,
+                                     SchL_Cell(t, r, QStringView(part.ContestedID)));
+                if (part.Box)
+                    CheckYes(QString::fromUtf16(part.Box), cell(u"TwoYear"));
+                CheckYes(u"HighTaxExceptionExclusionInd"_s, cell(u"Sec954"));
+                EndElement(record);
             }
-            // Lines 2c and 2d: the owner, a business or a person, by EIN or
-            // reference ID.
-            if (SchL_Cell(t, r, u"OwnerTypeOfName") == PERSON_NAME())
-                AddPerson(u"OwnerNm"_s, cell(u"OwnerName"));
-            else
-                AddBusName(u"BusinessOwnerName"_s, cell(u"OwnerName"));
-            if (!SchL_Cell(t, r, u"OwnerEIN").isEmpty())
-                AddEIN(u"OwnerEIN"_s, cell(u"OwnerEIN"));
-            else
-                SchL_ReferenceID(*this, u"OwnerFrgnEntIdentificationGrp"_s, SchL_Cell(t, r, u"OwnerRefID"));
-            AddIt(u"ForeignCountryOrUSPossessionCd"_s, cell(u"Country"));
-            AddDate(QString::fromUtf16(part.PaidDate), cell(u"FrgnTaxDate"));
-            AddDate(u"ForeignTaxYearEndDt"_s, cell(u"FrgnTaxYear"));
-            AddIt(u"ForeignTaxableIncomeAmt"_s, cell(u"Income"));
-            for (const TXmlColumn& amount : part.Amounts)
-                AddIt(QString::fromUtf16(amount.Tag), cell(amount.Column));
-            AddIt(QString::fromUtf16(part.Revised), cell(u"RevisedTax"));
-            if (part.ContestedID)
-                SchL_ReferenceID(*this, u"ContestedTaxForeignEntityIdGrp"_s,
-                                 SchL_Cell(t, r, QStringView(part.ContestedID)));
-            if (part.Box)
-                CheckYes(QString::fromUtf16(part.Box), cell(u"TwoYear"));
-            CheckYes(u"HighTaxExceptionExclusionInd"_s, cell(u"Sec954"));
-            EndElement(record);
+            // The subtotal of the back year.
+            for (const TXmlColumn& total : part.Totals) {
+                std::vector<const ICalcElement*> amounts;
+                for (int r : year.Records)
+                    amounts.push_back(t->GetSchItem(r, QStringView(total.Column)));
+                AddIt(QString::fromUtf16(total.Tag), AddEm(amounts));
+            }
+            EndElement(group);
         }
-        for (const TXmlColumn& total : part.Totals)
-            AddIt(QString::fromUtf16(total.Tag), XmlColumnTotal(t, total.Column));
-        EndElement(group);
     }
 
     // Parts III and IV: a group per back year holding an amount of the part.

@@ -505,8 +505,7 @@ void TIRS8949::GenXML()
 
 namespace {
 
-// A per-square-foot figure as entered, in dollars and cents: the IRS's
-// column takes cents ("2.68"), which whole dollars would lose.
+// A figure as entered, its fraction kept where it has one ("2.68").
 QString F7205_Cents(const ICalcElement* cell)
 {
     const std::optional<double> value = FedRecords::NumberEntered(cell ? cell->Text() : QString());
@@ -557,21 +556,20 @@ void TIRS7205::GenXML()
         const auto cell = [&](const char16_t* column) -> const ICalcElement* {
             return t.GetSchItem(row, QStringView(column));
         };
-        const auto cents = [&](const QString& tag, const char16_t* column) {
-            if (const QString figure = F7205_Cents(cell(column)); !figure.isEmpty())
-                AddElement(tag, figure);
-        };
         StartElement(u"EnergyBuildingDeductionGrp"_s);
         AddAddress(u"BuildingUSAddress"_s, cell(u"Street"), cell(u"City"), cell(u"State"), cell(u"Zip"));
         AddDate(u"EEPPlacedInServiceDt"_s, cell(u"InService"));
         AddRatio(u"EECBPEgySavIntensityRedRt"_s, cell(u"Savings"));
         CheckYes(u"IncreasedDeductionAmtMetInd"_s, cell(u"Increased"));
         CheckYes(u"EEBRPQlfyRetrofitPlanInd"_s, cell(u"Retrofit"));
-        cents(u"PotPerSqFtAmt"_s, u"PerSqFt");
+        // The amounts per square foot are the IRS's whole-dollar amounts (its
+        // decimal amounts carry "Dcml" in their names); the page and the
+        // print keep the cents.
+        AddIt(u"PotPerSqFtAmt"_s, cell(u"PerSqFt"));
         AddIt(u"BuildingSquareFootageNum"_s, F7205_Cents(cell(u"SqFt")));
         AddIt(u"PotentialSect179DDedAmt"_s, cell(u"Potential"));
-        cents(u"PriorYearTotalSqFtClaimedAmt"_s, u"PriorPerSqFt");
-        cents(u"CYSqFtClaimedAmt"_s, u"Remaining");
+        AddIt(u"PriorYearTotalSqFtClaimedAmt"_s, cell(u"PriorPerSqFt"));
+        AddIt(u"CYSqFtClaimedAmt"_s, cell(u"Remaining"));
         if (HasValues({cell(u"AtLeast"), cell(u"FullPotential")})) {
             StartElement(u"Potential179DGrp"_s);
             CheckYes(u"CYSqFtGrtrEqualPotPerSqFtInd"_s, cell(u"AtLeast"));

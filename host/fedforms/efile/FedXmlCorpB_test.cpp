@@ -1365,6 +1365,26 @@ struct XCBT_1118 {
         XCBT_Enter(F.so1118Corp, F.so1118Corp->AddRow(),
                    {{u"ID", u"2"_s}, {u"Name", u"Gulf Offshore Ltd"_s}, {u"RefIDNum", u"GULF-7"_s}, {u"Country", u"TC"_s}});
     }
+    // The element names of the leaves that the IRS's Schedule L stylesheet
+    // of the year never reads (it reads a group's children relative to it).
+    static QStringList UnknownToScheduleL(const QStringList& leaves, int year)
+    {
+        QFile vocab(IrsSchemasDir() + u"/../element-names/mef-stylesheet-vocab-TY2023-2025.csv"_s);
+        if (!vocab.open(QIODevice::ReadOnly))
+            return {u"no stylesheet names at "_s + vocab.fileName()};
+        QSet<QString> names;
+        QTextStream in(&vocab);
+        const QString prefix = QString::number(year) + u",IRS1118ScheduleL.xsl,"_s;
+        while (!in.atEnd())
+            if (const QString line = in.readLine(); line.startsWith(prefix))
+                names.insert(line.mid(prefix.size()));
+        QStringList unknown;
+        for (const QString& leaf : leaves)
+            for (const QString& name : leaf.section(u'=', 0, 0).split(u'/'))
+                if (!names.contains(name))
+                    unknown << name;
+        return unknown;
+    }
     static XCBT_List SchL(int row)
     {
         return XCBT_Section<TIRS1118ScheduleL>(u"IRS1118ScheduleL"_s,
@@ -1410,10 +1430,11 @@ TEST(FedXmlCorpB, Form1118ScheduleLStopsAPersonOwnersNameTheIRSRefuses)
 }
 
 // Schedule L goes out per category it is kept for: Parts I and II a group
-// per payor and relation back year (the payor by its EIN, else its
-// reference ID; the owner a business or a person) with the totals, Part
-// III a group per back year of the tax types that hold an amount, Part IV
-// the U.S. tax's. A category with nothing entered sends nothing.
+// per relation back year, a record in it per payor (the payor by its EIN,
+// else its reference ID; the owner a business or a person), with the
+// year's subtotals, Part III a group per back year of the tax types that
+// hold an amount, Part IV the U.S. tax's. A category with nothing entered
+// sends nothing.
 TEST(FedXmlCorpB, Form1118ScheduleLWritesEachPartByPayorAndBackYear)
 {
     XCBT_Modules m;
@@ -1468,7 +1489,7 @@ TEST(FedXmlCorpB, Form1118ScheduleLWritesEachPartByPayorAndBackYear)
                            u"CorporationEIN=123456789"_s,
                            u"SeparateCategoryCd=GEN"_s,
                            u"Section19055eElectionInd=X"_s,
-                           p1Row + u"RlnBackYrOrAffectedTaxYrEndDt=2021-12-31"_s,
+                           p1 + u"USTaxYearEndDt=2021-12-31"_s,
                            p1Row + u"PayorName/BusinessNameLine1Txt=Nordsea Drilling AS"_s,
                            p1Row + u"PayorEIN=987654321"_s,
                            p1Row + u"BusinessOwnerName/BusinessNameLine1Txt=Nordsea Holding ASA"_s,
@@ -1487,7 +1508,7 @@ TEST(FedXmlCorpB, Form1118ScheduleLWritesEachPartByPayorAndBackYear)
                            p1 + u"TotalAddnlTaxUSDollarsAmt=2000"_s,
                            p1 + u"TotalTaxOriginalAmdRetAmt=8000"_s,
                            p1 + u"TotalRevisedTaxAccruedAmt=10000"_s,
-                           p2Row + u"RlnBackYrOrAffectedTaxYrEndDt=2022-12-31"_s,
+                           p2 + u"USTaxYearEndDt=2022-12-31"_s,
                            p2Row + u"PayorName/BusinessNameLine1Txt=Gulf Offshore Ltd"_s,
                            p2Row + u"ForeignEntityIdentificationGrp/ForeignEntityReferenceIdNum=GULF-7"_s,
                            p2Row + u"OwnerNm=Ana Ortiz"_s,
@@ -1522,13 +1543,76 @@ TEST(FedXmlCorpB, Form1118ScheduleLWritesEachPartByPayorAndBackYear)
     QStringList unknown = XCBT_UnknownToStylesheet(xml, u"IRS1118ScheduleL"_s, u"IRS1118ScheduleL"_s);
     unknown.removeIf([](const QString& path) {
         return path.contains(u"RelationBackYearGrp/"_s) || path.contains(u"RelationBackYrGrp/"_s) ||
-               path.startsWith(u"/IRS1118ScheduleL/Chg"_s);
+               path.startsWith(u"/IRS1118ScheduleL/Chg"_s) || path.endsWith(u"Grp/USTaxYearEndDt"_s);
     });
     EXPECT_EQ(unknown, QStringList());
+    for (const int year : {2023, 2024, 2025})
+        EXPECT_EQ(XCBT_1118::UnknownToScheduleL(XmlLeavesOf(xml, u"IRS1118ScheduleL"_s), year), QStringList()) << year;
 
     // The election alone is an entry of the category's.
     XCBT_Enter(f.so1118SchL, pas, {{u"Sec19055e", u"X"_s}});
     EXPECT_TRUE(XCBT_IsListed(XCBT_1118::SchL(pas)));
+}
+
+// Parts I and II go out as the IRS's stylesheet of each year reads them: a
+// group per relation back year, the most recent first, holding the year's
+// date, its payors' records in the order entered and the year's subtotals;
+// records without a year come last, in a group of their own.
+TEST(FedXmlCorpB, Form1118ScheduleLGroupsPartsIAndIIByRelationBackYear)
+{
+    XCBT_Modules m;
+    XCBT_1118 b;
+    TDm1118& f = b.F;
+    const int gen = f.so1118SchL->AddRow();
+    XCBT_Enter(f.so1118SchL, gen, {{u"Category", u"GEN"_s}});
+    TCalcSchedule* inc = f.Getso1118SchLIncrease(gen);
+    const struct {
+        const char16_t* Corp;
+        QString BackYear, Local, Rate, Return;
+    } increases[] = {
+        {u"1", u"12/31/21"_s, u"20000"_s, u"10"_s, u"8000"_s},
+        {u"2", u"12/31/2023"_s, u"900"_s, u"3"_s, u"100"_s},
+        {u"2", u"12/31/2021"_s, u"6000"_s, u"2"_s, u"1000"_s},  // the first's year, written in full
+        {u"1", QString(), u"500"_s, u"1"_s, QString()},
+    };
+    for (const auto& i : increases)
+        XCBT_Enter(inc, inc->AddRow(),
+                   {{u"CorpID", QString::fromUtf16(i.Corp)}, {u"BackYear", i.BackYear}, {u"AddlTaxLocal", i.Local},
+                    {u"LocalConvRate", i.Rate}, {u"ReturnAmt", i.Return}});
+    TCalcSchedule* dec = f.Getso1118SchLDecrease(gen);
+    for (const QString& year : {u"06/30/22"_s, u"06/30/24"_s})
+        XCBT_Enter(dec, dec->AddRow(),
+                   {{u"CorpID", u"1"_s}, {u"BackYear", year}, {u"RefundedLocal", u"400"_s}, {u"LocalConvRate", u"4"_s}});
+    f.CalculateAllSchedules();
+
+    TFedReturn r(XCBT_1118::SchL(gen));
+    const QByteArray xml = r.GenXmlBytes();
+    const QStringList leaves = XmlLeavesOf(xml, u"IRS1118ScheduleL"_s);
+    const auto outline = [&](const QString& group, const QString& record, const QString& total) {
+        QStringList seen;
+        for (const QString& leaf : leaves)
+            if (leaf.startsWith(group + u"/USTaxYearEndDt="_s) || leaf.startsWith(group + u'/' + total + u'=') ||
+                leaf.startsWith(group + u'/' + record + u"/PayorName/"_s))
+                seen << leaf.section(u'/', 1).section(u'/', -1);
+        return seen;
+    };
+    EXPECT_EQ(xml.count("<IncrAmtFrgnTaxesAccruedGrp>"), 3) << xml.constData();
+    EXPECT_EQ(outline(u"IncrAmtFrgnTaxesAccruedGrp"_s, u"PayorEntityRelationBackYearGrp"_s,
+                      u"TotalAddnlTaxUSDollarsAmt"_s),
+              (QStringList{u"USTaxYearEndDt=2023-12-31"_s, u"BusinessNameLine1Txt=Gulf Offshore Ltd"_s,
+                           u"TotalAddnlTaxUSDollarsAmt=300"_s, u"USTaxYearEndDt=2021-12-31"_s,
+                           u"BusinessNameLine1Txt=Nordsea Drilling AS"_s, u"BusinessNameLine1Txt=Gulf Offshore Ltd"_s,
+                           u"TotalAddnlTaxUSDollarsAmt=5000"_s, u"BusinessNameLine1Txt=Nordsea Drilling AS"_s,
+                           u"TotalAddnlTaxUSDollarsAmt=500"_s}));
+    EXPECT_EQ(outline(u"DecrAmtFrgnTaxesPdAccruedGrp"_s, u"DecrPayorEntRelationBackYrGrp"_s,
+                      u"TotalRefundInUSDollarsAmt"_s),
+              (QStringList{u"USTaxYearEndDt=2024-06-30"_s, u"BusinessNameLine1Txt=Nordsea Drilling AS"_s,
+                           u"TotalRefundInUSDollarsAmt=100"_s, u"USTaxYearEndDt=2022-06-30"_s,
+                           u"BusinessNameLine1Txt=Nordsea Drilling AS"_s, u"TotalRefundInUSDollarsAmt=100"_s}));
+    EXPECT_FALSE(xml.contains("PayorEntityRelationBackYearGrp><RlnBackYrOrAffectedTaxYrEndDt"))
+        << "the year is the group's";
+    for (const int year : {2023, 2024, 2025})
+        EXPECT_EQ(XCBT_1118::UnknownToScheduleL(leaves, year), QStringList()) << year;
 }
 
 // Part I's line 13 names the contested tax by its reference ID; Part V
@@ -1575,21 +1659,8 @@ TEST(FedXmlCorpB, Form1118ScheduleLReportsContestedTaxes)
                                   u"TaxRefundedOrAddnlTaxPaidAmt=-1200"_s}));
     EXPECT_EQ(xml.count("<AnnualRptgContestedTaxesGrp>"), 1) << "a row started with nothing in it is none";
 
-    QFile vocab(IrsSchemasDir() + u"/../element-names/mef-stylesheet-vocab-TY2023-2025.csv"_s);
-    ASSERT_TRUE(vocab.open(QIODevice::ReadOnly));
-    std::map<int, QSet<QString>> names;
-    QTextStream in(&vocab);
-    while (!in.atEnd())
-        if (const QStringList f = in.readLine().split(u','); f.size() == 3 && f[1] == u"IRS1118ScheduleL.xsl"_s)
-            names[f[0].toInt()].insert(f[2]);
-    for (const int year : {2023, 2024, 2025}) {
-        QStringList unknown;
-        for (const QString& leaf : leaves)
-            for (const QString& name : leaf.section(u'=', 0, 0).split(u'/'))
-                if (!names[year].contains(name))
-                    unknown << name;
-        EXPECT_EQ(unknown, QStringList()) << year;
-    }
+    for (const int year : {2023, 2024, 2025})
+        EXPECT_EQ(XCBT_1118::UnknownToScheduleL(leaves, year), QStringList()) << year;
 
     // The contested tax alone is an entry of the category's.
     const int pas = f.so1118SchL->AddRow();

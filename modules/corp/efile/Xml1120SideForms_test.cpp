@@ -121,9 +121,8 @@ TEST(Xml1120SideForms, EachYearsDocumentsNameWhatThatYearsStylesheetReads)
                 continue;
             EXPECT_EQ(Xml1120FormUnknownNames(xml, f.Tag, f.Tag, year), QStringList());
             // The Yes/No answers of Form 8994 and Schedule A are Booleans,
-            // which the check by name takes for boxes; Form 7205's amounts
-            // per square foot are in cents.
-            if (f.Tag == u"IRS8936"_s)
+            // which the check by name takes for boxes.
+            if (f.Tag == u"IRS8936"_s || f.Tag == u"IRS7205"_s)
                 EXPECT_EQ(Xml1120FormTypeErrors(xml, f.Tag), QStringList());
         }
     }
@@ -169,7 +168,8 @@ TEST(Xml1120SideForms, TheLinesOf2024)
                            u"EmplrCrPdFamilyMedLeaveAmt=1550"_s}));
     const QStringList buildings = XmlLeavesOf(xml, u"IRS7205"_s);
     EXPECT_EQ(buildings.first(), u"BuildingOwnerInd=X"_s);
-    EXPECT_TRUE(buildings.contains(u"EnergyBuildingDeductionGrp/PotPerSqFtAmt=2.68"_s)) << "cents kept";
+    EXPECT_TRUE(buildings.contains(u"EnergyBuildingDeductionGrp/PotPerSqFtAmt=3"_s))
+        << "2.68 in the IRS's whole dollars";
     EXPECT_TRUE(buildings.contains(u"EnergyBuildingDeductionGrp/Potential179DGrp/PotSect179DDedOrEnterZeroAmt=26800"_s));
     EXPECT_TRUE(buildings.contains(u"EnergyBuildingDeductionGrp/BuildingSquareFootageGrp/CYSqFootTimesBldgSqFtAmt=2500"_s));
     EXPECT_TRUE(buildings.contains(

@@ -108,6 +108,10 @@ int FillDemo1118()
                 {{u"CorpID", u"1"}, {u"BackYear", u"12/31/22"}, {u"Country", u"NO"}, {u"AddlTaxLocal", u"21000"},
                  {u"LocalConvRate", u"10.1245"}, {u"ReturnAmt", u"36000"}});
     Bed1118_Set(increases, raised, {{u"OwnerName", u"Nordlys Trading AS"}});
+    TCalcSchedule* contested = Dm1118->Getso1118SchLContested(redetermined);
+    Bed1118_Set(contested, contested->AddRow(),
+                {{u"BackYear", u"12/31/23"}, {u"CorpID", u"1"}, {u"RefID", u"NO-CT-2023-1"}, {u"Country", u"NO"},
+                 {u"Claimed", u"4500"}, {u"Ongoing", u"Y"}});
     Dm1118->CalculateAllSchedules(nullptr);
     return form;
 }

@@ -25,7 +25,7 @@ int AddSchARow(int form, const QString& corpId, const QString& code = {});
 // general-category 1118 on the paid basis with a Norwegian subsidiary's
 // income and taxes (two currency conversion lines), a high-tax kickout
 // code row, a product line on Schedule H, a Schedule I row and a Schedule L
-// redetermination. Answers the 1118's row.
+// redetermination with a contested tax. Answers the 1118's row.
 int FillDemo1118();
 
 }  // namespace Bed1118

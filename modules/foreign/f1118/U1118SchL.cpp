@@ -240,10 +240,6 @@ TFm1118SchL::TFm1118SchL(QWidget* parent) : TFm1118Page(parent, u"TFm1118SchL"_s
     sections.push_back(Section(SchL_ContestedTitle, std::move(contested)).Named(u"lbPart5"_s));
 
     BuildPage(this, Page(u"Schedule L, Foreign Tax Redeterminations"_s, std::move(sections)));
-    // Part 5's entries do not reach their row yet: until they do, the part
-    // is kept from entry here rather than take entries it would lose. Its
-    // rows in the file still print and go out with the return.
-    ShowSection(this, u"lbPart5"_s, false);
     FindFrameLabels();
     lbHeader2 = findChild<QLabel*>(u"lbHeader2"_s);
     lbHeader3 = findChild<QLabel*>(u"lbHeader3"_s);

@@ -2,11 +2,14 @@
 // added through the pick dialog (refused without corporations), each part's
 // own delete button and question, entries landing in the part's row, the
 // back-year edits rebuilding only their own part's entry, and Part 3's tax
-// types bound to the back year's records.
+// types bound to the back year's records, and Part 5's contested taxes.
+#include "host/app/print/PrintList.h"
 #include "host/fedforms/Dm1118calc.h"
+#include "host/fedforms/print/F1118SchLPrint.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/Dialogs_fixture.h"
+#include "host/runtime/forms/FormTestKit_fixture.h"
 #include "host/runtime/util/StateCodes.h"
 #include "host/runtime/util/StrFuncs.h"
 #include "modules/foreign/common/Bed1118_fixture.h"
@@ -30,7 +33,7 @@ void SchLTest_Choose(TFmDg1118PickCorp& pick, int line)
     }
 }
 
-const char16_t* const SchLTest_Suffix[3] = {u"Inc", u"Dec", u"Chg"};
+const char16_t* const SchLTest_Suffix[4] = {u"Inc", u"Dec", u"Chg", u"Con"};
 
 class SchLPage : public ::testing::Test {
 protected:
@@ -48,8 +51,10 @@ protected:
     TPageForm* Turn() { return Bed.TurnTo(&TDm1118::Input1118SchL); }
     TCalcSchedule* Table(int part) const
     {
-        return part == 0 ? Dm1118->Getso1118SchLIncrease(SchL)
-                         : part == 1 ? Dm1118->Getso1118SchLDecrease(SchL) : Dm1118->Getso1118SchLChanges(SchL);
+        return part == 0   ? Dm1118->Getso1118SchLIncrease(SchL)
+               : part == 1 ? Dm1118->Getso1118SchLDecrease(SchL)
+               : part == 2 ? Dm1118->Getso1118SchLChanges(SchL)
+                           : Dm1118->Getso1118SchLContested(SchL);
     }
     QString Name(const char16_t* prefix, int part) const
     {
@@ -78,6 +83,10 @@ protected:
                 pick.OkClick();
             },
             [&] { Bed.Click(Name(u"bbAdd", part)); });
+        // The desktop gives the page's window back its activity once the
+        // dialog closes; without it no edit of the page could take the focus.
+        if (TPageForm* page = Bed.Page())
+            ShowActive(page->window());
     }
 };
 
@@ -237,6 +246,62 @@ TEST_F(SchLPage, EntriesLandInTheSelectedRowOfTheirPart)
         EXPECT_EQ(Cell(1, 0, u"OwnerEIN"), QString());
         Bed.Edit(u"edOwnerEINDec")->setText(QString());
     }
+}
+
+// Part 5 adds a contested tax by its payor, picked as Parts 1 and 2 pick
+// theirs. Its lines, typed and left with Tab or Enter, land in the row (the
+// claimed amount in the entry at once), stay in the saved file and put the
+// part's page in the print.
+TEST_F(SchLPage, PartFiveKeepsEachContestedTaxByItsPayor)
+{
+    Bed1118::AddCorporation(u"Vela Holdings"_s, u"CA"_s);
+    const QString id = Bed1118::AddCorporation(u"Ostra Mining"_s, u"NO"_s);
+    ASSERT_NE(Turn(), nullptr);
+    EXPECT_TRUE(Bed.Control<QWidget>(u"edClaimedCon")->isVisible());
+    EXPECT_FALSE(Bed.Enabled(u"edClaimedCon"));
+    Add(3, 1);
+    ASSERT_EQ(Table(3)->RowCount(), 1);
+    EXPECT_EQ(Cell(3, 0, u"CorpID"), id);
+    EXPECT_EQ(Cell(3, 0, u"Country"), u"NO"_s);
+    EXPECT_TRUE(Bed.Enabled(u"edClaimedCon"));
+    const struct {
+        const char16_t *Edit, *Field;
+        QString Typed, Stored;
+        Qt::Key Leave;
+    } entries[] = {
+        {u"edBackYearCon", u"BackYear", u"12/31/23"_s, u"12/31/23"_s, Qt::Key_Tab},
+        {u"edRefIDCon", u"RefID", u"NO-CT-2023-1"_s, u"NO-CT-2023-1"_s, Qt::Key_Return},
+        {u"edClaimedCon", u"Claimed", u"4,500"_s, u"4500"_s, Qt::Key_Tab},
+        {u"edResolvedDateCon", u"ResolvedDate", u"06/30/25"_s, u"06/30/25"_s, Qt::Key_Return},
+        {u"edRefundCon", u"Refund", u"(400)"_s, u"-400"_s, Qt::Key_Tab},
+    };
+    for (const auto& e : entries) {
+        SCOPED_TRACE(QString::fromUtf16(e.Edit).toStdString());
+        TMessageRecorder messages;
+        Bed.Type(e.Edit, e.Typed, e.Leave);
+        EXPECT_EQ(messages.Texts(), QStringList());
+        EXPECT_EQ(Cell(3, 0, e.Field), e.Stored);
+    }
+    Bed.Click(u"cbResolvedCon");
+    const QString resolved = Cell(3, 0, u"Resolved");
+    EXPECT_FALSE(resolved.isEmpty());
+    EXPECT_EQ(Cell(3, 0, u"Ongoing"), QString());
+    EXPECT_EQ(Lines(3).value(0), u"12/31/23\tOstra Mining\tNO\t"_s + F1118::rjn(u"4500"_s));
+
+    Bed.SaveAndReopen();
+    ASSERT_EQ(Table(3)->RowCount(), 1);
+    for (const auto& [field, kept] :
+         {std::pair{u"BackYear", u"12/31/23"_s}, {u"CorpID", id}, {u"RefID", u"NO-CT-2023-1"_s}, {u"Country", u"NO"_s},
+          {u"Claimed", u"4500"_s}, {u"Resolved", resolved}, {u"ResolvedDate", u"06/30/25"_s}, {u"Refund", u"-400"_s}})
+        EXPECT_EQ(Cell(3, 0, field), kept) << QString::fromUtf16(field).toStdString();
+    TfiList& list = TfiList::GetInstance();
+    list.SetupPrinting(false);
+    PrintPrepare1118SchL(false);
+    list.MoveToPrintList();
+    QStringList printed;
+    for (int i = 0; i < list.PrintList().GetPrintListCount(); ++i)
+        printed << list.PrintList().GetfiPrintForm(i)->PageForm;
+    EXPECT_EQ(printed, QStringList{u"TFmz1118SchL4"_s}) << "the annual report of contested taxes alone";
 }
 
 TEST_F(SchLPage, DeleteAsksNamingTheRecordAndTheCategoryAndDeletesOnlyOnOK)
