@@ -225,12 +225,12 @@ TFm1120SchJ::TFm1120SchJ(QWidget* parent, int layout) : TPageForm(parent), FLayo
             Row(u"20c  Credit for tax withheld under chapter 3 or 4 from Form 1042-S, Form 8805, or Form 8288"_s,
                 {SchJ_Entry(u"edCh3Withheld"_s, u"ceSchJCh3Withheld"_s)})
                 .Named(u"lbJ20c"_s));
-    part2.push_back(Row(u"20d  Other (attach statement - see instructions)"_s,
+    part2.push_back(Row(u"20z  Other (attach statement - see instructions)"_s,
                         {SchJ_Shown(u"SEdit30"_s, u"ceSchJOthRefundable"_s)
                              .Detail(u"SpeedButton5"_s)
                              .EnterDetail([this](TSEdit*) { SpeedButton5Click(); })})
                         .Named(u"lbJLine20Other"_s));
-    part2.push_back(Row(u"21  Total credits. Add lines 20a through 20d"_s, {SchJ_Shown(u"SEdit31"_s, u"ceSchJRefundable"_s)})
+    part2.push_back(Row(u"21  Total credits. Add lines 20a through 20z"_s, {SchJ_Shown(u"SEdit31"_s, u"ceSchJRefundable"_s)})
                         .Named(u"lbJLine21"_s));
     if (!v23) {
         part2.push_back(Row(u"22  Reserved"_s, {SchJ_Entry(u"SEdit14"_s, u"ceSchJ965BPaidOvr"_s).Disabled()})
@@ -323,10 +323,6 @@ void TFm1120SchJ::ShowLinesOfYear(int year)
         {u"lbJLine16", {u"16  Combine lines 13 through 15", u"16  Reserved for future use"}},
         {u"lbJLine19",
          {u"19  Total payments. Add lines 16, 17, and 18", u"19  Total payments. Combine lines 13 through 18"}},
-        {u"lbJLine20Other",
-         {u"20d  Other (attach statement - see instructions)", u"20z  Other (attach statement - see instructions)"}},
-        {u"lbJLine21",
-         {u"21  Total credits. Add lines 20a through 20d", u"21  Total credits. Add lines 20a through 20z"}},
     };
     for (const auto& [name, caption] : captions)
         if (auto* label = FindControl<QLabel>(this, QString::fromUtf16(name)))

@@ -182,10 +182,9 @@ QString TSuppSch::Caption(int kind, QString* second)
     if (kind < 0 || kind > CzSupp_Highest)
         return {};
     if (kind == ssSchJRefundable) {
-        // The other refundable credits were line 19d up to 2022, 20d in 2023
-        // and 20z from 2024, all on page 3.
-        const int year = TCDescriptors::ReturnYear();
-        const QString line = year >= 2024 ? u"20z"_s : year == 2023 ? u"20d"_s : u"19d"_s;
+        // The other refundable credits were line 19d up to 2022 and are 20z
+        // from 2023, on page 3.
+        const QString line = TCDescriptors::ReturnYear() >= 2023 ? u"20z"_s : u"19d"_s;
         return u"Page 3, Schedule J, Line %1, Other Refundable Credits"_s.arg(line);
     }
     const CzSupp_Title& title = CzSupp_Titles()[kind];

@@ -493,7 +493,7 @@ TEST_F(CzSuppStatements, TheReducedSetKeepsTheFormsOwnStatementsAndLeavesOutTheR
 TEST(CzSuppCaptions, TheOtherRefundableCreditsAreTheYearsLine)
 {
     using namespace Rastin;
-    for (const auto& [year, line] : {std::pair{2022, u"19d"_s}, std::pair{2023, u"20d"_s}, std::pair{2024, u"20z"_s},
+    for (const auto& [year, line] : {std::pair{2022, u"19d"_s}, std::pair{2023, u"20z"_s}, std::pair{2024, u"20z"_s},
                                       std::pair{2025, u"20z"_s}}) {
         TDmCClc dm;
         dm.SetReturnYear(year);
