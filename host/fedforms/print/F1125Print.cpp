@@ -51,18 +51,26 @@ TFmz1125A::TFmz1125A(QWidget* parent)
     l.Check(u"(ii)"_s, u"Lower of cost or market"_s, F1125_A(u"ce1125AMethodLowerCost"));
     l.Check(u"(iii)"_s, u"Other (specify method used and attach explanation)"_s, F1125_A(u"ce1125AMethodOther"));
     l.Text(QString(), u"Method used"_s, F1125_A(u"ce1125AMethodOtherDesc"), 48);
-    l.Note(u"For certain small business taxpayers, alternative methods of accounting for inventories:"_s);
-    l.Check(u"(iv)"_s, u"Non-incidental materials and supplies method"_s, F1125_A(u"ce1125AMethodNonIncidental"));
-    l.Check(u"(v)"_s, u"AFS method"_s, F1125_A(u"ce1125AMethodAFS"));
-    l.Check(u"(vi)"_s, u"Non-AFS method"_s, F1125_A(u"ce1125AMethodNonAFS"));
+    // The form of an earlier year asks neither the small business methods
+    // nor the LIFO reserve.
+    const bool revised = ReturnYear() >= F1125_ALayoutYear;
+    if (revised) {
+        l.Note(u"For certain small business taxpayers, alternative methods of accounting for inventories:"_s);
+        l.Check(u"(iv)"_s, u"Non-incidental materials and supplies method"_s,
+                F1125_A(u"ce1125AMethodNonIncidental"));
+        l.Check(u"(v)"_s, u"AFS method"_s, F1125_A(u"ce1125AMethodAFS"));
+        l.Check(u"(vi)"_s, u"Non-AFS method"_s, F1125_A(u"ce1125AMethodNonAFS"));
+    }
     l.Check(u"b"_s, u"Check if there was a writedown of subnormal goods"_s, F1125_A(u"ce1125ASubnormalGoods"));
     l.Check(u"c"_s, u"Check if the LIFO inventory method was adopted this tax year for any goods (if checked, attach "
                     u"Form 970)"_s,
             F1125_A(u"ce1125ALIFOAdopted"));
-    l.Number(u"d(i)"_s, u"If the LIFO inventory method was used for this tax year, enter amount of closing inventory "
-                        u"figured under LIFO"_s,
+    l.Number(revised ? u"d(i)"_s : u"d"_s,
+             u"If the LIFO inventory method was used for this tax year, enter amount of closing inventory "
+             u"figured under LIFO"_s,
              Slot(LIFOInventorySlot));
-    l.Number(u"d(ii)"_s, u"Enter amount of the closing LIFO reserve"_s, Slot(LIFOReserveSlot));
+    if (revised)
+        l.Number(u"d(ii)"_s, u"Enter amount of the closing LIFO reserve"_s, Slot(LIFOReserveSlot));
     l.YesNo(u"e"_s, u"If property is produced or acquired for resale, do the rules of section 263A apply to the "
                     u"entity?"_s,
             F1125_A(u"ce1125ASec263ARules"));

@@ -6,11 +6,13 @@
 #include "host/app/print/OfficialPdf.h"
 #include "host/app/print/PrintList.h"
 #include "host/fedforms/Dm1125A.h"
+#include "host/fedforms/FederalForms.h"
 #include "host/fedforms/print/FedPageProbe_fixture.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/PageForm.h"
 #include "host/runtime/print/OfficialForm.h"
+#include "host/runtime/print/PrintLayout.h"
 #include "host/runtime/print/PrintPages_fixture.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/StrFuncs.h"
@@ -274,6 +276,29 @@ TEST_F(F1125Official, Form1125APrintsOnTheIRSPageWithEachFigureInItsBox)
         EXPECT_EQ(WordsInBox(text.Words, 1, field->Box), v.Shown);
         EXPECT_TRUE(WordsWhollyInside(text.Words, 1, field->Box));
     }
+}
+
+// A return of a year before the November 2024 revision prints the form it
+// had: line 9 without the small business methods and the LIFO reserve.
+TEST_F(F1125Official, TheSubstituteOfAnEarlierYearAsksLine9AsItsFormDid)
+{
+    ASSERT_NE(DmFed, nullptr);
+    const int kept = DmFed->ReturnYear;
+    for (const int year : {2023, 2024}) {
+        SCOPED_TRACE(year);
+        DmFed->ReturnYear = year;
+        std::unique_ptr<TPrintPageForm> page = CreatePrintPage(u"TFmz1125A"_s);
+        ASSERT_TRUE(page);
+        for (const char16_t* calc : {u"Dm1125A.ce1125AMethodNonIncidental", u"Dm1125A.ce1125AMethodAFS",
+                                     u"Dm1125A.ce1125AMethodNonAFS"})
+            EXPECT_EQ(ElementOfCalc(*page, QString::fromUtf16(calc)) != nullptr, year >= 2024)
+                << QString::fromUtf16(calc).toStdString();
+        EXPECT_EQ(ElementOfCalc(*page, TFmzPage::Slot(TFmz1125A::LIFOReserveSlot)) != nullptr, year >= 2024);
+        EXPECT_NE(ElementOfCalc(*page, u"Dm1125A.ce1125AInvChange"_s), nullptr);
+        EXPECT_EQ(CheckLayout(*page), QStringList());
+        EXPECT_EQ(CheckTextFits(*page), QStringList());
+    }
+    DmFed->ReturnYear = kept;
 }
 
 // Line 9 on the IRS's page: each box checked as answered, the method
