@@ -156,6 +156,27 @@ protected:
         UnRegisterFedPrintPages();
         ForgetOfficialPages();
     }
+    // Form 1125-A of the marina, printed on the IRS's page: its text, and
+    // the page whose official fields locate each box.
+    struct TPrinted {
+        std::unique_ptr<TPrintPageForm> Page;
+        TPdfText Text;
+        QString Problem;  // "" when it printed
+    };
+    static TPrinted PrintForm1125A()
+    {
+        SetFedNameOnReturn(u"Harbor Marine Supply Inc"_s, u"52-2345678"_s);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"f1125a.pdf"_s);
+        TPrinted printed{CreatePrintPage(u"TFmz1125A"_s), {}, u"no page"_s};
+        if (!printed.Page)
+            return printed;
+        Print1125APrint(nullptr);
+        printed.Problem = PrintOnIRSForm(*printed.Page, pdf);
+        if (printed.Problem.isEmpty())
+            printed.Text = ReadPdfText(pdf);
+        return printed;
+    }
     TFedFormsBed Bed;
 };
 
@@ -238,16 +259,11 @@ TEST_F(F1125Official, Form1125APrintsOnTheIRSPageWithEachFigureInItsBox)
                                  std::pair{f.ce1125AOtherCosts, u"45000"_s}, std::pair{f.ce1125AInvEnd, u"655000"_s}})
         element->SetText(text);
     f.Calc1125A();
-    SetFedNameOnReturn(u"Harbor Marine Supply Inc"_s, u"52-2345678"_s);
 
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(u"f1125a.pdf"_s);
-    std::unique_ptr<TPrintPageForm> page = CreatePrintPage(u"TFmz1125A"_s);
-    ASSERT_TRUE(page);
-    Print1125APrint(nullptr);
-    ASSERT_EQ(PrintOnIRSForm(*page, pdf), QString());
-
-    const TPdfText text = ReadPdfText(pdf);
+    const TPrinted printed = PrintForm1125A();
+    ASSERT_EQ(printed.Problem, QString());
+    TPrintPageForm* page = printed.Page.get();
+    const TPdfText& text = printed.Text;
     ASSERT_EQ(text.Pages, 1);
     EXPECT_TRUE(PageText(text.Words, 1).contains(u"Cost of Goods Sold"_s));
     const std::shared_ptr<const TOfficialPage> official = FindOfficialPage(*page, u"2024"_s);
@@ -316,18 +332,12 @@ TEST_F(F1125Official, Form1125ALine9PrintsEachAnswerInItsBox)
     };
     for (const auto& [element, text] : answers)
         element->SetText(text);
-    SetFedNameOnReturn(u"Harbor Marine Supply Inc"_s, u"52-2345678"_s);
-
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(u"f1125a.pdf"_s);
-    std::unique_ptr<TPrintPageForm> page = CreatePrintPage(u"TFmz1125A"_s);
-    ASSERT_TRUE(page);
-    Print1125APrint(nullptr);
-    ASSERT_EQ(PrintOnIRSForm(*page, pdf), QString());
+    const TPrinted printed = PrintForm1125A();
     for (const auto& [element, text] : answers)
         element->SetText(QString());
-
-    const TPdfText text = ReadPdfText(pdf);
+    ASSERT_EQ(printed.Problem, QString());
+    TPrintPageForm* page = printed.Page.get();
+    const TPdfText& text = printed.Text;
     const std::shared_ptr<const TOfficialPage> official = FindOfficialPage(*page, u"2024"_s);
     ASSERT_TRUE(official);
     // By the field's label: a Yes/No question's two boxes share their element's path.
