@@ -7,6 +7,8 @@
 #include "host/runtime/calc/Calculator.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 using namespace CalcDef;
 using namespace Qt::StringLiterals;
@@ -21,7 +23,24 @@ TDm1125A::TDm1125A() : TControlledDataModule(u"Dm1125A"_s)
             {FedRecords::Rec(u"FORM1125A$"_s, u"io1125A"_s, &io1125A,
                              {El(u"ce1125AInvBegin"_s, &ce1125AInvBegin), El(u"ce1125APurchases"_s, &ce1125APurchases),
                               El(u"ce1125ALabor"_s, &ce1125ALabor), El(u"ce1125ASec263A"_s, &ce1125ASec263A),
-                              El(u"ce1125AOtherCosts"_s, &ce1125AOtherCosts), El(u"ce1125AInvEnd"_s, &ce1125AInvEnd)}),
+                              El(u"ce1125AOtherCosts"_s, &ce1125AOtherCosts), El(u"ce1125AInvEnd"_s, &ce1125AInvEnd),
+                              El(u"ce1125AMethodCost"_s, &ce1125AMethodCost),
+                              El(u"ce1125AMethodLowerCost"_s, &ce1125AMethodLowerCost),
+                              El(u"ce1125AMethodOther"_s, &ce1125AMethodOther),
+                              El(u"ce1125AMethodOtherDesc"_s, &ce1125AMethodOtherDesc),
+                              El(u"ce1125AMethodOtherExpl"_s, &ce1125AMethodOtherExpl),
+                              El(u"ce1125AMethodNonIncidental"_s, &ce1125AMethodNonIncidental),
+                              El(u"ce1125AMethodAFS"_s, &ce1125AMethodAFS),
+                              El(u"ce1125AMethodNonAFS"_s, &ce1125AMethodNonAFS),
+                              El(u"ce1125ASubnormalGoods"_s, &ce1125ASubnormalGoods),
+                              El(u"ce1125ALIFOAdopted"_s, &ce1125ALIFOAdopted),
+                              El(u"ce1125ALIFOInventory"_s, &ce1125ALIFOInventory),
+                              El(u"ce1125ALIFOInventoryPct"_s, &ce1125ALIFOInventoryPct),
+                              El(u"ce1125ALIFOReserve"_s, &ce1125ALIFOReserve),
+                              El(u"ce1125ALIFOReservePct"_s, &ce1125ALIFOReservePct),
+                              El(u"ce1125ASec263ARules"_s, &ce1125ASec263ARules),
+                              El(u"ce1125AInvChange"_s, &ce1125AInvChange),
+                              El(u"ce1125AInvChangeExpl"_s, &ce1125AInvChangeExpl)}),
              Table(u"FORM1125ASEC263A$"_s, u"io1125ASec263a"_s, &io1125ASec263a, u"so1125ASec263a"_s,
                    &so1125ASec263a, {Col(u"Description"_s), Col(u"Amount"_s)}),
              Table(u"FORM1125AOTHCOSTS$"_s, u"io1125AOthCosts"_s, &io1125AOthCosts, u"so1125AOthCosts"_s,
@@ -137,11 +156,19 @@ void TDm1125A::Rollover()
 {
     FedRecords::RefuseKeptAsRead(*this, {io1125A, io1125EMisc}, u"Form 1125-A"_s, u"inventory"_s);
     const QString ending = ce1125AInvEnd->Text();
+    std::vector<std::pair<TCalcElement*, QString>> kept;
+    for (TCalcElement* answer : {ce1125AMethodCost, ce1125AMethodLowerCost, ce1125AMethodOther, ce1125AMethodOtherDesc,
+                                 ce1125AMethodOtherExpl, ce1125AMethodNonIncidental, ce1125AMethodAFS,
+                                 ce1125AMethodNonAFS, ce1125ASec263ARules})
+        if (!answer->Text().isEmpty())
+            kept.emplace_back(answer, answer->Text());
+    if (!ending.isEmpty())
+        kept.emplace_back(ce1125AInvBegin, ending);
     FedRecords::EmptyRecord(io1125A);
-    if (!ending.isEmpty()) {
-        ce1125AInvBegin->SetText(ending);
+    for (const auto& [element, text] : kept)
+        element->SetText(text);
+    if (!kept.empty())
         io1125A->MarkModified();
-    }
     FedRecords::EmptyRecord(io1125ASec263a);
     FedRecords::EmptyRecord(io1125AOthCosts);
     FedRecords::EmptyRecord(io1125EMisc);

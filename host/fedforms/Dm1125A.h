@@ -27,6 +27,25 @@ public:
     TCalcElement* ce1125ASec263A = nullptr;    // line 4, when not itemized
     TCalcElement* ce1125AOtherCosts = nullptr; // line 5, when not itemized
     TCalcElement* ce1125AInvEnd = nullptr;     // line 7: inventory at the end of the year
+    // Positions 7 on, entered: line 9's answers. Boxes hold "Y"; 9e and 9f
+    // "Y" or "N" (blank: not answered).
+    TCalcElement* ce1125AMethodCost = nullptr;         // 9a(i) cost
+    TCalcElement* ce1125AMethodLowerCost = nullptr;    // 9a(ii) lower of cost or market
+    TCalcElement* ce1125AMethodOther = nullptr;        // 9a(iii) other
+    TCalcElement* ce1125AMethodOtherDesc = nullptr;    // 9a(iii) the method used
+    TCalcElement* ce1125AMethodOtherExpl = nullptr;    // 9a(iii) its explanation
+    TCalcElement* ce1125AMethodNonIncidental = nullptr;  // 9a(iv), forms from 2024
+    TCalcElement* ce1125AMethodAFS = nullptr;            // 9a(v), forms from 2024
+    TCalcElement* ce1125AMethodNonAFS = nullptr;         // 9a(vi), forms from 2024
+    TCalcElement* ce1125ASubnormalGoods = nullptr;     // 9b writedown of subnormal goods
+    TCalcElement* ce1125ALIFOAdopted = nullptr;        // 9c LIFO adopted this year (Form 970)
+    TCalcElement* ce1125ALIFOInventory = nullptr;      // 9d(i) closing inventory under LIFO, amount
+    TCalcElement* ce1125ALIFOInventoryPct = nullptr;   // ... or percentage
+    TCalcElement* ce1125ALIFOReserve = nullptr;        // 9d(ii) closing LIFO reserve, forms from 2024
+    TCalcElement* ce1125ALIFOReservePct = nullptr;
+    TCalcElement* ce1125ASec263ARules = nullptr;       // 9e section 263A applies
+    TCalcElement* ce1125AInvChange = nullptr;          // 9f change in determining inventory
+    TCalcElement* ce1125AInvChangeExpl = nullptr;      // 9f its explanation
     // The itemized section 263A costs and other costs ("Description", "Amount").
     TEmbeddedSchHeader* io1125ASec263a = nullptr;  // "FORM1125ASEC263A$"
     TCalcSchedule* so1125ASec263a = nullptr;
@@ -69,7 +88,11 @@ public:
     // The lists the sender concerns, then both forms' lines.
     void CalculateAllSchedules(QObject* sender);
     // The ending inventory is next year's beginning; the year's costs and
-    // compensation go, the officers stay listed with their shares.
+    // compensation go, the officers stay listed with their shares. The
+    // methods of valuing closing inventory (9a) and the section 263A answer
+    // (9e) stay: they hold from year to year. What happened this year (9b,
+    // 9c, 9d and a change, 9f) goes.
+
     void Rollover();
 };
 

@@ -47,3 +47,42 @@ TEST(Dm1125A, NextYearBeginsWithTheEndingInventoryAndTheOfficersListed)
     EXPECT_TRUE(f.so1125E->GetSchItem(0, u"Compensation")->IsEmpty());
     EXPECT_TRUE(f.ce1125ELine3->IsEmpty());
 }
+
+// The way closing inventory is valued and whether section 263A applies hold
+// from year to year; LIFO adopted, a writedown, the LIFO figures and a change
+// were this year's.
+TEST(Dm1125A, NextYearKeepsTheInventoryMethodsAndTheSection263AAnswerOnly)
+{
+    TDm1125A f;
+    struct {
+        TCalcElement* Answer;
+        QString Text;
+        bool Kept;
+    } cases[] = {
+        {f.ce1125AMethodCost, u"Y"_s, true},
+        {f.ce1125AMethodLowerCost, u"Y"_s, true},
+        {f.ce1125AMethodOther, u"Y"_s, true},
+        {f.ce1125AMethodOtherDesc, u"Retail method"_s, true},
+        {f.ce1125AMethodOtherExpl, u"Retail method under Reg. 1.471-8"_s, true},
+        {f.ce1125AMethodNonIncidental, u"Y"_s, true},
+        {f.ce1125AMethodAFS, u"Y"_s, true},
+        {f.ce1125AMethodNonAFS, u"Y"_s, true},
+        {f.ce1125ASec263ARules, u"N"_s, true},
+        {f.ce1125ASubnormalGoods, u"Y"_s, false},
+        {f.ce1125ALIFOAdopted, u"Y"_s, false},
+        {f.ce1125ALIFOInventory, u"250000"_s, false},
+        {f.ce1125ALIFOInventoryPct, u"40"_s, false},
+        {f.ce1125ALIFOReserve, u"30000"_s, false},
+        {f.ce1125ALIFOReservePct, u"5"_s, false},
+        {f.ce1125AInvChange, u"Y"_s, false},
+        {f.ce1125AInvChangeExpl, u"Counted by weight from this year"_s, false},
+    };
+    for (const auto& c : cases)
+        c.Answer->SetText(c.Text);
+    f.ce1125AInvEnd->SetText(u"12000"_s);
+    f.Rollover();
+    for (const auto& c : cases)
+        EXPECT_EQ(c.Answer->Text(), c.Kept ? c.Text : QString()) << c.Answer->CalcPath().toStdString();
+    EXPECT_EQ(f.ce1125AInvBegin->Text(), u"12000"_s);
+    EXPECT_TRUE(f.ce1125AInvEnd->IsEmpty());
+}

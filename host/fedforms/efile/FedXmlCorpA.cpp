@@ -1,11 +1,13 @@
 #include "host/fedforms/efile/FedXmlCorpA.h"
 
 #include "host/app/efile/ErrorEntry.h"
+#include "host/app/efile/XmlReturn.h"
 #include "host/fedforms/Dm1125A.h"
 #include "host/fedforms/Dm7205.h"
 #include "host/fedforms/Dm8936.h"
 #include "host/fedforms/Dm8990.h"
 #include "host/fedforms/DmSchM3.h"
+#include "host/fedforms/FedFormRecords.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/print/F8949Print.h"
 #include "host/runtime/calc/CalcElement.h"
@@ -75,6 +77,103 @@ std::vector<TXmlFigure> TIRS1125A::Figures() const
     };
 }
 
+namespace {
+
+// The November 2024 revision's lines: 9a(iv) to (vi) and 9d(ii). The IRS
+// reads them from tax year 2024 on.
+constexpr int FXA_1125ARevisionYear = 2024;
+
+struct FXA_1125ANewLine {
+    const char16_t* Field;
+    TCalcElement* TDm1125A::*Element;
+    bool Box;
+};
+
+const FXA_1125ANewLine FXA_1125ANewLines[] = {
+    {u"line 9a(iv), Non-incidental materials and supplies method", &TDm1125A::ce1125AMethodNonIncidental, true},
+    {u"line 9a(v), AFS method", &TDm1125A::ce1125AMethodAFS, true},
+    {u"line 9a(vi), Non-AFS method", &TDm1125A::ce1125AMethodNonAFS, true},
+    {u"line 9d(ii), closing LIFO reserve", &TDm1125A::ce1125ALIFOReserve, false},
+    {u"line 9d(ii), closing LIFO reserve percentage", &TDm1125A::ce1125ALIFOReservePct, false},
+};
+
+bool FXA_Marked(const ICalcElement* box) { return box && box->AsBoolean(); }
+
+// A percentage as the preparer typed it: a number from 0 to 100.
+bool FXA_IsPercentage(const ICalcElement* element)
+{
+    const std::optional<double> percent = FedRecords::NumberEntered(element->Text());
+    return percent && *percent >= 0 && *percent <= 100;
+}
+
+// Line 9d: the amount or, in its place, the percentage, never both.
+void FXA_CheckLIFOFigure(TErrorEntry& errors, const QString& field, const ICalcElement* amount,
+                         const ICalcElement* percent, bool& found)
+{
+    if (FXA_HasValue(amount) && FXA_HasValue(percent)) {
+        errors.AddFatal(u"Form 1125-A, %1: enter the amount or the percentage, not both"_s.arg(field));
+        found = true;
+    }
+    if (FXA_HasValue(percent) && !FXA_IsPercentage(percent)) {
+        errors.AddFatal(u"Form 1125-A, %1 percentage: \"%2\" is not a percentage; enter a number from 0 to 100"_s.arg(
+            field, percent->Text().trimmed()));
+        found = true;
+    }
+}
+
+}  // namespace
+
+bool TIRS1125A::Needed()
+{
+    if (TxmFedFigures::Needed())
+        return true;
+    const TDm1125A* a = Dm1125A;
+    if (!a)
+        return false;
+    for (const ICalcElement* answer :
+         {a->ce1125AMethodCost, a->ce1125AMethodLowerCost, a->ce1125AMethodOther, a->ce1125AMethodNonIncidental,
+          a->ce1125AMethodAFS, a->ce1125AMethodNonAFS, a->ce1125ASubnormalGoods, a->ce1125ALIFOAdopted})
+        if (FXA_Marked(answer))
+            return true;
+    for (const ICalcElement* figure : {a->ce1125ALIFOInventory, a->ce1125ALIFOInventoryPct, a->ce1125ALIFOReserve,
+                                       a->ce1125ALIFOReservePct, a->ce1125ASec263ARules, a->ce1125AInvChange})
+        if (FXA_HasValue(figure))
+            return true;
+    return false;
+}
+
+bool TIRS1125A::CheckForErrors()
+{
+    const TDm1125A* a = Dm1125A;
+    if (!a)
+        return false;
+    TErrorEntry& errors = *GetErrorObj();
+    const int year = GetxmlReturn() ? GetxmlReturn()->ReturnYear() : 0;
+    bool found = false;
+    // The form of an earlier year asks none of the revision's new lines: an
+    // entry there would go out under no name the IRS reads for the year.
+    if (year < FXA_1125ARevisionYear)
+        for (const FXA_1125ANewLine& line : FXA_1125ANewLines) {
+            const ICalcElement* entry = a->*line.Element;
+            if (line.Box ? FXA_Marked(entry) : FXA_HasValue(entry)) {
+                errors.AddFatal(u"Form 1125-A, %1: the line is on the form from tax year %2 on, not on the %3 "
+                                u"return's; clear it"_s.arg(QString::fromUtf16(line.Field))
+                                    .arg(FXA_1125ARevisionYear)
+                                    .arg(year));
+                found = true;
+            }
+        }
+    if (FXA_Marked(a->ce1125AMethodOther) && !FXA_HasValue(a->ce1125AMethodOtherDesc)) {
+        errors.AddFatal(u"Form 1125-A, line 9a(iii), Other: specify the method used"_s);
+        found = true;
+    }
+    FXA_CheckLIFOFigure(errors, u"line 9d(i), closing inventory figured under LIFO"_s, a->ce1125ALIFOInventory,
+                        a->ce1125ALIFOInventoryPct, found);
+    FXA_CheckLIFOFigure(errors, u"line 9d(ii), closing LIFO reserve"_s, a->ce1125ALIFOReserve,
+                        a->ce1125ALIFOReservePct, found);
+    return found;
+}
+
 void TIRS1125A::GenXML()
 {
     const std::vector<TXmlFigure> lines = Figures();
@@ -87,6 +186,30 @@ void TIRS1125A::GenXML()
         }
         WriteFigures(lines, i, i + 1);
     }
+
+    // Line 9, as answered: a box unchecked or a question nobody answered
+    // writes nothing.
+    const TDm1125A& a = *Dm1125A;
+    const bool revised = GetxmlReturn() && GetxmlReturn()->ReturnYear() >= FXA_1125ARevisionYear;
+    CheckYes(u"Section14713CostInd"_s, a.ce1125AMethodCost);
+    CheckYes(u"LowerCostOrMarketInd"_s, a.ce1125AMethodLowerCost);
+    // The method used goes with its box; the explanation prints on the statements.
+    if (FXA_Marked(a.ce1125AMethodOther))
+        AddAttr(u"otherMethodUsedDesc"_s, a.ce1125AMethodOtherDesc->Text().simplified());
+    CheckYes(u"OtherMethodUsedInd"_s, a.ce1125AMethodOther);
+    if (revised) {
+        CheckYes(u"NonincidentalMtrlSupMethodInd"_s, a.ce1125AMethodNonIncidental);
+        CheckYes(u"AFSMethodInd"_s, a.ce1125AMethodAFS);
+        CheckYes(u"NonAFSMethodInd"_s, a.ce1125AMethodNonAFS);
+    }
+    CheckYes(u"SubnormalGoodsInd"_s, a.ce1125ASubnormalGoods);
+    CheckYes(u"LIFOAdoptedInd"_s, a.ce1125ALIFOAdopted);
+    if (!AddIt(u"LIFOClosingInventoryAmt"_s, a.ce1125ALIFOInventory))
+        AddRatio(u"LIFOClosingInventoryPercent"_s, a.ce1125ALIFOInventoryPct);
+    if (revised && !AddIt(u"LIFOClosingReserveAmt"_s, a.ce1125ALIFOReserve))
+        AddRatio(u"LIFOClosingReservePercent"_s, a.ce1125ALIFOReservePct);
+    YesOrNo(u"Section263ARulesApplyInd"_s, a.ce1125ASec263ARules);
+    YesOrNo(u"InventoryDeterminationChgInd"_s, a.ce1125AInvChange);
 }
 
 bool TItemizedAdditionalSection263ACostsSchedule::Needed()

@@ -19,10 +19,17 @@
 
 // ---- Form 1125-A (Dm1125A) and its statements
 
-// Lines 1 to 8. Lines 4 and 5 refer to their statements when the preparer
-// itemized them. The answers of line 9 are not kept by the module.
+// Lines 1 to 9. Lines 4 and 5 refer to their statements when the preparer
+// itemized them. Line 9 goes out as answered, under the year's names: the
+// November 2024 revision's lines (9a(iv) to (vi), 9d(ii)) from 2024 on.
 class TIRS1125A : public TxmFedFigures {
 public:
+    // A line 9 answer alone makes the form as much as a figure.
+    bool Needed() override;
+    // Another method without its name, a line 9d amount given with its
+    // percentage or a percentage that is none, a revised line on an
+    // earlier year's return.
+    bool CheckForErrors() override;
     void GenXML() override;
     std::vector<TXmlFigure> Figures() const override;
 };
@@ -41,8 +48,9 @@ public:
 };
 
 // The statements of line 9 (a change in determining inventory, another
-// valuation method, a refigured closing inventory): the module keeps none
-// of the answers they explain, so none is ever needed.
+// valuation method, a refigured closing inventory): the IRS material here
+// names them but not what they hold, so none is written; the explanations
+// the module keeps print on the return's statements.
 class T1125ALine9Statement : public TxmFormDocID {
 public:
     bool Needed() override { return false; }

@@ -16,6 +16,7 @@
 #include "host/fedforms/DmSchM3.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedReturn_fixture.h"
+#include "host/fedforms/efile/SideFormPaths_fixture.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/QStringPrint_fixture.h"
@@ -188,7 +189,6 @@ void CorpAFill(TCorpAModules& m)
     m.F7205.Calc7205();
 }
 
-}  // namespace
 
 // A form goes out for a figure of its own, never for an empty module, a
 // zero, or a figure the return merely hands it.
@@ -245,12 +245,18 @@ TEST(FedXmlCorpA, AFormIsNeededOnlyForAFigureOfItsOwn)
 }
 
 // The modules of Forms 8936 and 8994 keep their records as read, the
-// module of Form 1125-A no answer of line 9, and an empty Form 982 holds
-// no line: nothing of theirs is a figure a section could write.
+// statements of Form 1125-A's line 9 are named by the IRS's material here
+// but not what they hold, and an empty Form 982 holds no line: nothing of
+// theirs is written.
 TEST(FedXmlCorpA, FormsOfRecordsKeptAsReadNeverGoOut)
 {
     TCorpAModules m;
     CorpAFill(m);
+    m.F1125A.ce1125AMethodOther->SetText(u"Y"_s);
+    m.F1125A.ce1125AMethodOtherDesc->SetText(u"Retail method"_s);
+    m.F1125A.ce1125AMethodOtherExpl->SetText(u"Retail method under Reg. 1.471-8"_s);
+    m.F1125A.ce1125AInvChange->SetText(u"Y"_s);
+    m.F1125A.ce1125AInvChangeExpl->SetText(u"Counted by weight from this year"_s);
     const std::pair<const char*, std::function<bool()>> forms[] = {
         {"982", CorpAListed<TIRS982>},
         {"982 line 5 statement", CorpAListed<TElectionToReduceBasisOfDeprecPropUnderIRC1017Statement>},
@@ -560,3 +566,143 @@ TEST(FedXmlCorpA, Schedule1120DTakesTheSalesByTheirForm8949Box)
         EXPECT_EQ(found, c.Problems);
     }
 }
+
+// Line 9's answers, as a 2024 return gives them.
+void CorpALine9(TDm1125A& a, bool revisedLines)
+{
+    const std::pair<TCalcElement*, QString> answers[] = {
+        {a.ce1125AMethodCost, u"Y"_s},
+        {a.ce1125AMethodOther, u"Y"_s},
+        {a.ce1125AMethodOtherDesc, u"Retail  method"_s},
+        {a.ce1125AMethodOtherExpl, u"Retail method under Reg. 1.471-8"_s},
+        {a.ce1125AMethodAFS, revisedLines ? u"Y"_s : QString()},
+        {a.ce1125ALIFOAdopted, u"Y"_s},
+        {a.ce1125ALIFOInventoryPct, u"62.5"_s},
+        {a.ce1125ALIFOReserve, revisedLines ? u"30000"_s : QString()},
+        {a.ce1125ASec263ARules, u"N"_s},
+        {a.ce1125AInvChange, u"Y"_s},
+        {a.ce1125AInvChangeExpl, u"Counted by weight from this year"_s},
+    };
+    for (const auto& [element, text] : answers)
+        element->SetText(text);
+}
+
+QStringList CorpALine9Leaves(const QByteArray& xml)
+{
+    QStringList leaves = CorpALeaves(xml, u"IRS1125A"_s);
+    leaves.removeIf([](const QString& leaf) { return leaf.section(u'=', 0, 0).endsWith(u"Amt"_s) &&
+                                                     !leaf.startsWith(u"LIFO"_s); });
+    return leaves;
+}
+
+// Line 9 goes out as the preparer answered it, after line 8, under the
+// names the IRS reads for the year: the November 2024 revision's lines from
+// 2024 on. The 2020 to 2022 returns take the names of 2023, which the
+// form's December 2012 revision kept to 2023.
+TEST(FedXmlCorpA, Form1125ALine9GoesOutAsAnsweredUnderEachYearsNames)
+{
+    TCorpAModules m;
+    CorpAFill(m);
+    const QStringList before = {u"Section14713CostInd=X"_s, u"OtherMethodUsedInd=X"_s};
+    const QStringList after = {u"SubnormalGoodsInd=X"_s, u"LIFOAdoptedInd=X"_s,
+                               u"LIFOClosingInventoryPercent=0.62500"_s};
+    const QStringList answers = {u"Section263ARulesApplyInd=false"_s, u"InventoryDeterminationChgInd=true"_s};
+    m.F1125A.ce1125ASubnormalGoods->SetText(u"Y"_s);
+    for (int year = 2020; year <= 2025; ++year) {
+        SCOPED_TRACE(year);
+        const bool revised = year >= 2024;
+        CorpALine9(m.F1125A, revised);
+        TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS1125A>(u"IRS1125A"_s, u"IRS1125A"_s); });
+        r.SetReturnYear(year);
+        r.RegenList();
+        ASSERT_EQ(r.FormListCount(), 1);
+        EXPECT_FALSE(r.FormListItem(0)->CheckForErrors());
+        const QByteArray xml = r.GenXmlBytes();
+        const QStringList expected = before + (revised ? QStringList{u"AFSMethodInd=X"_s} : QStringList()) + after +
+                                     (revised ? QStringList{u"LIFOClosingReserveAmt=30000"_s} : QStringList()) +
+                                     answers;
+        EXPECT_EQ(CorpALine9Leaves(xml), expected);
+        EXPECT_TRUE(xml.contains(R"(<OtherMethodUsedInd otherMethodUsedDesc="Retail method">X</OtherMethodUsedInd>)"))
+            << xml.toStdString();
+        EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS1125A"_s, std::max(year, 2023),
+                                       u"mef-stylesheet-paths-TY2023-2025.csv"_s,
+                                       u"mef-stylesheet-vocab-TY2023-2025.csv"_s),
+                  QStringList());
+    }
+
+    // An amount goes out in place of its percentage; what nobody answered never does.
+    for (TCalcElement* e : {m.F1125A.ce1125AMethodCost, m.F1125A.ce1125AMethodOther, m.F1125A.ce1125AMethodAFS,
+                            m.F1125A.ce1125ASubnormalGoods, m.F1125A.ce1125ALIFOAdopted, m.F1125A.ce1125ALIFOInventoryPct,
+                            m.F1125A.ce1125ALIFOReserve, m.F1125A.ce1125ASec263ARules})
+        e->SetText(QString());
+    m.F1125A.ce1125ALIFOInventory->SetText(u"250000"_s);
+    TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS1125A>(u"IRS1125A"_s, u"IRS1125A"_s); });
+    r.SetReturnYear(2024);
+    EXPECT_EQ(CorpALine9Leaves(r.GenXmlBytes()),
+              (QStringList{u"LIFOClosingInventoryAmt=250000"_s, u"InventoryDeterminationChgInd=true"_s}));
+}
+
+// A line 9 answer alone is a Form 1125-A to file.
+TEST(FedXmlCorpA, Form1125AIsNeededForALine9AnswerAlone)
+{
+    TCorpAModules m;
+    const std::pair<TCalcElement*, QString> answers[] = {
+        {m.F1125A.ce1125AMethodLowerCost, u"Y"_s}, {m.F1125A.ce1125ASec263ARules, u"N"_s},
+        {m.F1125A.ce1125ALIFOInventoryPct, u"40"_s}, {m.F1125A.ce1125AInvChange, u"N"_s}};
+    EXPECT_FALSE(CorpAListed<TIRS1125A>());
+    for (const auto& [element, text] : answers) {
+        element->SetText(text);
+        EXPECT_TRUE(CorpAListed<TIRS1125A>()) << element->CalcPath().toStdString();
+        element->SetText(QString());
+    }
+    m.F1125A.ce1125AMethodCost->SetText(u"N"_s);
+    EXPECT_FALSE(CorpAListed<TIRS1125A>()) << "an unchecked box";
+}
+
+// What line 9 cannot take stops the return, naming the line and the field.
+TEST(FedXmlCorpA, Form1125ALine9RefusesWhatTheFormCannotTake)
+{
+    TCorpAModules m;
+    CorpAFill(m);
+    const struct {
+        int Year;
+        std::vector<std::pair<TCalcElement*, QString>> Entries;
+        QStringList Messages;
+    } cases[] = {
+        {2024, {{m.F1125A.ce1125AMethodOther, u"Y"_s}},
+         {u"Form 1125-A, line 9a(iii), Other: specify the method used"_s}},
+        {2024, {{m.F1125A.ce1125ALIFOInventory, u"250000"_s}, {m.F1125A.ce1125ALIFOInventoryPct, u"40"_s}},
+         {u"Form 1125-A, line 9d(i), closing inventory figured under LIFO: enter the amount or the percentage, not "
+          u"both"_s}},
+        {2024, {{m.F1125A.ce1125ALIFOReservePct, u"140"_s}},
+         {u"Form 1125-A, line 9d(ii), closing LIFO reserve percentage: \"140\" is not a percentage; enter a number "
+          u"from 0 to 100"_s}},
+        {2024, {{m.F1125A.ce1125ALIFOInventoryPct, u"most"_s}},
+         {u"Form 1125-A, line 9d(i), closing inventory figured under LIFO percentage: \"most\" is not a "
+          u"percentage; enter a number from 0 to 100"_s}},
+        {2023, {{m.F1125A.ce1125AMethodNonAFS, u"Y"_s}, {m.F1125A.ce1125ALIFOReserve, u"30000"_s}},
+         {u"Form 1125-A, line 9a(vi), Non-AFS method: the line is on the form from tax year 2024 on, not on the "
+          u"2023 return's; clear it"_s,
+          u"Form 1125-A, line 9d(ii), closing LIFO reserve: the line is on the form from tax year 2024 on, not on "
+          u"the 2023 return's; clear it"_s}},
+        {2024, {{m.F1125A.ce1125AMethodNonAFS, u"Y"_s}, {m.F1125A.ce1125ALIFOReserve, u"30000"_s}}, {}},
+    };
+    for (const auto& c : cases) {
+        for (const auto& [element, text] : c.Entries)
+            element->SetText(text);
+        TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS1125A>(u"IRS1125A"_s, u"IRS1125A"_s); });
+        r.SetReturnYear(c.Year);
+        r.RegenList();
+        r.Errors().Clear();
+        ASSERT_EQ(r.FormListCount(), 1);
+        EXPECT_EQ(r.FormListItem(0)->CheckForErrors(), !c.Messages.isEmpty());
+        QStringList messages;
+        for (const TErrorItem& item : r.Errors().Items())
+            messages << item.Message;
+        EXPECT_EQ(messages, c.Messages);
+        for (const auto& [element, text] : c.Entries)
+            element->SetText(QString());
+    }
+}
+
+}  // namespace

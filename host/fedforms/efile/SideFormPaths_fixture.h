@@ -28,12 +28,16 @@ inline QSet<QString> SideFormStylesheetColumn(const QString& file, int year, con
 
 // `form` is the document's tag ("IRS4136"); none found means every leaf is
 // read, an empty answer for a year without the stylesheet names the year.
-inline QStringList SideFormUnknownPaths(const QByteArray& xml, const QString& form, int year)
+// The side forms' tables serve unless the tables of the form's year are
+// named (the main forms' "mef-stylesheet-paths-TY2023-2025.csv" and
+// "mef-stylesheet-vocab-TY2023-2025.csv").
+inline QStringList SideFormUnknownPaths(
+    const QByteArray& xml, const QString& form, int year,
+    const QString& pathsFile = QStringLiteral("mef-stylesheet-paths-side-forms-TY2019-2025.csv"),
+    const QString& vocabFile = QStringLiteral("mef-stylesheet-vocab-side-forms-TY2019-2025.csv"))
 {
-    const QSet<QString> paths =
-        SideFormStylesheetColumn(QStringLiteral("mef-stylesheet-paths-side-forms-TY2019-2025.csv"), year, form, 3);
-    const QSet<QString> vocab =
-        SideFormStylesheetColumn(QStringLiteral("mef-stylesheet-vocab-side-forms-TY2019-2025.csv"), year, form, 2);
+    const QSet<QString> paths = SideFormStylesheetColumn(pathsFile, year, form, 3);
+    const QSet<QString> vocab = SideFormStylesheetColumn(vocabFile, year, form, 2);
     if (paths.isEmpty())
         return {QStringLiteral("no stylesheet paths of ") + form + QStringLiteral(" for ") + QString::number(year)};
     QStringList unknown;

@@ -39,6 +39,31 @@ TFedLine CorpBox(const QString& caption, const QString& path)
     return line;
 }
 
+TFedLine CorpBox(const QString& line, const QString& caption, const QString& path)
+{
+    TFedLine box = CorpBox(caption, path);
+    box.Line = line;
+    return box;
+}
+
+TFedLine CorpExplain(const QString& line, const QString& caption, const QString& path)
+{
+    TFedLine text{line, caption, path, true};
+    text.Explanation = true;
+    return text;
+}
+
+// A percentage typed as the preparer writes it ("62.5").
+TFedLine CorpPercent(const QString& line, const QString& caption, const QString& path)
+{
+    TFedLine text{line, caption, path, true};
+    text.IsText = true;
+    return text;
+}
+
+// The November 2024 revision of Form 1125-A added line 9a(iv) to (vi) and 9d(ii).
+constexpr int Form1125ARevisionYear = 2024;
+
 // Form 7205: who claims the deduction, the buildings with their lines of
 // Parts I to IV, and line 3.
 TFedFormPage Form7205Page()
@@ -76,7 +101,41 @@ std::vector<TFedFormPage> CorpIncomeFormPages()
             CorpOut(u"5"_s, u"Other costs"_s, u"Dm1125A.ce1125ALine5"_s),
             CorpOut(u"6"_s, u"Total"_s, u"Dm1125A.ce1125ALine6"_s),
             CorpIn(u"7"_s, u"Inventory at end of year"_s, u"Dm1125A.ce1125AInvEnd"_s),
-            CorpOut(u"8"_s, u"Cost of goods sold"_s, u"Dm1125A.ce1125ACOGS"_s)}}}},
+            CorpOut(u"8"_s, u"Cost of goods sold"_s, u"Dm1125A.ce1125ACOGS"_s)}},
+          {u"Line 9a  Methods used for valuing closing inventory (check all that apply)"_s,
+           {CorpBox(u"9a(i)"_s, u"Cost"_s, u"Dm1125A.ce1125AMethodCost"_s),
+            CorpBox(u"9a(ii)"_s, u"Lower of cost or market"_s, u"Dm1125A.ce1125AMethodLowerCost"_s),
+            CorpBox(u"9a(iii)"_s, u"Other"_s, u"Dm1125A.ce1125AMethodOther"_s),
+            CorpExplain(u"9a(iii)"_s, u"Other: method used"_s, u"Dm1125A.ce1125AMethodOtherDesc"_s),
+            CorpExplain(u"9a(iii)"_s, u"Other: explanation (attached)"_s, u"Dm1125A.ce1125AMethodOtherExpl"_s)}},
+          {u"Line 9a  For certain small business taxpayers, alternative methods of accounting for inventories"_s,
+           {CorpBox(u"9a(iv)"_s, u"Non-incidental materials and supplies method"_s,
+                    u"Dm1125A.ce1125AMethodNonIncidental"_s),
+            CorpBox(u"9a(v)"_s, u"AFS method"_s, u"Dm1125A.ce1125AMethodAFS"_s),
+            CorpBox(u"9a(vi)"_s, u"Non-AFS method"_s, u"Dm1125A.ce1125AMethodNonAFS"_s)},
+           {},
+           {},
+           Form1125ARevisionYear},
+          {u"Lines 9b to 9d  Subnormal goods and LIFO"_s,
+           {CorpBox(u"9b"_s, u"Writedown of subnormal goods"_s, u"Dm1125A.ce1125ASubnormalGoods"_s),
+            CorpBox(u"9c"_s, u"LIFO inventory method adopted this tax year for any goods (attach Form 970)"_s,
+                    u"Dm1125A.ce1125ALIFOAdopted"_s),
+            CorpIn(u"9d(i)"_s, u"LIFO used: closing inventory figured under LIFO, amount"_s,
+                   u"Dm1125A.ce1125ALIFOInventory"_s),
+            CorpPercent(u"9d(i)"_s, u"... or percent of closing inventory"_s, u"Dm1125A.ce1125ALIFOInventoryPct"_s)}},
+          {QString(),
+           {CorpIn(u"9d(ii)"_s, u"Closing LIFO reserve, amount"_s, u"Dm1125A.ce1125ALIFOReserve"_s),
+            CorpPercent(u"9d(ii)"_s, u"... or percent"_s, u"Dm1125A.ce1125ALIFOReservePct"_s)},
+           {},
+           {},
+           Form1125ARevisionYear},
+          {u"Lines 9e and 9f  Section 263A and changes in determining inventory"_s,
+           {CorpAsk(u"9e"_s, u"Property produced or acquired for resale: do the rules of section 263A apply?"_s,
+                    u"Dm1125A.ce1125ASec263ARules"_s),
+            CorpAsk(u"9f"_s, u"Any change in determining quantities, cost, or valuations between opening and "
+                             u"closing inventory?"_s,
+                    u"Dm1125A.ce1125AInvChange"_s),
+            CorpExplain(u"9f"_s, u"If \"Yes,\" explanation (attached)"_s, u"Dm1125A.ce1125AInvChangeExpl"_s)}}}},
         {u"TFmFed1125E"_s, u"1125E"_s, u"Form 1125-E"_s, u"Form 1125-E - Compensation of Officers"_s,
          {{QString(), {CorpOut(QString(), u"Total receipts"_s, u"Dm1125A.ce1125ETotalReceipts"_s)}},
           {u"1  Compensation of officers"_s, {}, {Officers()}},

@@ -4,6 +4,7 @@
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/PageForm.h"
+#include "host/runtime/print/PrintElements.h"
 #include "host/runtime/util/Exceptions.h"
 
 #include <algorithm>
@@ -45,25 +46,37 @@ TFmz1125A::TFmz1125A(QWidget* parent)
     l.Amount(u"8"_s, u"Cost of goods sold. Subtract line 7 from line 6. Enter here and on Form 1120, page 1, "
                      u"line 2, or the appropriate line of your tax return"_s,
              F1125_A(u"ce1125ACOGS"));
-    // The return keeps no answer to line 9: its questions print without one.
-    l.Lines(u"9a"_s, u"Check all methods used for valuing closing inventory: (i) Cost; (ii) Lower of cost or "
-                     u"market; (iii) Other (specify method used and attach explanation); for certain small "
-                     u"business taxpayers: (iv) Non-incidental materials and supplies method; (v) AFS method; "
-                     u"(vi) Non-AFS method"_s,
-            {});
-    l.Lines(u"b"_s, u"Check if there was a writedown of subnormal goods"_s, {});
-    l.Lines(u"c"_s, u"Check if the LIFO inventory method was adopted this tax year for any goods (if checked, "
-                    u"attach Form 970)"_s,
-            {});
-    l.Lines(u"d"_s, u"If the LIFO inventory method was used for this tax year, enter amount of closing inventory "
-                    u"computed under LIFO, and the amount of the closing LIFO reserve"_s,
-            {});
-    l.Lines(u"e"_s, u"If property is produced or acquired for resale, do the rules of section 263A apply to the "
+    l.Lines(u"9a"_s, u"Check all methods used for valuing closing inventory:"_s, {});
+    l.Check(u"(i)"_s, u"Cost"_s, F1125_A(u"ce1125AMethodCost"));
+    l.Check(u"(ii)"_s, u"Lower of cost or market"_s, F1125_A(u"ce1125AMethodLowerCost"));
+    l.Check(u"(iii)"_s, u"Other (specify method used and attach explanation)"_s, F1125_A(u"ce1125AMethodOther"));
+    l.Text(QString(), u"Method used"_s, F1125_A(u"ce1125AMethodOtherDesc"), 48);
+    // The form of an earlier year asks neither the small business methods
+    // nor the LIFO reserve.
+    const bool revised = ReturnYear() >= F1125_ALayoutYear;
+    if (revised) {
+        l.Note(u"For certain small business taxpayers, alternative methods of accounting for inventories:"_s);
+        l.Check(u"(iv)"_s, u"Non-incidental materials and supplies method"_s,
+                F1125_A(u"ce1125AMethodNonIncidental"));
+        l.Check(u"(v)"_s, u"AFS method"_s, F1125_A(u"ce1125AMethodAFS"));
+        l.Check(u"(vi)"_s, u"Non-AFS method"_s, F1125_A(u"ce1125AMethodNonAFS"));
+    }
+    l.Check(u"b"_s, u"Check if there was a writedown of subnormal goods"_s, F1125_A(u"ce1125ASubnormalGoods"));
+    l.Check(u"c"_s, u"Check if the LIFO inventory method was adopted this tax year for any goods (if checked, attach "
+                    u"Form 970)"_s,
+            F1125_A(u"ce1125ALIFOAdopted"));
+    l.Number(revised ? u"d(i)"_s : u"d"_s,
+             u"If the LIFO inventory method was used for this tax year, enter amount of closing inventory "
+             u"figured under LIFO"_s,
+             Slot(LIFOInventorySlot));
+    if (revised)
+        l.Number(u"d(ii)"_s, u"Enter amount of the closing LIFO reserve"_s, Slot(LIFOReserveSlot));
+    l.YesNo(u"e"_s, u"If property is produced or acquired for resale, do the rules of section 263A apply to the "
                     u"entity?"_s,
-            {});
-    l.Lines(u"f"_s, u"Was there any change in determining quantities, cost, or valuations between opening and "
+            F1125_A(u"ce1125ASec263ARules"));
+    l.YesNo(u"f"_s, u"Was there any change in determining quantities, cost, or valuations between opening and "
                     u"closing inventory? If \"Yes,\" attach explanation"_s,
-            {});
+            F1125_A(u"ce1125AInvChange"));
     BoldAll();
 }
 
@@ -97,7 +110,29 @@ TFmz1125E::TFmz1125E(QWidget* parent)
     BoldAll();
 }
 
-void Print1125APrint(TQoformInfo*) { ClearFedPrintSlots(); }
+namespace {
+
+// Line 9d takes the amount (with its thousands separators: the box takes a
+// percentage as well, so it is no amount box), or the percentage the
+// preparer gave in its place.
+void F1125_LIFOFigure(int slot, const ICalcElement* amount, const ICalcElement* percent)
+{
+    if (!amount->Text().trimmed().isEmpty())
+        PutSlot(slot, FormatAmount(amount->Text().trimmed()));
+    else if (const QString rate = percent->Text().trimmed(); !rate.isEmpty())
+        PutSlot(slot, rate.endsWith(u'%') ? rate : rate + u'%');
+}
+
+}  // namespace
+
+void Print1125APrint(TQoformInfo*)
+{
+    ClearFedPrintSlots();
+    if (!Dm1125A)
+        return;
+    F1125_LIFOFigure(TFmz1125A::LIFOInventorySlot, Dm1125A->ce1125ALIFOInventory, Dm1125A->ce1125ALIFOInventoryPct);
+    F1125_LIFOFigure(TFmz1125A::LIFOReserveSlot, Dm1125A->ce1125ALIFOReserve, Dm1125A->ce1125ALIFOReservePct);
+}
 
 void PrintPrepare1125E(std::function<TQoformInfo*(TQoformInfo*)> linkForm)
 {

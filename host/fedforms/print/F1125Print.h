@@ -9,11 +9,13 @@
 
 class TQoformInfo;
 
-// Form 1125-A: lines 1 to 8 straight from the module. The inventory
-// questions of line 9 are not kept: their boxes stay empty.
+// Form 1125-A: lines 1 to 9 straight from the module but for line 9d,
+// whose amounts (or percentages) the print event puts in slots.
 class TFmz1125A final : public TFmzPage {
 public:
     explicit TFmz1125A(QWidget* parent = nullptr);
+    static constexpr int LIFOInventorySlot = 1;  // 9d(i)
+    static constexpr int LIFOReserveSlot = 2;    // 9d(ii)
 };
 
 // Form 1125-E: the officers of one page and, on the first page, the totals
@@ -32,7 +34,7 @@ public:
 };
 
 // The print event of Form 1125-A: its page reads the module's lines; the
-// slots are emptied of what the page printed before.
+// slots are emptied of what the page printed before and take line 9d.
 void Print1125APrint(TQoformInfo* sender);
 
 // One page "Form 1125-E", "Form 1125-E (2)" ... per twenty officers of the

@@ -6,11 +6,13 @@
 #include "host/app/print/OfficialPdf.h"
 #include "host/app/print/PrintList.h"
 #include "host/fedforms/Dm1125A.h"
+#include "host/fedforms/FederalForms.h"
 #include "host/fedforms/print/FedPageProbe_fixture.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/PageForm.h"
 #include "host/runtime/print/OfficialForm.h"
+#include "host/runtime/print/PrintLayout.h"
 #include "host/runtime/print/PrintPages_fixture.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/StrFuncs.h"
@@ -154,6 +156,27 @@ protected:
         UnRegisterFedPrintPages();
         ForgetOfficialPages();
     }
+    // Form 1125-A of the marina, printed on the IRS's page: its text, and
+    // the page whose official fields locate each box.
+    struct TPrinted {
+        std::unique_ptr<TPrintPageForm> Page;
+        TPdfText Text;
+        QString Problem;  // "" when it printed
+    };
+    static TPrinted PrintForm1125A()
+    {
+        SetFedNameOnReturn(u"Harbor Marine Supply Inc"_s, u"52-2345678"_s);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"f1125a.pdf"_s);
+        TPrinted printed{CreatePrintPage(u"TFmz1125A"_s), {}, u"no page"_s};
+        if (!printed.Page)
+            return printed;
+        Print1125APrint(nullptr);
+        printed.Problem = PrintOnIRSForm(*printed.Page, pdf);
+        if (printed.Problem.isEmpty())
+            printed.Text = ReadPdfText(pdf);
+        return printed;
+    }
     TFedFormsBed Bed;
 };
 
@@ -165,7 +188,7 @@ TEST_F(F1125Official, BothPagesAreOnTheFormsThatServe2024ReturnsEveryElementInAF
         const char16_t *PageClass, *Pdf;
         int Elements;
         int FirstYear;
-    } cases[] = {{u"TFmz1125A", u"forms/irs/2025/f1125a.pdf", 10, 2024},
+    } cases[] = {{u"TFmz1125A", u"forms/irs/2025/f1125a.pdf", 25, 2024},
                  {u"TFmz1125E", u"forms/irs/2025/f1125e.pdf", 125, 2020}};
     for (const auto& c : cases)
         ExpectEachElementOnThe2024IRSForm(QString::fromUtf16(c.PageClass), QString::fromUtf16(c.Pdf), c.Elements, 0,
@@ -188,6 +211,20 @@ TEST_F(F1125Official, EachFigureIsInTheFieldOfItsLineRowAndColumn)
         {u"TFmz1125A", u"Dm1125A.ce1125ALine6"_s, u"6. Total."},
         {u"TFmz1125A", u"Dm1125A.ce1125AInvEnd"_s, u"7. Inventory at end of year."},
         {u"TFmz1125A", u"Dm1125A.ce1125ACOGS"_s, u"8. Cost of goods sold."},
+        {u"TFmz1125A", u"Dm1125A.ce1125AMethodCost"_s, u"9a. Check all methods used for valuing closing inventory. "
+                                                       u"See instructions. (i). Cost."},
+        {u"TFmz1125A", u"Dm1125A.ce1125AMethodLowerCost"_s, u"9a. (i i). Lower of cost or market."},
+        {u"TFmz1125A", u"Dm1125A.ce1125AMethodOther"_s, u"9a. (i i i). Other."},
+        {u"TFmz1125A", u"Dm1125A.ce1125AMethodOtherDesc"_s, u"(specify method used and attach explanation)"},
+        {u"TFmz1125A", u"Dm1125A.ce1125AMethodNonIncidental"_s, u"(i v). Non-incidental materials"},
+        {u"TFmz1125A", u"Dm1125A.ce1125AMethodAFS"_s, u"9a. (v). A F S method."},
+        {u"TFmz1125A", u"Dm1125A.ce1125AMethodNonAFS"_s, u"9a. (v i). Non-A F S method."},
+        {u"TFmz1125A", u"Dm1125A.ce1125ASubnormalGoods"_s, u"9b. Check if there was a writedown"},
+        {u"TFmz1125A", u"Dm1125A.ce1125ALIFOAdopted"_s, u"9c. Check if the L I F O inventory method was adopted"},
+        {u"TFmz1125A", TFmzPage::Slot(TFmz1125A::LIFOInventorySlot), u"9d(i). If the L I F O"},
+        {u"TFmz1125A", TFmzPage::Slot(TFmz1125A::LIFOReserveSlot), u"9d(i i)."},
+        {u"TFmz1125A", u"Dm1125A.ce1125ASec263ARules"_s, u"9e. If property is produced"},
+        {u"TFmz1125A", u"Dm1125A.ce1125AInvChange"_s, u"9f. Was there any change"},
         {u"TFmz1125E", TFmzPage::Slot(C::RowSlot(0, C::csName)), u"Line 1. Entry 1. (a) Name of officer."},
         {u"TFmz1125E", TFmzPage::Slot(C::RowSlot(0, C::csCompensation)), u"Line 1. Entry 1. (f)"},
         {u"TFmz1125E", TFmzPage::Slot(C::RowSlot(1, C::csSSN)), u"Line 1. Entry 2. (b)."},
@@ -222,16 +259,11 @@ TEST_F(F1125Official, Form1125APrintsOnTheIRSPageWithEachFigureInItsBox)
                                  std::pair{f.ce1125AOtherCosts, u"45000"_s}, std::pair{f.ce1125AInvEnd, u"655000"_s}})
         element->SetText(text);
     f.Calc1125A();
-    SetFedNameOnReturn(u"Harbor Marine Supply Inc"_s, u"52-2345678"_s);
 
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(u"f1125a.pdf"_s);
-    std::unique_ptr<TPrintPageForm> page = CreatePrintPage(u"TFmz1125A"_s);
-    ASSERT_TRUE(page);
-    Print1125APrint(nullptr);
-    ASSERT_EQ(PrintOnIRSForm(*page, pdf), QString());
-
-    const TPdfText text = ReadPdfText(pdf);
+    const TPrinted printed = PrintForm1125A();
+    ASSERT_EQ(printed.Problem, QString());
+    TPrintPageForm* page = printed.Page.get();
+    const TPdfText& text = printed.Text;
     ASSERT_EQ(text.Pages, 1);
     EXPECT_TRUE(PageText(text.Words, 1).contains(u"Cost of Goods Sold"_s));
     const std::shared_ptr<const TOfficialPage> official = FindOfficialPage(*page, u"2024"_s);
@@ -260,6 +292,83 @@ TEST_F(F1125Official, Form1125APrintsOnTheIRSPageWithEachFigureInItsBox)
         EXPECT_EQ(WordsInBox(text.Words, 1, field->Box), v.Shown);
         EXPECT_TRUE(WordsWhollyInside(text.Words, 1, field->Box));
     }
+}
+
+// A return of a year before the November 2024 revision prints the form it
+// had: line 9 without the small business methods and the LIFO reserve.
+TEST_F(F1125Official, TheSubstituteOfAnEarlierYearAsksLine9AsItsFormDid)
+{
+    ASSERT_NE(DmFed, nullptr);
+    const int kept = DmFed->ReturnYear;
+    for (const int year : {2023, 2024}) {
+        SCOPED_TRACE(year);
+        DmFed->ReturnYear = year;
+        std::unique_ptr<TPrintPageForm> page = CreatePrintPage(u"TFmz1125A"_s);
+        ASSERT_TRUE(page);
+        for (const char16_t* calc : {u"Dm1125A.ce1125AMethodNonIncidental", u"Dm1125A.ce1125AMethodAFS",
+                                     u"Dm1125A.ce1125AMethodNonAFS"})
+            EXPECT_EQ(ElementOfCalc(*page, QString::fromUtf16(calc)) != nullptr, year >= 2024)
+                << QString::fromUtf16(calc).toStdString();
+        EXPECT_EQ(ElementOfCalc(*page, TFmzPage::Slot(TFmz1125A::LIFOReserveSlot)) != nullptr, year >= 2024);
+        EXPECT_NE(ElementOfCalc(*page, u"Dm1125A.ce1125AInvChange"_s), nullptr);
+        EXPECT_EQ(CheckLayout(*page), QStringList());
+        EXPECT_EQ(CheckTextFits(*page), QStringList());
+    }
+    DmFed->ReturnYear = kept;
+}
+
+// Line 9 on the IRS's page: each box checked as answered, the method
+// used in its field, line 9d's amount or percentage in its box, and the
+// Yes or No of 9e and 9f in the box of the answer.
+TEST_F(F1125Official, Form1125ALine9PrintsEachAnswerInItsBox)
+{
+    TDm1125A& f = *Dm1125A;
+    const std::pair<TCalcElement*, QString> answers[] = {
+        {f.ce1125AMethodCost, u"Y"_s},           {f.ce1125AMethodOther, u"Y"_s},
+        {f.ce1125AMethodOtherDesc, u"Retail"_s}, {f.ce1125AMethodNonAFS, u"Y"_s},
+        {f.ce1125ALIFOAdopted, u"Y"_s},          {f.ce1125ALIFOInventoryPct, u"62.5"_s},
+        {f.ce1125ALIFOReserve, u"30000"_s},      {f.ce1125ASec263ARules, u"N"_s},
+        {f.ce1125AInvChange, u"Y"_s},
+    };
+    for (const auto& [element, text] : answers)
+        element->SetText(text);
+    const TPrinted printed = PrintForm1125A();
+    for (const auto& [element, text] : answers)
+        element->SetText(QString());
+    ASSERT_EQ(printed.Problem, QString());
+    TPrintPageForm* page = printed.Page.get();
+    const TPdfText& text = printed.Text;
+    const std::shared_ptr<const TOfficialPage> official = FindOfficialPage(*page, u"2024"_s);
+    ASSERT_TRUE(official);
+    // By the field's label: a Yes/No question's two boxes share their element's path.
+    const auto shown = [&](const QString& label) {
+        for (const QString& name : {u"QoElement11"_s, u"QoElement12"_s, u"QoElement13"_s, u"QoElement14"_s,
+                                    u"QoElement15"_s, u"QoElement16"_s, u"QoElement17"_s, u"QoElement18"_s,
+                                    u"QoElement19"_s, u"QoElement20"_s, u"QoElement21"_s, u"QoElement22"_s,
+                                    u"QoElement23"_s, u"QoElement24"_s, u"QoElement25"_s})
+            if (const TOfficialField* field = official->FieldOf(name); field && field->Label.startsWith(label))
+                return WordsInBox(text.Words, 1, field->Box);
+        return u"no field "_s + label;
+    };
+    const std::pair<QString, QString> boxes[] = {
+        {u"9a. Check all methods"_s, u"X"_s},
+        {u"9a. (i i). Lower"_s, QString()},
+        {u"9a. (i i i). Other."_s, u"X"_s},
+        {u"9a. (i i i). Other (specify"_s, u"Retail"_s},
+        {u"9a. For certain small business"_s, QString()},
+        {u"9a. (v). A F S"_s, QString()},
+        {u"9a. (v i). Non-A F S"_s, u"X"_s},
+        {u"9b."_s, QString()},
+        {u"9c."_s, u"X"_s},
+        {u"9d(i)."_s, u"62.5%"_s},
+        {u"9d(i i)."_s, u"30,000"_s},
+        {u"9e. If property"_s, QString()},
+        {u"9e. No."_s, u"X"_s},
+        {u"9f. Was there"_s, u"X"_s},
+        {u"9f. No."_s, QString()},
+    };
+    for (const auto& [label, value] : boxes)
+        EXPECT_EQ(shown(label), value) << label.toStdString();
 }
 
 }  // namespace

@@ -312,6 +312,36 @@ int Fed1125A_Items(TCalcSchedule* table)
     return count;
 }
 
+// The explanations line 9 asks to attach: a title, then its lines. Only
+// those the preparer wrote.
+struct Fed1125A_Explanation {
+    QString Title;
+    QStringList Lines;
+};
+
+constexpr int Fed1125A_TextChars = 76;
+
+std::vector<Fed1125A_Explanation> Fed1125A_Explanations()
+{
+    std::vector<Fed1125A_Explanation> explanations;
+    if (!Dm1125A)
+        return explanations;
+    const QString method = Dm1125A->ce1125AMethodOtherDesc->Text().trimmed();
+    const QString why = Dm1125A->ce1125AMethodOtherExpl->Text().trimmed();
+    if (!method.isEmpty() || !why.isEmpty()) {
+        Fed1125A_Explanation other{u"Line 9a(iii) - Other method used for valuing closing inventory"_s, {}};
+        if (!method.isEmpty())
+            other.Lines << BreakupString(u"Method used: "_s + method, Fed1125A_TextChars);
+        if (!why.isEmpty())
+            other.Lines << BreakupString(why, Fed1125A_TextChars);
+        explanations.push_back(other);
+    }
+    if (const QString change = Dm1125A->ce1125AInvChangeExpl->Text().trimmed(); !change.isEmpty())
+        explanations.push_back({u"Line 9f - Change in determining inventory quantities, cost, or valuations"_s,
+                                BreakupString(change, Fed1125A_TextChars)});
+    return explanations;
+}
+
 }  // namespace
 
 TPrint1125A::TPrint1125A(TObjSuppSchs* set, TClassParameters* parameters) : TPrintSimple(set, parameters)
@@ -332,6 +362,8 @@ int TPrint1125A::GetCount()
     int count = 0;
     for (const Fed1125A_List& list : Fed1125A_Lists())
         count += Fed1125A_Items(list.Table);
+    for (const Fed1125A_Explanation& explanation : Fed1125A_Explanations())
+        count += int(explanation.Lines.size());
     return count;
 }
 
@@ -343,6 +375,9 @@ void TPrint1125A::PrintIt(TObjSuppSchs* sender)
     for (const Fed1125A_List& list : Fed1125A_Lists())
         if (const int items = Fed1125A_Items(list.Table))
             lines += items + 4;
+    const std::vector<Fed1125A_Explanation> explanations = Fed1125A_Explanations();
+    for (const Fed1125A_Explanation& explanation : explanations)
+        lines += int(explanation.Lines.size()) + 2;
     PlannedLines = lines;
     sender->PrintScheduleHeader();
     bool first = true;
@@ -358,6 +393,13 @@ void TPrint1125A::PrintIt(TObjSuppSchs* sender)
             total = list.Calc->GetTotal();
         }
         PrintTotal(total);
+        first = false;
+    }
+    for (const Fed1125A_Explanation& explanation : explanations) {
+        FedSupp_KeepLines(2 + (first ? 0 : 1));
+        Print(Set()->LeftColumn, first ? -1 : -2, explanation.Title);
+        for (const QString& line : explanation.Lines)
+            Print(Set()->LeftColumn + 2, -1, line);
         first = false;
     }
 }

@@ -97,7 +97,9 @@ protected:
     QString IdentityLine(int row) const override;
 };
 
-// ---- Form 1125-A: the section 263A costs and the other costs itemized
+// ---- Form 1125-A: the section 263A costs and the other costs itemized,
+// and the explanations of line 9 (another method of valuing closing
+// inventory, a change in determining it)
 
 class TPrint1125A : public TPrintSimple {
 public:

@@ -37,6 +37,13 @@ TEST(Xml1120FedCorpA, PageOneFindsTheFormsItRefersTo)
     Dm1125A->so1125E->EnsureRow(0);
     Dm1125A->so1125E->GetSchItem(0, u"Name")->SetText(u"Dana Reyes"_s);
     Dm1125A->so1125E->GetSchItem(0, u"Compensation")->SetText(u"90000"_s);
+    // Line 9 as the form before its 2024 revision asks it.
+    const std::pair<TCalcElement*, QString> line9[] = {
+        {Dm1125A->ce1125AMethodCost, u"Y"_s},          {Dm1125A->ce1125AMethodOther, u"Y"_s},
+        {Dm1125A->ce1125AMethodOtherDesc, u"Retail"_s}, {Dm1125A->ce1125ALIFOInventoryPct, u"40"_s},
+        {Dm1125A->ce1125ASec263ARules, u"N"_s},        {Dm1125A->ce1125AInvChange, u"Y"_s}};
+    for (const auto& [element, text] : line9)
+        element->SetText(text);
     Dm1125A->CalculateAllSchedules(nullptr);
     Dm7205->ce7205DeductionEntered->SetText(u"3333"_s);
     Dm7205->Calc7205();
@@ -62,6 +69,8 @@ TEST(Xml1120FedCorpA, PageOneFindsTheFormsItRefersTo)
         EXPECT_TRUE(xml.contains(u"<OfficersCompensationAmt referenceDocumentId=\"%1\">90000<"_s.arg(e).toUtf8()))
             << year << xml.constData();
         EXPECT_EQ(Xml1120FormTypeErrors(xml, u"IRS1125A"_s), QStringList()) << year;
+        EXPECT_TRUE(xml.contains("<LIFOClosingInventoryPercent>0.40000</LIFOClosingInventoryPercent>"))
+            << year << xml.constData();
         const QString building = r.GetScheduleDocIDNamed(u"IRS7205"_s, u"Return"_s);
         if (year == 2022) {
             EXPECT_TRUE(building.isEmpty()) << "no Form 7205 before 2023";

@@ -342,7 +342,9 @@ inline QString Xml1120FormIrsType(const QString& name)
         QStringLiteral("VehicleAvailableOffDutyHrsInd"), QStringLiteral("UsedPrimarilyByOwnerInd"),
         QStringLiteral("AnotherVehicleForPrsnlUseInd"), QStringLiteral("PolicyNoPrsnlOrCmmtngUseInd"),
         QStringLiteral("PolicyNoPrsnlExcCmmtngUseInd"), QStringLiteral("TreatAllVehUseAsPrsnlUseInd"),
-        QStringLiteral("ProvideOverNumVehAndHaveRecInd"), QStringLiteral("MeetRqrForAutoDemoUseInd")};
+        QStringLiteral("ProvideOverNumVehAndHaveRecInd"), QStringLiteral("MeetRqrForAutoDemoUseInd"),
+        // Form 1125-A, lines 9e and 9f
+        QStringLiteral("Section263ARulesApplyInd"), QStringLiteral("InventoryDeterminationChgInd")};
     // Texts whose IRS element has a type of its own.
     static const QHash<QString, QString> byName = {
         // Schedule O's year ends are a year and a month; its statute question
@@ -363,7 +365,7 @@ inline QString Xml1120FormIrsType(const QString& name)
         {"MonthYr", "YearMonthType"},   {"Yr", "YearType"},            {"EIN", "EINType"},
         {"PhoneNum", "PhoneNumberType"}, {"ZIPCd", "ZIPCodeType"},     {"StateAbbreviationCd", "StateType"},
         {"CountryCd", "CountryType"},   {"Cnt", "IntegerNNType"},      {"SSN", "SSNType"},
-        {"Pct", "RatioType"},           {"Line1Txt", "BusinessNameLine1Type"},
+        {"Pct", "RatioType"},           {"Percent", "RatioType"},      {"Line1Txt", "BusinessNameLine1Type"},
         {"Line2Txt", "BusinessNameLine2Type"}, {"NameControlTxt", "BusinessNameControlType"},
         {"EstateNm", "PersonNameType"},
     };

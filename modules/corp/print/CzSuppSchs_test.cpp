@@ -860,6 +860,37 @@ TEST_F(Form1125AStatement, ItemizesTheCostsOfLines4And5WithTheirTotalsInBothSets
     }
 }
 
+// The explanations line 9 asks to attach print under the statement's own
+// lines, each under its line; nothing for a line without one.
+TEST_F(Form1125AStatement, AttachesTheExplanationsOfLine9)
+{
+    ASSERT_NE(Dm1125A, nullptr);
+    const QString title = u"Form 1125-A - Cost of Goods Sold"_s;
+    Dm1125A->ce1125AMethodOther->SetText(u"Y"_s);
+    Dm1125A->ce1125AInvChange->SetText(u"N"_s);
+    EXPECT_TRUE(Supplemental().Statement(title).isEmpty()) << "answers without an explanation";
+    Dm1125A->ce1125AMethodOtherDesc->SetText(u"Retail method"_s);
+    Dm1125A->ce1125AMethodOtherExpl->SetText(
+        u"The retail method under Regulations section 1.471-8 values the closing inventory of the marina's chandlery "
+        u"at its retail price less the markup."_s);
+    Dm1125A->ce1125AInvChangeExpl->SetText(u"Fuel is counted by volume from this year."_s);
+    const QStringList s = Supplemental().Statement(title);
+    Dm1125A->ce1125AMethodOther->SetText(QString());
+    Dm1125A->ce1125AInvChange->SetText(QString());
+    Dm1125A->ce1125AMethodOtherDesc->SetText(QString());
+    Dm1125A->ce1125AMethodOtherExpl->SetText(QString());
+    Dm1125A->ce1125AInvChangeExpl->SetText(QString());
+    const QString text = s.join(u'\n');
+    const qsizetype other = s.indexOf(u"Line 9a(iii) - Other method used for valuing closing inventory"_s);
+    ASSERT_GE(other, 0) << text.toStdString();
+    EXPECT_EQ(s[other + 1].trimmed(), u"Method used: Retail method"_s);
+    EXPECT_TRUE(s[other + 2].trimmed().startsWith(u"The retail method under Regulations section 1.471-8"_s));
+    EXPECT_TRUE(s[other + 3].trimmed().endsWith(u"the markup."_s)) << "a long explanation wraps";
+    const qsizetype change = s.indexOf(u"Line 9f - Change in determining inventory quantities, cost, or valuations"_s);
+    ASSERT_GT(change, other) << text.toStdString();
+    EXPECT_EQ(s[change + 1].trimmed(), u"Fuel is counted by volume from this year."_s);
+}
+
 TEST_F(Form1118Statement, ShowsHowTheCreditIsLimitedFrom2023On)
 {
     ASSERT_NE(Dm1118, nullptr);
