@@ -10,6 +10,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -102,6 +103,34 @@ std::vector<T3468Line> LowIncomeLines(int part, const QString& n, const QString&
         "%2. Otherwise, enter the amount from line %3"_s.arg(at(1), at(5), at(2)),
         u"CalcLowIncmSolarWindBonusCrAmt"_s, K::lcAmount);
     return lines;
+}
+
+// A section with the low-income communities bonus (Part VI, lines 3, 17
+// and 23): its lines a to c, the bonus's lines d to j, then the two bonus
+// rates k to n and the total.
+std::vector<T3468Line> LowIncomeSection(int n, const QString& group, const char16_t* basisCaption, const QString& basis,
+                                        const QString& calc, const QString& total, const QString& totalLine)
+{
+    std::vector<T3468Line> section = Section3468(n, group, basisCaption, basis, calc, total, totalLine);
+    const QString a = QString::number(n);
+    const char16_t* letters[] = {u"a", u"b", u"c", u"k", u"l", u"m", u"n"};
+    for (size_t i = 0; i < std::size(letters); ++i)
+        section[i].Column.Line = a + QString::fromUtf16(letters[i]);
+    section[4].Column.Caption = u"Multiply line %1a by line %1k"_s.arg(a);
+    section[6].Column.Caption = u"Multiply line %1a by line %1m"_s.arg(a);
+    section[7].Column.Caption = u"Add lines %1c, %1j, %1l, and %1n"_s.arg(a);
+    const std::vector<T3468Line> low = LowIncomeLines(6, a, group, u"defghij");
+    section.insert(section.begin() + 3, low.begin(), low.end());
+    return section;
+}
+
+// A line of a group of Part VI.
+T3468Line G3468(const QString& group, const char16_t* line, const char16_t* caption, const char16_t* leaf, K kind,
+                bool figured = false)
+{
+    const QString e = group + u'/' + QString::fromUtf16(leaf);
+    return {{QString(e).replace(u'/', u'_'), QString::fromUtf16(line), QString::fromUtf16(caption), kind, figured, 6},
+            e};
 }
 
 std::vector<T3468Line> Make3468Lines()
@@ -355,34 +384,15 @@ std::vector<T3468Line> Make3468Lines()
                        u"Enter the basis of property using geothermal energy placed in service during the tax year",
                        u"GeothermalEnergyPropBasisAmt"_s, u"CalcGeothermalEgyPropBasisAmt"_s,
                        u"TotalGeothermalEnergyPropCrAmt"_s, u"2"_s));
+    append(LowIncomeSection(3, u"SolarEnergyPropCrGrp"_s,
+                            u"Enter the basis of property using solar illumination (including electrochromic glass) or "
+                            u"either solar energy property or solar facility placed in service during the tax year",
+                            u"PropSolarIllmntnOrEgyBssAmt"_s, u"CalcPropSolarIllmntnOrEgyAmt"_s,
+                            u"SolarEnergyPropCrGrp/TotalSolarEnergyPropCrAmt"_s, u"4"_s));
     {
-        const QString g = u"SolarEnergyPropCrGrp"_s;
-        std::vector<T3468Line> solar = Section3468(
-            3, g,
-            u"Enter the basis of property using solar illumination (including electrochromic glass) or either solar "
-            u"energy property or solar facility placed in service during the tax year",
-            u"PropSolarIllmntnOrEgyBssAmt"_s, u"CalcPropSolarIllmntnOrEgyAmt"_s, g + u"/TotalSolarEnergyPropCrAmt"_s,
-            u"4"_s);
-        // Section B letters its lines a to c, the low-income bonus d to j, then the two bonuses k to n.
-        const char16_t* letters[] = {u"3a", u"3b", u"3c", u"3k", u"3l", u"3m", u"3n"};
-        for (size_t i = 0; i < 7; ++i)
-            solar[i].Column.Line = QString::fromUtf16(letters[i]);
-        solar[4].Column.Caption = u"Multiply line 3a by line 3k"_s;
-        solar[6].Column.Caption = u"Multiply line 3a by line 3m"_s;
-        solar[7].Column.Caption = u"Add lines 3c, 3j, 3l, and 3n"_s;
-        std::vector<T3468Line> low = LowIncomeLines(6, u"3"_s, g, u"defghij");
-        solar.insert(solar.begin() + 3, low.begin(), low.end());
-        append(solar);
-    }
-    {
-        const QString g = u"QualifiedFuelCellPropCrGrp/"_s;
+        const QString g = u"QualifiedFuelCellPropCrGrp"_s;
         const auto F = [&g](const char16_t* line, const char16_t* caption, const char16_t* leaf, K kind,
-                            bool figured = false) {
-            const QString e = g + QString::fromUtf16(leaf);
-            return T3468Line{{QString(e).replace(u'/', u'_'), QString::fromUtf16(line), QString::fromUtf16(caption),
-                              kind, figured, 6},
-                             e};
-        };
+                            bool figured = false) { return G3468(g, line, caption, leaf, kind, figured); };
         append({F(u"5a",
                   u"Basis of qualified fuel cell property placed in service during the tax year acquired after 2005 and "
                   u"before October 4, 2008, with the basis attributable to construction, reconstruction, or erection "
@@ -412,14 +422,9 @@ std::vector<T3468Line> Make3468Lines()
                 F(u"6", u"Add lines 5e and 5q", u"TotalQlfyFuelCellPropCrAmt", K::lcAmount, true)});
     }
     {
-        const QString g = u"QualifiedMicroturbinePropCrGrp/"_s;
+        const QString g = u"QualifiedMicroturbinePropCrGrp"_s;
         const auto M = [&g](const char16_t* line, const char16_t* caption, const char16_t* leaf, K kind,
-                            bool figured = false) {
-            const QString e = g + QString::fromUtf16(leaf);
-            return T3468Line{{QString(e).replace(u'/', u'_'), QString::fromUtf16(line), QString::fromUtf16(caption),
-                              kind, figured, 6},
-                             e};
-        };
+                            bool figured = false) { return G3468(g, line, caption, leaf, kind, figured); };
         append({M(u"7a",
                   u"Basis of microturbine property placed in service during the tax year that was acquired after 2005, "
                   u"with the basis attributable to construction, reconstruction, or erection after 2005",
@@ -439,14 +444,9 @@ std::vector<T3468Line> Make3468Lines()
                   true)});
     }
     {
-        const QString g = u"HeatAndPowerSystemPropCrGrp/"_s;
+        const QString g = u"HeatAndPowerSystemPropCrGrp"_s;
         const auto H = [&g](const char16_t* line, const char16_t* caption, const char16_t* leaf, K kind,
-                            bool figured = false) {
-            const QString e = g + QString::fromUtf16(leaf);
-            return T3468Line{{QString(e).replace(u'/', u'_'), QString::fromUtf16(line), QString::fromUtf16(caption),
-                              kind, figured, 6},
-                             e};
-        };
+                            bool figured = false) { return G3468(g, line, caption, leaf, kind, figured); };
         append({H(u"9a", u"Enter the basis of property using combined heat and power system placed in service during "
                          u"the tax year",
                   u"BasisOfHeatAndPowerPropAmt", K::lcAmount),
@@ -492,22 +492,11 @@ std::vector<T3468Line> Make3468Lines()
                        u"tax year",
                        u"BssGthrmlPropHtPumpSysAmt"_s, u"CalcBssGthrmlPropHtPumpSysAmt"_s,
                        u"GeothermalHeatPumpSystemCrGrp/TotalGthrmlHeatPumpSysCrAmt"_s, u"16"_s));
-    {
-        const QString g = u"EnergyStorageTechPropCrGrp"_s;
-        std::vector<T3468Line> storage = Section3468(
-            17, g, u"Enter the basis of property using energy storage technology placed in service during the tax year",
-            u"EnergyStorageTechPropBasisAmt"_s, u"CalcEgyStorageTechPropBasisAmt"_s,
-            g + u"/TotalEnergyStorTechPropCrAmt"_s, u"18"_s);
-        const char16_t* letters[] = {u"17a", u"17b", u"17c", u"17k", u"17l", u"17m", u"17n"};
-        for (size_t i = 0; i < 7; ++i)
-            storage[i].Column.Line = QString::fromUtf16(letters[i]);
-        storage[4].Column.Caption = u"Multiply line 17a by line 17k"_s;
-        storage[6].Column.Caption = u"Multiply line 17a by line 17m"_s;
-        storage[7].Column.Caption = u"Add lines 17c, 17j, 17l, and 17n"_s;
-        std::vector<T3468Line> low = LowIncomeLines(6, u"17"_s, g, u"defghij");
-        storage.insert(storage.begin() + 3, low.begin(), low.end());
-        append(storage);
-    }
+    append(LowIncomeSection(17, u"EnergyStorageTechPropCrGrp"_s,
+                            u"Enter the basis of property using energy storage technology placed in service during the "
+                            u"tax year",
+                            u"EnergyStorageTechPropBasisAmt"_s, u"CalcEgyStorageTechPropBasisAmt"_s,
+                            u"EnergyStorageTechPropCrGrp/TotalEnergyStorTechPropCrAmt"_s, u"18"_s));
     append(Section3468(19, u"QualifiedBiogasPropertyCrGrp"_s,
                        u"Enter the basis of property using biogas placed in service during the tax year",
                        u"QualifiedBiogasPropBasisAmt"_s, u"CalcQlfyBiogasPropBasisAmt"_s,
@@ -516,33 +505,15 @@ std::vector<T3468Line> Make3468Lines()
                        u"Enter the basis of property using microgrid controllers placed in service during the tax year",
                        u"MicrogridControllersPropBssAmt"_s, u"CalcMicrogridControllersBssAmt"_s,
                        u"MicrogridControllersPropCrGrp/TotMicrogridControllersPropAmt"_s, u"22"_s));
+    append(LowIncomeSection(23, u"QlfyInvstCreditFacilityPropGrp"_s,
+                            u"Enter the basis of property using investment credit facility property placed in service "
+                            u"during the tax year",
+                            u"QlfyInvstFcltyPropBasisAmt"_s, u"CalcQlfyInvstFcltyPropBasisAmt"_s,
+                            u"QlfyInvstCreditFacilityPropGrp/TotQlfyInvstFacilityPropCrAmt"_s, u"24"_s));
     {
-        const QString g = u"QlfyInvstCreditFacilityPropGrp"_s;
-        std::vector<T3468Line> facility = Section3468(
-            23, g,
-            u"Enter the basis of property using investment credit facility property placed in service during the tax "
-            u"year",
-            u"QlfyInvstFcltyPropBasisAmt"_s, u"CalcQlfyInvstFcltyPropBasisAmt"_s,
-            g + u"/TotQlfyInvstFacilityPropCrAmt"_s, u"24"_s);
-        const char16_t* letters[] = {u"23a", u"23b", u"23c", u"23k", u"23l", u"23m", u"23n"};
-        for (size_t i = 0; i < 7; ++i)
-            facility[i].Column.Line = QString::fromUtf16(letters[i]);
-        facility[4].Column.Caption = u"Multiply line 23a by line 23k"_s;
-        facility[6].Column.Caption = u"Multiply line 23a by line 23m"_s;
-        facility[7].Column.Caption = u"Add lines 23c, 23j, 23l, and 23n"_s;
-        std::vector<T3468Line> low = LowIncomeLines(6, u"23"_s, g, u"defghij");
-        facility.insert(facility.begin() + 3, low.begin(), low.end());
-        append(facility);
-    }
-    {
-        const QString g = u"ClnHydrgnProdFcltsEgyPropCrGrp/"_s;
+        const QString g = u"ClnHydrgnProdFcltsEgyPropCrGrp"_s;
         const auto Y = [&g](const char16_t* line, const char16_t* caption, const char16_t* leaf, K kind,
-                            bool figured = false) {
-            const QString e = g + QString::fromUtf16(leaf);
-            return T3468Line{{QString(e).replace(u'/', u'_'), QString::fromUtf16(line), QString::fromUtf16(caption),
-                              kind, figured, 6},
-                             e};
-        };
+                            bool figured = false) { return G3468(g, line, caption, leaf, kind, figured); };
         const auto basis = [](const char16_t* paragraph) {
             return u"Basis of property placed in service during the tax year for the facility designed and reasonably "
                    u"expected to produce qualified clean hydrogen per section 45V(b)(2)(%1)"_s.arg(

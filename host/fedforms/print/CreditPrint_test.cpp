@@ -477,6 +477,7 @@ TEST_F(CreditPrint, Form3468From2024PrintsEachFacilitysPagesByLine)
     forms->EnsureRow(1);
     forms->GetSchItem(0, u"PropertyDesc")->SetText(u"Solar array"_s);
     set(0, 1, u"6", u"N"_s);
+    set(0, 1, u"7", u"n/a"_s);
     set(0, 1, u"8b", u"Y"_s);
     set(0, 6, u"3a", u"200000"_s);
     set(0, 6, u"3b", u"30"_s);
@@ -502,7 +503,7 @@ TEST_F(CreditPrint, Form3468From2024PrintsEachFacilitysPagesByLine)
         QString Class;
         QStringList Printed;
     } pages[] = {
-        {0, u"TFmz3468_24p1"_s, {u"Solar array"_s, u"No"_s, u"X"_s}},
+        {0, u"TFmz3468_24p1"_s, {u"Solar array"_s, u"No"_s, u"N/A"_s, u"X"_s}},
         {1, u"TFmz3468_24p2"_s, {u"Solar array"_s}},
         {5, u"TFmz3468_24p6"_s, {u"Solar array"_s, u"200000"_s, u"30%"_s, u"60000"_s, u"60000"_s}},
         {21, u"TFmz3468_24p11"_s, {u"Mill building"_s, u"2000"_s, u"2000"_s}},
@@ -519,7 +520,7 @@ TEST_F(CreditPrint, Form3468From2024PrintsEachFacilitysPagesByLine)
     // A box no longer checked prints no mark.
     forms->GetSchItem(0, TDm3468::FacilityColumn(1, u"8b"_s))->SetText(u"N"_s);
     list.PrintList().GetfiPrintForm(0)->DoOnPrint();
-    EXPECT_EQ(slots(), (QStringList{u"Solar array"_s, u"No"_s}));
+    EXPECT_EQ(slots(), (QStringList{u"Solar array"_s, u"No"_s, u"N/A"_s}));
     // A facility deleted since is not printed blank.
     forms->DeleteRecord(1);
     EXPECT_ANY_THROW(list.PrintList().GetfiPrintForm(21)->DoOnPrint());

@@ -242,6 +242,9 @@ void F3468_PrintLines(TQoformInfo* sender)
             PutSlot(slot, text.compare(u"Y"_s, Qt::CaseInsensitive) == 0 ? u"X"_s : QString());
         else if (c.Kind == TListColumn::lcPercent && !text.isEmpty())
             PutSlot(slot, text.endsWith(u'%') ? text : text + u'%');
+        else if (const QString code = TDm3468::NetOutputCode(text);
+                 c.Name == TDm3468::FacilityColumn(1, u"7"_s) && !code.isEmpty())
+            PutSlot(slot, code == u"N/A"_s ? code : code.left(1) + code.mid(1).toLower());
         else
             PutSlot(slot, text);
     }
