@@ -1433,3 +1433,37 @@ TEST(FedXmlForms, Form3468GoesOutByTheLinesOfEachFacilityFrom2024)
               u"Form 3468, facility 2: the total investment credit entered (2500) is not the credit its lines give "
               u"(2000); the IRS reads the lines"_s);
 }
+
+// Every line of the form goes out under a name the year's IRS display
+// reads: a facility whose every line holds an entry leaves no path unknown
+// to the stylesheet of 2024 or of 2025.
+TEST(FedXmlForms, EveryLineOfForm3468GoesOutUnderANameOfTheYear)
+{
+    TDmFed fed;
+    TModules m;
+    TCalcSchedule* forms = m.F3468.so3468;
+    forms->EnsureRow(0);
+    forms->GetSchItem(0, u"PropertyDesc"_s)->SetText(u"Plant"_s);
+    for (const TListColumn& c : TDm3468::FacilityColumns()) {
+        if (c.Figured)
+            continue;
+        const QString text = c.Kind == TListColumn::lcAmount    ? u"1000"_s
+                             : c.Kind == TListColumn::lcPercent ? u"10"_s
+                             : c.Kind == TListColumn::lcNumber  ? u"1"_s
+                             : c.Kind == TListColumn::lcDate    ? u"06/30/2024"_s
+                             : c.Kind == TListColumn::lcText    ? u"A1"_s
+                                                                : u"Y"_s;
+        forms->GetSchItem(0, c.Name)->SetText(text);
+    }
+    forms->GetSchItem(0, TDm3468::FacilityColumn(1, u"7"_s))->SetText(u"N/A"_s);
+    for (const int year : {2024, 2025}) {
+        SCOPED_TRACE(year);
+        fed.ReturnYear = year;
+        m.F3468.Calc3468();
+        const std::unique_ptr<TFedReturn> r = X3468_Return(year);
+        ASSERT_EQ(r->FormListCount(), 1);
+        const QByteArray xml = r->GenXmlBytes();
+        EXPECT_GT(XmlLeavesOf(xml, u"IRS3468"_s).size(), 250);
+        EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS3468"_s, year), QStringList());
+    }
+}
