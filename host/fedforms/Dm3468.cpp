@@ -49,7 +49,17 @@ const QStringList& TDm3468::FormColumns()
     return columns;
 }
 
-QList<int> TDm3468::FormRows() const { return RowsWithEntries(so3468, FormColumns()); }
+QList<int> TDm3468::FormRows() const
+{
+    static const QStringList entered = FormColumns() + FedRecords::ListEnteredColumns(FacilityColumns());
+    return RowsWithEntries(so3468, entered);
+}
+
+const ICalcElement* TDm3468::RowCredit(int row) const
+{
+    const ICalcElement* entered = so3468->GetSchItem(row, u"Credit"_s);
+    return entered->IsEmpty() ? so3468->GetSchItem(row, u"LinesCredit"_s) : entered;
+}
 
 bool TDm3468::FormsByProperty() { return DmFed && DmFed->ReturnYear >= 2023; }
 
@@ -80,7 +90,8 @@ TDm3468::TDm3468() : TControlledDataModule(u"Dm3468"_s)
                         {El(u"ce3468PriorYearExpln"_s, &ce3468PriorYearExpln),
                          El(u"ce3468AdjBasisStmt"_s, &ce3468AdjBasisStmt)}),
                  Table(u"FORM3468PROP$"_s, u"io3468Forms"_s, &io3468Forms, u"so3468"_s, &so3468,
-                       Dm3468_Columns(FormColumns())),
+                       Dm3468_Columns(FormColumns() + QStringList{u"LinesCredit"_s} +
+                                      FedRecords::ListColumnNames(FacilityColumns()))),
                  Simple(u"FORM3468$"_s, u"io3468"_s, &io3468, {El(u"ce3468CreditEntered"_s, &ce3468CreditEntered)}),
                  Simple(u"FORM3468LESSOR$"_s, u"io3468Lessor"_s, &io3468Lessor, {})}),
         Nul(u"Loose_Elements"_s, {El(u"ce3468Credit"_s, &ce3468Credit)}),
@@ -103,10 +114,16 @@ void TDm3468::Rollover()
     // carries on Form 3800, not here.
     for (TCalcHeader* record : std::initializer_list<TCalcHeader*>{io3468, io3468Lessor, io3468Lessee, io3468Stmt})
         EmptyRecord(record);
-    // A building's form comes back while its credit is taken; the credit
-    // was the year's.
+    // A building's form comes back while its credit is taken, with what
+    // names the facility (its information, elections, rates and dates); the
+    // credit, the amounts placed in service and what they figure were the
+    // year's.
     if (so3468->RowCount() > 0) {
-        so3468->ClearColumns({u"Credit"_s});
+        QStringList yearly = {u"Credit"_s, u"LinesCredit"_s};
+        for (const TListColumn& c : FacilityColumns())
+            if (c.Figured || c.Kind == TListColumn::lcAmount)
+                yearly << c.Name;
+        so3468->ClearColumns(yearly);
         so3468->MarkModified();
     }
 }
@@ -128,8 +145,14 @@ void TDm3468::TakeOneFormIntoList(int returnYear)
 void TDm3468::Calc3468()
 {
     TFigure forms;
-    for (int row = 0; row < so3468->RowCount(); ++row)
-        forms.Add(so3468->GetSchItem(row, u"Credit"_s));
+    for (int row = 0; row < so3468->RowCount(); ++row) {
+        // Before 2024 a facility's form is its description and credit only.
+        if (FormLinesOfYear())
+            CalcFacility(row);
+        else
+            so3468->GetSchItem(row, u"LinesCredit"_s)->SetText(QString());
+        forms.Add(RowCredit(row));
+    }
     // Before 2023 the one form, the list only without it; from 2023 the
     // list, the one form only while the list holds none.
     const bool oneForm = FormsByProperty() ? FormRows().isEmpty() : !ce3468CreditEntered->IsEmpty();

@@ -1,11 +1,22 @@
 #pragma once
 
+#include "host/fedforms/FedFormRecords.h"
 #include "host/runtime/calc/DataModule.h"
 
 #include <QList>
 #include <QStringList>
 
 class TCalcSchedule;
+
+// A line of the form of 2024 on that a facility's row keeps: its column
+// (line, caption, what it takes, whether the form figures it, its part) and
+// the element the e-file writes it under, its path in IRS3468 ("" for a
+// column written with the one before it; "@Owner", "@Address", "@Lessor" for
+// the first column of a name with its number, an address, the lessor).
+struct T3468Line {
+    TListColumn Column;
+    QString Element;
+};
 
 class TDm3468 final : public TControlledDataModule {
 public:
@@ -38,12 +49,30 @@ public:
     static const QStringList& LesseeColumns();
     // "FORM3468PROP$": from return year 2023 the IRS takes a Form 3468 for
     // each facility or property, a row each: "PropertyDesc" (the facility
-    // or property) and "Credit" (the form's total investment credit).
+    // or property) and "Credit" (the form's total investment credit); from
+    // 2024 the lines of the form's Parts I to VII too (FacilityLines), and
+    // "LinesCredit", the credit they figure for Form 3800 (the total of
+    // Part II line 7, Part III line 3, Part IV line 3, Part V line 11, Part
+    // VI line 32 and Part VII line 3), which stands while "Credit" is empty.
     TEmbeddedSchHeader* io3468Forms = nullptr;
     TCalcSchedule* so3468 = nullptr;
     static const QStringList& FormColumns();
+    static const std::vector<T3468Line>& FacilityLines();
+    static const std::vector<TListColumn>& FacilityColumns();
+    // The column of a line ("part:line" as the form numbers it); "" for none.
+    static QString FacilityColumn(int part, const QString& line);
+    // Refuses a cell's entry with a message naming the facility and the line.
+    static QString FacilityEntryProblem(int row, const QString& column, const QString& entry);
+    // Part I, line 7's answer as the IRS codes it ("YES", "NO", "N/A"); "" for no answer.
+    static QString NetOutputCode(const QString& entry);
+    // The return's year files the form of Parts I to VII by line.
+    static bool FormLinesOfYear();
+    // The lines the form figures of the facility's row, and its credit.
+    void CalcFacility(int row);
     // The rows of the list that hold an entry: the forms of the return.
     QList<int> FormRows() const;
+    // The credit a row gives Form 3800: "Credit" as entered, or its lines' credit.
+    const ICalcElement* RowCredit(int row) const;
     // The return's year files a form per facility or property.
     static bool FormsByProperty();
     TSimpleHeader* io3468 = nullptr;

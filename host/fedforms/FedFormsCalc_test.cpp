@@ -9,6 +9,8 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -634,6 +636,188 @@ TEST(Forms3468, TheFormsGoOnWithoutTheYearsCredit)
     ASSERT_EQ(f.so3468->RowCount(), 1);
     EXPECT_EQ(f.so3468->GetSchItem(0, u"PropertyDesc")->Text(), u"Mill building"_s);
     EXPECT_EQ(f.so3468->GetSchItem(0, u"Credit")->Text(), QString());
+}
+
+// From 2024 a facility's form is kept by line: the lines the form figures
+// come from the lines entered, the credit of each part that goes to Form
+// 3800 adds up to the facility's credit, and a credit entered stands over it.
+TEST(Forms3468, AFacilitysLinesFigureItsCreditFrom2024)
+{
+    const auto column = [](int part, const char16_t* line) {
+        return TDm3468::FacilityColumn(part, QString::fromUtf16(line));
+    };
+    struct TCase {
+        const char* Name;
+        int Year;
+        std::vector<std::pair<std::pair<int, const char16_t*>, const char16_t*>> Entered;
+        const char16_t* Credit;  // the row's "Credit" as entered
+        std::vector<std::pair<std::pair<int, const char16_t*>, QString>> Figured;
+        QString LinesCredit;
+        QString FormsCredit;  // ce3468Credit
+    } cases[] = {
+        {"an advanced coal project: 20% of line 1a",
+         2024,
+         {{{2, u"1a"}, u"100000"}, {{2, u"6"}, u"500"}},
+         u"",
+         {{{2, u"1b"}, u"20000"_s}, {{2, u"2b"}, QString()}, {{2, u"7"}, u"20500"_s}},
+         u"20500"_s,
+         u"20500"_s},
+        {"a credit entered stands; the lines keep theirs",
+         2025,
+         {{{2, u"1a"}, u"100000"}},
+         u"15000",
+         {{{2, u"7"}, u"20000"_s}},
+         u"20000"_s,
+         u"15000"_s},
+        {"clean electricity without bonds: line 7 is line 5",
+         2024,
+         {{{5, u"1a"}, u"1000000"}, {{5, u"1b"}, u"30"}, {{5, u"1d"}, u"10%"}, {{5, u"10"}, u"25"}},
+         u"",
+         {{{5, u"1c"}, u"300000"_s},
+          {{5, u"1e"}, u"100000"_s},
+          {{5, u"1g"}, QString()},
+          {{5, u"5"}, u"400000"_s},
+          {{5, u"6c"}, QString()},
+          {{5, u"7"}, u"400000"_s},
+          {{5, u"11"}, u"400025"_s}},
+         u"400025"_s,
+         u"400025"_s},
+        {"clean electricity financed by bonds, elective payment at 90%",
+         2024,
+         {{{5, u"1a"}, u"1000000"}, {{5, u"1b"}, u"30"}, {{5, u"6a"}, u"0.5"}, {{5, u"8"}, u"229500"}},
+         u"",
+         {{{5, u"6b"}, u"150000"_s},
+          {{5, u"6c"}, u"45000"_s},
+          {{5, u"6d"}, u"45000"_s},
+          {{5, u"6e"}, u"255000"_s},
+          {{5, u"7"}, u"255000"_s},
+          {{5, u"11"}, u"229500"_s}},
+         u"229500"_s,
+         u"229500"_s},
+        {"solar with its bonuses, fuel cell up to $1,000 a kW, rehabilitation",
+         2024,
+         {{{6, u"3a"}, u"200000"},
+          {{6, u"3b"}, u"30"},
+          {{6, u"3k"}, u"10"},
+          {{6, u"3j"}, u"5000"},
+          {{6, u"5a"}, u"100000"},
+          {{6, u"5c"}, u"20"},
+          {{7, u"1g"}, u"50000"},
+          {{7, u"1j"}, u"2000"}},
+         u"",
+         {{{6, u"3c"}, u"60000"_s},
+          {{6, u"3l"}, u"20000"_s},
+          {{6, u"4"}, u"85000"_s},
+          {{6, u"5b"}, u"30000"_s},
+          {{6, u"5d"}, u"20000"_s},
+          {{6, u"5e"}, u"20000"_s},
+          {{6, u"6"}, u"20000"_s},
+          {{6, u"27"}, u"105000"_s},
+          {{6, u"28c"}, QString()},
+          {{6, u"29"}, u"105000"_s},
+          {{6, u"32"}, u"105000"_s},
+          {{7, u"3"}, u"2000"_s}},
+         u"107000"_s,
+         u"107000"_s},
+        {"before 2024 the lines figure nothing",
+         2023,
+         {{{2, u"1a"}, u"100000"}},
+         u"900",
+         {{{2, u"1b"}, QString()}},
+         QString(),
+         u"900"_s},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TDmFed fed;
+        fed.ReturnYear = c.Year;
+        TDm3468 f;
+        const int row = f.so3468->AddRow();
+        Set(f.so3468->GetSchItem(row, u"PropertyDesc"), u"Plant"_s);
+        Set(f.so3468->GetSchItem(row, u"Credit"), QString::fromUtf16(c.Credit));
+        for (const auto& [line, text] : c.Entered) {
+            const QString name = column(line.first, line.second);
+            ASSERT_FALSE(name.isEmpty()) << line.first << ":" << QString::fromUtf16(line.second).toStdString();
+            Set(f.so3468->GetSchItem(row, name), QString::fromUtf16(text));
+        }
+        f.Calc3468();
+        for (const auto& [line, text] : c.Figured)
+            EXPECT_EQ(f.so3468->GetSchItem(row, column(line.first, line.second))->Text(), text)
+                << "line " << line.first << ":" << QString::fromUtf16(line.second).toStdString();
+        EXPECT_EQ(f.so3468->GetSchItem(row, u"LinesCredit")->Text(), c.LinesCredit);
+        EXPECT_EQ(f.so3468->GetSchItem(row, u"Credit")->Text(), QString::fromUtf16(c.Credit))
+            << "an entered credit is never overwritten";
+        EXPECT_EQ(f.ce3468Credit->Text(), c.FormsCredit);
+        for (const auto& [line, text] : c.Entered)
+            EXPECT_EQ(f.so3468->GetSchItem(row, column(line.first, line.second))->Text(), QString::fromUtf16(text))
+                << "an entry is kept";
+    }
+}
+
+// Every line the form figures has its rule: a facility whose every line
+// holds an entry gets each figured line.
+TEST(Forms3468, EveryFiguredLineOfTheFormIsFigured)
+{
+    TDmFed fed;
+    fed.ReturnYear = 2024;
+    TDm3468 f;
+    const int row = f.so3468->AddRow();
+    QStringList figured;
+    for (const TListColumn& c : TDm3468::FacilityColumns()) {
+        if (c.Figured) {
+            figured << c.Name;
+            continue;
+        }
+        const QString text = c.Kind == TListColumn::lcAmount    ? u"1000"_s
+                             : c.Kind == TListColumn::lcPercent ? u"10"_s
+                             : c.Kind == TListColumn::lcNumber  ? u"1"_s
+                                                                : u"Y"_s;
+        Set(f.so3468->GetSchItem(row, c.Name), text);
+    }
+    ASSERT_GT(figured.size(), 40);
+    f.Calc3468();
+    QStringList empty;
+    for (const QString& name : figured)
+        if (f.so3468->GetSchItem(row, name)->Text().isEmpty())
+            empty << name;
+    EXPECT_EQ(empty, QStringList());
+}
+
+// The next year keeps a facility's information, elections, rates and dates;
+// the amounts of the year and what they figure go.
+TEST(Forms3468, AFacilityGoesOnWithItsInformationNotItsAmounts)
+{
+    TDmFed fed;
+    fed.ReturnYear = 2024;
+    TDm3468 f;
+    const int row = f.so3468->AddRow();
+    const auto cell = [&f, row](int part, const char16_t* line) {
+        return f.so3468->GetSchItem(row, TDm3468::FacilityColumn(part, QString::fromUtf16(line)));
+    };
+    Set(f.so3468->GetSchItem(row, u"PropertyDesc"), u"Mill building"_s);
+    Set(cell(1, u"3a"), u"rehabilitation"_s);
+    Set(cell(1, u"5"), u"06/30/2024"_s);
+    Set(cell(1, u"8b"), u"Y"_s);
+    Set(cell(7, u"1k(i)"), u"45-1234"_s);
+    Set(cell(5, u"1b"), u"30"_s);
+    Set(cell(5, u"1a"), u"500000"_s);
+    Set(cell(7, u"1j"), u"8000"_s);
+    f.Calc3468();
+    ASSERT_FALSE(cell(5, u"1c")->Text().isEmpty());
+    f.Rollover();
+    ASSERT_EQ(f.so3468->RowCount(), 1);
+    const struct {
+        int Part;
+        const char16_t* Line;
+        const char16_t* Kept;
+    } lines[] = {{1, u"3a", u"rehabilitation"}, {1, u"5", u"06/30/2024"}, {1, u"8b", u"Y"}, {7, u"1k(i)", u"45-1234"},
+                 {5, u"1b", u"30"},            {5, u"1a", u""},          {5, u"1c", u""}, {7, u"1j", u""},
+                 {7, u"3", u""}};
+    for (const auto& l : lines)
+        EXPECT_EQ(cell(l.Part, l.Line)->Text(), QString::fromUtf16(l.Kept))
+            << l.Part << ":" << QString::fromUtf16(l.Line).toStdString();
+    EXPECT_EQ(f.so3468->GetSchItem(0, u"LinesCredit")->Text(), QString());
+    EXPECT_EQ(f.so3468->GetSchItem(0, u"PropertyDesc")->Text(), u"Mill building"_s);
 }
 
 // ---------------------------------------------------------------- Form 4562

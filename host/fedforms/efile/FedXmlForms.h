@@ -132,9 +132,17 @@ public:
 };
 // Form 3468: from 2023 one document per form of the module's list (a form
 // per facility or property), its data object the row; before, and while
-// the return's one form is not in the list, the one form.
+// the return's one form is not in the list, the one form. From 2024 a
+// facility's document is its lines (Parts I to VII), in the order of the
+// form, each under its element of the year (Xml3468Supp.cpp).
 class TIRS3468 : public TxmFedFigures {
 public:
+    bool Needed() override;
+    // From 2024: a line refused as entered, a facility without lines (the
+    // IRS takes no total of its own), or a credit entered that its lines do
+    // not give, names the facility and the line.
+    bool CheckForErrors() override;
+    void GenXML() override;
     std::vector<TXmlFigure> Figures() const override;
     // The documents the return lists.
     static int Forms();

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <tuple>
 #include <map>
 
@@ -1279,5 +1280,190 @@ TEST(FedXmlForms, Form4136WritesEachLineAtTheRatesOfTheYear)
         if (!c.Leaves.isEmpty()) {
             EXPECT_EQ(XmlLeavesOf(r.GenXmlBytes(), u"IRS4136"_s), c.Leaves);
         }
+    }
+}
+
+namespace {
+
+// The documents of Form 3468 a return of `year` lists, a facility each.
+std::unique_ptr<TFedReturn> X3468_Return(int year)
+{
+    auto r = std::make_unique<TFedReturn>([](TFedReturn& ret) {
+        for (int row = 0; row < TIRS3468::Forms(); ++row)
+            ret.SetupSection<TIRS3468>(u"IRS3468"_s, u"IRS3468"_s, std::make_unique<TxmlFreeMe>(QString::number(row)));
+    });
+    r->SetReturnYear(year);
+    r->RegenList();
+    return r;
+}
+
+}  // namespace
+
+// From 2024 the IRS's form has no total of its own: a facility with a
+// credit and none of its lines is refused, naming the facility, where it
+// went out under the total of the form of 2023, which the year's form does
+// not have. 2023 keeps that total.
+TEST(FedXmlForms, Form3468OfAFacilityWithoutItsLinesIsRefusedFrom2024)
+{
+    TDmFed fed;
+    TModules m;
+    TCalcSchedule* forms = m.F3468.so3468;
+    forms->EnsureRow(0);
+    forms->GetSchItem(0, u"PropertyDesc"_s)->SetText(u"Solar array"_s);
+    forms->GetSchItem(0, u"Credit"_s)->SetText(u"6000"_s);
+    for (const int year : {2023, 2024, 2025}) {
+        SCOPED_TRACE(year);
+        fed.ReturnYear = year;
+        m.F3468.Calc3468();
+        const std::unique_ptr<TFedReturn> r = X3468_Return(year);
+        ASSERT_EQ(r->FormListCount(), 1);
+        const bool refused = r->FormListItem(0)->CheckForErrors();
+        const QByteArray xml = r->GenXmlBytes();
+        if (year == 2023) {
+            EXPECT_FALSE(refused);
+            EXPECT_EQ(XmlLeavesOf(xml, u"IRS3468"_s), QStringList{u"TotalInvestmentCreditAmt=6000"_s});
+        } else {
+            EXPECT_TRUE(refused);
+            ASSERT_FALSE(r->Errors().Items().empty());
+            EXPECT_TRUE(r->Errors().Items().front().Message.startsWith(
+                u"Form 3468, facility 1: from 2024 the IRS takes the form by its lines"_s))
+                << r->Errors().Items().front().Message.toStdString();
+        }
+        EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS3468"_s, year), QStringList());
+    }
+}
+
+// From 2024 each facility's Form 3468 goes out by its lines, under the names
+// the year's IRS display reads: a group around those of its lines that hold
+// a value, a box only when checked, a rate as a fraction, the owner by the
+// kind of number, the lessor's group; every path is one the year reads. A
+// credit entered that the lines do not give is refused.
+TEST(FedXmlForms, Form3468GoesOutByTheLinesOfEachFacilityFrom2024)
+{
+    TDmFed fed;
+    TModules m;
+    TCalcSchedule* forms = m.F3468.so3468;
+    const auto set = [forms](int row, int part, const char16_t* line, const QString& text) {
+        const QString column = TDm3468::FacilityColumn(part, QString::fromUtf16(line));
+        ASSERT_FALSE(column.isEmpty()) << part << ":" << QString::fromUtf16(line).toStdString();
+        forms->GetSchItem(row, column)->SetText(text);
+    };
+    forms->EnsureRow(1);
+    forms->GetSchItem(0, u"PropertyDesc"_s)->SetText(u"Solar array"_s);
+    set(0, 1, u"3a", u"solar"_s);
+    forms->GetSchItem(0, u"OwnerName"_s)->SetText(u"Sun Farm LLC"_s);
+    forms->GetSchItem(0, u"OwnerTIN"_s)->SetText(u"12-3456789"_s);
+    forms->GetSchItem(0, u"FacilityStreet"_s)->SetText(u"1 Ray Road"_s);
+    forms->GetSchItem(0, u"FacilityCity"_s)->SetText(u"Tucson"_s);
+    forms->GetSchItem(0, u"FacilityState"_s)->SetText(u"AZ"_s);
+    forms->GetSchItem(0, u"FacilityZip"_s)->SetText(u"85701"_s);
+    set(0, 1, u"5", u"06/30/2024"_s);
+    set(0, 1, u"6", u"N"_s);
+    set(0, 1, u"7", u"yes"_s);
+    set(0, 1, u"8b", u"Y"_s);
+    set(0, 1, u"8c", u"N"_s);  // a box unchecked
+    set(0, 1, u"12a(i)", u"1,250.5"_s);
+    forms->GetSchItem(0, u"LessorName"_s)->SetText(u"Lease Co"_s);
+    forms->GetSchItem(0, u"LessorAcquiredAmt"_s)->SetText(u"200000"_s);
+    set(0, 6, u"3a", u"200000"_s);
+    set(0, 6, u"3b", u"30"_s);
+    set(0, 6, u"3k", u"10"_s);
+    // A person owns the second, a rehabilitated building.
+    forms->GetSchItem(1, u"PropertyDesc"_s)->SetText(u"Mill building"_s);
+    forms->GetSchItem(1, u"OwnerName"_s)->SetText(u"Ann Miller"_s);
+    forms->GetSchItem(1, u"OwnerTIN"_s)->SetText(u"123-45-6789"_s);
+    set(1, 7, u"1g", u"50000"_s);
+    set(1, 7, u"1j", u"2000"_s);
+    set(1, 7, u"1k(i)", u"45-1234"_s);
+    const QStringList solar = {
+        u"FacilityTypeDesc=solar"_s,
+        u"FacilityOwnerBusinessName/BusinessNameLine1Txt=Sun Farm LLC"_s,
+        u"FacilityOwnerEIN=123456789"_s,
+        u"FacilityUSAddress/AddressLine1Txt=1 Ray Road"_s,
+        u"FacilityUSAddress/CityNm=Tucson"_s,
+        u"FacilityUSAddress/StateAbbreviationCd=AZ"_s,
+        u"FacilityUSAddress/ZIPCd=85701"_s,
+        u"FacilityPlacedInServiceDt=2024-06-30"_s,
+        u"ExistingFacilityExpansionInd=false"_s,
+        u"NetOutLess1MWOrThermalEgyCd=YES"_s,
+        u"ProjWageRqrSect48a10And11Ind=X"_s,
+        u"DCNameplateCapKWQty=1250.500000"_s,
+        u"InvstCreditLesseeSect48dGrp/LessorBusinessName/BusinessNameLine1Txt=Lease Co"_s,
+        u"InvstCreditLesseeSect48dGrp/TreatedAsAcquiredPropertyAmt=200000"_s,
+        u"SolarEnergyPropCrGrp/PropSolarIllmntnOrEgyBssAmt=200000"_s,
+        u"SolarEnergyPropCrGrp/NetOutLss1MWACOrStsfdWgReqPct=0.30000"_s,
+        u"SolarEnergyPropCrGrp/CalcPropSolarIllmntnOrEgyAmt=60000"_s,
+        u"SolarEnergyPropCrGrp/DomContentBonusCreditPct=0.10000"_s,
+        u"SolarEnergyPropCrGrp/CalcDomContentBonusCreditAmt=20000"_s,
+        u"SolarEnergyPropCrGrp/TotalSolarEnergyPropCrAmt=80000"_s,
+        u"TotalEnergyCreditsAmt=80000"_s,
+        u"FacilityTaxExemptBondFncAmt=80000"_s,
+        u"ReportableEnergyCreditAmt=80000"_s,
+    };
+    const QStringList mill = {
+        u"FacilityOwnerPersonNm=Ann Miller"_s,     u"FacilityOwnerSSN=123456789"_s,
+        u"QlfyRehabilitationExpendAmt=50000"_s,    u"OtherCertifiedHistStrctrCrAmt=2000"_s,
+        u"NPSProjectNum=45-1234"_s,                u"TotQlfyRehabilitationExpendAmt=2000"_s,
+    };
+    for (const int year : {2024, 2025}) {
+        SCOPED_TRACE(year);
+        fed.ReturnYear = year;
+        m.F3468.Calc3468();
+        EXPECT_EQ(m.F3468.ce3468Credit->Text(), u"82000"_s);
+        const std::unique_ptr<TFedReturn> r = X3468_Return(year);
+        ASSERT_EQ(r->FormListCount(), 2);
+        EXPECT_FALSE(r->FormListItem(0)->CheckForErrors());
+        EXPECT_FALSE(r->FormListItem(1)->CheckForErrors());
+        EXPECT_TRUE(r->Errors().Items().empty());
+        const QByteArray xml = r->GenXmlBytes();
+        EXPECT_EQ(XmlLeavesOf(xml, u"IRS3468"_s), solar);
+        const qsizetype second = xml.indexOf("<IRS3468 ", xml.indexOf("</IRS3468>"));
+        ASSERT_GT(second, 0);
+        EXPECT_EQ(XmlLeavesOf(xml.mid(second), u"IRS3468"_s), mill);
+        EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS3468"_s, year), QStringList());
+        EXPECT_EQ(SideFormUnknownPaths(xml.mid(second), u"IRS3468"_s, year), QStringList());
+    }
+    // The credit the preparer entered for the mill is not what its lines give.
+    forms->GetSchItem(1, u"Credit"_s)->SetText(u"2500"_s);
+    m.F3468.Calc3468();
+    const std::unique_ptr<TFedReturn> r = X3468_Return(2025);
+    EXPECT_TRUE(r->FormListItem(1)->CheckForErrors());
+    ASSERT_FALSE(r->Errors().Items().empty());
+    EXPECT_EQ(r->Errors().Items().front().Message,
+              u"Form 3468, facility 2: the total investment credit entered (2500) is not the credit its lines give "
+              u"(2000); the IRS reads the lines"_s);
+}
+
+// Every line of the form goes out under a name the year's IRS display
+// reads: a facility whose every line holds an entry leaves no path unknown
+// to the stylesheet of 2024 or of 2025.
+TEST(FedXmlForms, EveryLineOfForm3468GoesOutUnderANameOfTheYear)
+{
+    TDmFed fed;
+    TModules m;
+    TCalcSchedule* forms = m.F3468.so3468;
+    forms->EnsureRow(0);
+    forms->GetSchItem(0, u"PropertyDesc"_s)->SetText(u"Plant"_s);
+    for (const TListColumn& c : TDm3468::FacilityColumns()) {
+        if (c.Figured)
+            continue;
+        const QString text = c.Kind == TListColumn::lcAmount    ? u"1000"_s
+                             : c.Kind == TListColumn::lcPercent ? u"10"_s
+                             : c.Kind == TListColumn::lcNumber  ? u"1"_s
+                             : c.Kind == TListColumn::lcDate    ? u"06/30/2024"_s
+                             : c.Kind == TListColumn::lcText    ? u"A1"_s
+                                                                : u"Y"_s;
+        forms->GetSchItem(0, c.Name)->SetText(text);
+    }
+    forms->GetSchItem(0, TDm3468::FacilityColumn(1, u"7"_s))->SetText(u"N/A"_s);
+    for (const int year : {2024, 2025}) {
+        SCOPED_TRACE(year);
+        fed.ReturnYear = year;
+        m.F3468.Calc3468();
+        const std::unique_ptr<TFedReturn> r = X3468_Return(year);
+        ASSERT_EQ(r->FormListCount(), 1);
+        const QByteArray xml = r->GenXmlBytes();
+        EXPECT_GT(XmlLeavesOf(xml, u"IRS3468"_s).size(), 250);
+        EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS3468"_s, year), QStringList());
     }
 }

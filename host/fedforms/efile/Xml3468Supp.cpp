@@ -5,11 +5,14 @@
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/PostalAddress.h"
 #include "host/fedforms/efile/FedXmlCorpB.h"
+#include "host/fedforms/efile/FedXmlForms.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/StrFuncs.h"
 
 #include <QRegularExpression>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -196,4 +199,183 @@ void Gen3468SupportingXML(TxmForm& list, QStringList& listed)
     X3468_List<TxmSect14812b2viiiAdjBssBldgStmt>(list, listed, u"Sect14812b2viiiAdjBssBldgStmt"_s,
                                                  u"Sect14812b2viiiAdjBasisOfBuildingStatement"_s,
                                                  text(&TDm3468::ce3468AdjBasisStmt));
+}
+
+// ------------------------------------------------- TIRS3468, 2024 on
+
+namespace {
+
+// The facility's row the document writes, from 2024; -1 before, or for the
+// return's one form.
+int X3468_LinesRow(const TxmlFreeMe* dataObject)
+{
+    if (!Dm3468 || !TDm3468::FormLinesOfYear() || Dm3468->FormRows().isEmpty())
+        return -1;
+    return DataObjectRow(dataObject, Dm3468->so3468);
+}
+
+QString X3468_Text(int row, const QString& column)
+{
+    const ICalcElement* cell = Dm3468->so3468->GetSchItem(row, column);
+    return cell ? cell->Text().trimmed() : QString();
+}
+
+// An identifying number written as a social security number ("123-45-6789").
+bool X3468_IsSSN(const QString& tin)
+{
+    static const QRegularExpression ssn(u"^\\d{3}-\\d{2}-\\d{4}$"_s);
+    return ssn.match(tin).hasMatch();
+}
+
+QString X3468_Group(const QString& element)
+{
+    return element.contains(u'/') ? element.section(u'/', 0, 0) : QString();
+}
+
+}  // namespace
+
+bool TIRS3468::Needed()
+{
+    const int row = X3468_LinesRow(DataObject());
+    if (row < 0)
+        return TxmFedFigures::Needed();
+    return Dm3468->FormRows().contains(row);
+}
+
+bool TIRS3468::CheckForErrors()
+{
+    if (!Dm3468 || !TDm3468::FormLinesOfYear())
+        return false;
+    const int row = X3468_LinesRow(DataObject());
+    if (row < 0) {
+        // The one form of an older layout has no element of the year's form.
+        if (Dm3468->ce3468CreditEntered->IsEmpty())
+            return false;
+        GetErrorObj()->AddFatal(u"Form 3468: from 2024 the IRS takes a form for each facility or property by its "
+                                u"lines; enter the facilities in the list and their lines in Parts I to VII"_s);
+        return true;
+    }
+    bool failed = false;
+    bool anyLine = false;
+    for (const TListColumn& c : TDm3468::FacilityColumns()) {
+        const QString text = X3468_Text(row, c.Name);
+        if (text.isEmpty())
+            continue;
+        anyLine = anyLine || !c.Figured;
+        // A box the page unchecked keeps "N": no mark.
+        if (c.Kind == TListColumn::lcBox && text.compare(u"N"_s, Qt::CaseInsensitive) == 0)
+            continue;
+        if (const QString problem = TDm3468::FacilityEntryProblem(row, c.Name, text); !problem.isEmpty()) {
+            GetErrorObj()->AddFatal(problem);
+            failed = true;
+        }
+    }
+    const QString credit = X3468_Text(row, u"Credit"_s);
+    const QString figured = X3468_Text(row, u"LinesCredit"_s);
+    if (!anyLine) {
+        GetErrorObj()->AddFatal(u"Form 3468, facility %1: from 2024 the IRS takes the form by its lines; enter the "
+                                u"lines of Parts I to VII that give its credit"_s.arg(row + 1));
+        failed = true;
+    } else if (!credit.isEmpty() && Dm3468->so3468->GetSchItem(row, u"Credit"_s)->AsAmount() !=
+                                        Dm3468->so3468->GetSchItem(row, u"LinesCredit"_s)->AsAmount()) {
+        GetErrorObj()->AddFatal(u"Form 3468, facility %1: the total investment credit entered (%2) is not the credit "
+                                u"its lines give (%3); the IRS reads the lines"_s.arg(row + 1)
+                                    .arg(credit, figured.isEmpty() ? u"none"_s : figured));
+        failed = true;
+    }
+    return failed;
+}
+
+void TIRS3468::GenXML()
+{
+    const int row = X3468_LinesRow(DataObject());
+    if (row < 0) {
+        TxmFedFigures::GenXML();
+        return;
+    }
+    const std::vector<T3468Line>& lines = TDm3468::FacilityLines();
+    const auto text = [row](const QString& column) { return X3468_Text(row, column); };
+    // A group goes out around the lines of it that hold a value; an empty
+    // one would fail.
+    const auto groupHolds = [&](size_t from, const QString& group) {
+        for (size_t i = from; i < lines.size() && X3468_Group(lines[i].Element) == group; ++i)
+            if (!text(lines[i].Column.Name).isEmpty() &&
+                !(lines[i].Column.Kind == TListColumn::lcBox && text(lines[i].Column.Name) != u"Y"_s))
+                return true;
+        return false;
+    };
+    QString open;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const T3468Line& line = lines[i];
+        const QString group = X3468_Group(line.Element);
+        if (group != open) {
+            if (!open.isEmpty())
+                EndElement(open);
+            open = group.isEmpty() || !groupHolds(i, group) ? QString() : group;
+            if (!open.isEmpty())
+                StartElement(open);
+            else if (!group.isEmpty()) {
+                // Skip the group's lines: none holds a value.
+                while (i + 1 < lines.size() && X3468_Group(lines[i + 1].Element) == group)
+                    ++i;
+                continue;
+            }
+        }
+        const QString leaf = line.Element.section(u'/', -1);
+        const QString value = text(line.Column.Name);
+        const TListColumn& c = line.Column;
+        if (line.Element == u"@Owner"_s) {
+            const QString tin = text(u"OwnerTIN"_s);
+            if (X3468_IsSSN(tin)) {
+                AddPerson(u"FacilityOwnerPersonNm"_s, value);
+                AddIt(u"FacilityOwnerSSN"_s, QString(tin).remove(u'-'));
+            } else {
+                AddBusName(u"FacilityOwnerBusinessName"_s, value);
+                AddEIN(u"FacilityOwnerEIN"_s, tin);
+            }
+        } else if (line.Element == u"@Address"_s) {
+            AddAddress(u"FacilityUSAddress"_s, value, text(u"FacilityCity"_s), text(u"FacilityState"_s),
+                       text(u"FacilityZip"_s));
+        } else if (line.Element == u"@Lessor"_s) {
+            const QStringList lessor = {u"LessorName"_s,  u"LessorStreet"_s,       u"LessorCity"_s,
+                                        u"LessorState"_s, u"LessorZip"_s,          u"LessorPropertyDesc"_s,
+                                        u"LessorAcquiredAmt"_s, u"LessorInclusionAmt"_s};
+            bool any = false;
+            for (const QString& column : lessor)
+                any = any || !text(column).isEmpty();
+            if (!any)
+                continue;
+            StartElement(u"InvstCreditLesseeSect48dGrp"_s);
+            AddBusName(u"LessorBusinessName"_s, value);
+            AddAddress(u"LessorUSAddress"_s, text(u"LessorStreet"_s), text(u"LessorCity"_s), text(u"LessorState"_s),
+                       text(u"LessorZip"_s));
+            AddIt(u"PropertyDesc"_s, text(u"LessorPropertyDesc"_s));
+            AddIt(u"TreatedAsAcquiredPropertyAmt"_s, text(u"LessorAcquiredAmt"_s));
+            AddIt(u"Sect48dCreditRegs1501InclsnAmt"_s, text(u"LessorInclusionAmt"_s));
+            EndElement(u"InvstCreditLesseeSect48dGrp"_s);
+        } else if (line.Element.isEmpty() || value.isEmpty()) {
+            continue;
+        } else if (c.Kind == TListColumn::lcBox) {
+            CheckYes(leaf, value);
+        } else if (c.Kind == TListColumn::lcYesNo) {
+            YesOrNo(leaf, value);
+        } else if (c.Kind == TListColumn::lcDate) {
+            AddDate(leaf, value);
+        } else if (c.Kind == TListColumn::lcPercent) {
+            AddRatio(leaf, value, 5, true);
+        } else if (c.Kind == TListColumn::lcNumber && (leaf.endsWith(u"Rt"_s) || leaf.endsWith(u"Pct"_s))) {
+            AddRatio(leaf, value, 5, false);
+        } else if (c.Kind == TListColumn::lcNumber && !leaf.endsWith(u"Amt"_s)) {
+            const std::optional<double> number = FedRecords::NumberEntered(value);
+            AddIt(leaf, number ? QString::number(*number, 'f', -1) : value);
+        } else if (leaf.endsWith(u"EIN"_s)) {
+            AddEIN(leaf, value);
+        } else if (leaf == u"NetOutLess1MWOrThermalEgyCd"_s) {
+            AddIt(leaf, TDm3468::NetOutputCode(value));
+        } else {
+            AddIt(leaf, value);
+        }
+    }
+    if (!open.isEmpty())
+        EndElement(open);
 }

@@ -198,10 +198,16 @@ std::vector<TFedFormPage> MakePages()
            2022},
           {u"From 2023: one Form 3468 per facility or property"_s,
            {Out(QString(), u"Investment credit (to Form 3800)"_s, u"Dm3468.ce3468Credit"_s)},
-           {{u"Dm3468.so3468"_s,
-             TDm3468::FormColumns(),
-             {u"Description of property"_s, u"Total investment credit"_s},
-             u"form"_s}},
+           {[] {
+               TFedGrid grid{u"Dm3468.so3468"_s,
+                             TDm3468::FormColumns() + QStringList{u"LinesCredit"_s},
+                             {u"Description of property"_s, u"Total investment credit"_s,
+                              u"Credit figured from the form's lines (2024 on)"_s},
+                             u"form"_s,
+                             {ftGeneral, ftReal, ftReal}};
+               grid.Figured = {u"LinesCredit"_s};
+               return grid;
+           }()},
            {},
            2023},
           {u"Certified Historic Structures"_s,
@@ -349,6 +355,36 @@ QString LabelOf(const TFedLine& line)
     return line.Line.isEmpty() ? line.Caption : u"Line %1  %2"_s.arg(line.Line, line.Caption);
 }
 
+// From 2024 the lines of the form of the facility selected in the list,
+// a section per part, each line bound to the list's current row.
+std::vector<TFedSection> Form3468Parts()
+{
+    static const char16_t* const titles[] = {
+        u"Part I  Information on Qualified Property or Qualified Facility",
+        u"Part II  Qualifying Advanced Coal Project Credit and Qualifying Gasification Project Credit",
+        u"Part III  Qualifying Advanced Energy Project Credit Under Section 48C",
+        u"Part IV  Advanced Manufacturing Investment Credit Under Section 48D",
+        u"Part V  Clean Electricity Investment Credit Under Section 48E",
+        u"Part VI  Energy Credit Under Section 48",
+        u"Part VII  Rehabilitation Credit Under Section 47"};
+    std::vector<TFedSection> parts;
+    for (const char16_t* title : titles) {
+        TFedSection part{QString::fromUtf16(title) + u" (the facility selected above)"_s, {}};
+        part.FromYear = 2024;
+        parts.push_back(std::move(part));
+    }
+    for (const TListColumn& c : TDm3468::FacilityColumns()) {
+        TFedLine line{c.Line, c.Caption, u"Dm3468.so3468."_s + c.Name, !c.Figured};
+        line.YesNo = c.Kind == TListColumn::lcYesNo;
+        line.Box = c.Kind == TListColumn::lcBox;
+        line.IsDate = c.Kind == TListColumn::lcDate;
+        line.IsText = c.Kind == TListColumn::lcText || c.Kind == TListColumn::lcPercent ||
+                      c.Kind == TListColumn::lcNumber;
+        parts[size_t(c.Part - 1)].Lines.push_back(std::move(line));
+    }
+    return parts;
+}
+
 }  // namespace
 
 TFedGrid ListGrid(const QString& tablePath, const std::vector<TListColumn>& columns, const QString& rowName,
@@ -370,6 +406,11 @@ const std::vector<TFedFormPage>& FedFormPages()
 {
     static const std::vector<TFedFormPage> pages = [] {
         std::vector<TFedFormPage> all = MakePages();
+        for (TFedFormPage& page : all)
+            if (page.Form == u"3468"_s) {
+                std::vector<TFedSection> parts = Form3468Parts();
+                page.Sections.insert(page.Sections.begin() + 2, parts.begin(), parts.end());
+            }
         for (TFedFormPage& page : CorpIncomeFormPages())
             all.push_back(std::move(page));
         for (TFedFormPage& page : CorpCreditFormPages())
@@ -432,17 +473,20 @@ void AddGridRows(QWidget* form, std::vector<TRowDef>& rows, const TFedGrid& grid
     };
     rows.push_back(Row({list}).Across());
     const auto gridOf = [form, name] { return form->findChild<TQoGrid*>(name); };
-    rows.push_back(Row({Button(u"bbAdd"_s + name.mid(2), u"Add %1"_s.arg(grid.RowName)).Pressed([gridOf](QAbstractButton*) {
-                            TQoGrid* g = gridOf();
-                            TCalcSchedule* table = g ? g->Schedule() : nullptr;
-                            if (!table)
-                                return;
-                            g->MakeExit();
-                            const int row = table->AddRow();
-                            g->Refresh();
-                            g->setCurrentCell(row, 0);
-                            g->setFocus(Qt::OtherFocusReason);
-                        }),
+    rows.push_back(Row({Button(u"bbAdd"_s + name.mid(2), u"Add %1"_s.arg(grid.RowName))
+                            .Pressed([gridOf, changed](QAbstractButton*) {
+                                TQoGrid* g = gridOf();
+                                TCalcSchedule* table = g ? g->Schedule() : nullptr;
+                                if (!table)
+                                    return;
+                                g->MakeExit();
+                                const int row = table->AddRow();
+                                g->Refresh();
+                                g->setCurrentCell(row, 0);
+                                g->setFocus(Qt::OtherFocusReason);
+                                // The lines of the row now have a row to go to.
+                                changed();
+                            }),
                         Button(u"bbDelete"_s + name.mid(2), u"Delete %1"_s.arg(grid.RowName))
                             .Pressed([gridOf, changed, what = grid.RowName](QAbstractButton*) {
                                 TQoGrid* g = gridOf();
@@ -536,7 +580,11 @@ void TFmFedForm::PageCreate()
 {
     std::vector<TSectionDef> sections;
     for (const TFedSection& section : FPage.Sections)
-        sections.push_back(FedSectionDef(this, section, [this] { ShowNestedTables(); })
+        sections.push_back(FedSectionDef(this, section,
+                                         [this] {
+                                             ShowNestedTables();
+                                             ShowSectionsOfTheYear();
+                                         })
                                .Named(SectionName(int(sections.size()))));
     BuildPage(this, Page(FPage.Title, std::move(sections)));
     for (const TFedSection& section : FPage.Sections)
@@ -552,16 +600,38 @@ void TFmFedForm::PageTurn(QObject* sender)
     TPageForm::PageTurn(sender);
 }
 
+namespace {
+
+// The list whose current row all lines of a section are cells of
+// ("Dm3468.so3468.Credit"); none for a section of other lines.
+const TCalcSchedule* FedRowLinesTable(const TFedSection& section)
+{
+    if (section.Lines.empty())
+        return nullptr;
+    const QString table = section.Lines.front().CalcPath.section(u'.', 0, 1);
+    for (const TFedLine& line : section.Lines)
+        if (line.CalcPath.count(u'.') != 2 || line.CalcPath.contains(u'#') ||
+            line.CalcPath.section(u'.', 0, 1) != table)
+            return nullptr;
+    return TableOf(table);
+}
+
+}  // namespace
+
 void TFmFedForm::ShowSectionsOfTheYear()
 {
     const int year = DmFed ? DmFed->ReturnYear : 0;
     for (int n = 0; n < int(FPage.Sections.size()); ++n) {
         const TFedSection& section = FPage.Sections[size_t(n)];
-        if (!section.FromYear && !section.ToYear)
+        // The lines of a list's row show only while it has one: an entry
+        // without a row would go nowhere.
+        const TCalcSchedule* rows = FedRowLinesTable(section);
+        if (!section.FromYear && !section.ToYear && !rows)
             continue;
         const bool ofTheYear = year <= 0 || ((!section.FromYear || year >= section.FromYear) &&
                                              (!section.ToYear || year <= section.ToYear));
-        ShowSection(this, SectionName(n), ofTheYear || FedSectionHoldsEntries(section));
+        const bool withRow = !rows || rows->RowCount() > 0;
+        ShowSection(this, SectionName(n), withRow && (ofTheYear || FedSectionHoldsEntries(section)));
     }
 }
 

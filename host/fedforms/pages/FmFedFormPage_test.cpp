@@ -8,7 +8,10 @@
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
 
+#include <QAbstractButton>
+#include <QScopeGuard>
 #include <QSet>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -171,5 +174,62 @@ TEST(FedFormPages, ASectionOfOtherYearsShowsOnlyWhileItHoldsAnEntry)
         form.PageTurn(nullptr);
         EXPECT_TRUE(shown(u"grso3468"_s));
     }
+    UnRegisterFedFormPages();
+}
+
+// From 2024 the page shows the form of the facility selected in the list, a
+// section per part, each line under its number: only while the list has a
+// facility, so that nothing typed goes to no row, and each entry to the
+// facility selected; the lines the form figures are only shown.
+TEST(FedFormPages, Form3468ShowsTheLinesOfTheFacilitySelected)
+{
+    TestApplication();
+    TFederalForms forms;
+    RegisterFedFormPages();
+    DmFed->ReturnYear = 2024;
+    TCalcSchedule* list = Dm3468->so3468;
+    list->Clear();
+    const TFedFormPage* page = FindFedFormPage(u"3468"_s);
+    ASSERT_NE(page, nullptr);
+    TFmFedForm form(*page);
+    form.PageCreate();
+    form.Binding().SetupCalcLayer();
+    const auto release = qScopeGuard([&form] { form.Binding().ReleaseCalcLayer(); });
+    form.PageTurn(nullptr);
+    const QString basis = TDm3468::FacilityColumn(2, u"1a"_s);
+    const QString credit = TDm3468::FacilityColumn(2, u"1b"_s);
+    const auto partShown = [&form, page](int part) {
+        const QString title = QStringList{u"Part I "_s, u"Part II "_s, u"Part III "_s, u"Part IV "_s, u"Part V "_s,
+                                          u"Part VI "_s, u"Part VII "_s}[part - 1];
+        for (int n = 0; n < int(page->Sections.size()); ++n)
+            if (page->Sections[size_t(n)].Title.startsWith(title)) {
+                const QWidget* w = form.findChild<QWidget*>(TFmFedForm::SectionName(n));
+                return w && !w->isHidden();
+            }
+        ADD_FAILURE() << "no part " << part;
+        return false;
+    };
+    for (int part = 1; part <= 7; ++part)
+        EXPECT_FALSE(partShown(part)) << "no facility: part " << part;
+    auto* add = form.findChild<QAbstractButton*>(u"bbAddso3468"_s);
+    ASSERT_NE(add, nullptr);
+    add->click();
+    add->click();
+    ASSERT_EQ(list->RowCount(), 2);
+    for (int part = 1; part <= 7; ++part)
+        EXPECT_TRUE(partShown(part)) << "part " << part;
+    auto* grid = form.findChild<TQoGrid*>(u"grso3468"_s);
+    ASSERT_NE(grid, nullptr);
+    grid->setCurrentCell(0, 0);
+    auto* edit = form.findChild<TSEdit*>(u"ed"_s + basis);
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QTest::keyClicks(edit, u"100000"_s);
+    edit->MakeExit();
+    EXPECT_EQ(list->GetSchItem(0, basis)->Text(), u"100000"_s);
+    EXPECT_EQ(list->GetSchItem(1, basis)->Text(), QString()) << "the other facility";
+    auto* figured = form.findChild<TSEdit*>(u"ed"_s + credit);
+    ASSERT_NE(figured, nullptr);
+    EXPECT_TRUE(figured->isReadOnly());
     UnRegisterFedFormPages();
 }

@@ -94,7 +94,9 @@ TEST_F(CreditPrint, EveryPageIsRegisteredBindsEveryElementAndLaysOutWithoutOverl
         u"TFmz3468_23"_s,  u"TFmz41361"_s,    u"TFmz41362"_s,    u"TFmz41363"_s,    u"TFmz41364"_s,
         u"TFmz4255_20"_s,  u"TFmz4255_23"_s,  u"TFmz67651"_s,    u"TFmz67652"_s,    u"TFmz5884"_s,
         u"TFmz8827"_s,     u"TFmz8844"_s,     u"TFmz8845"_s,     u"TFmz8941"_s,     u"TFmz8994"_s,
-        u"TFmz89361_23"_s, u"TFmz89361_20"_s, u"TFmz89362_20"_s};
+        u"TFmz89361_23"_s, u"TFmz89361_20"_s, u"TFmz89362_20"_s, u"TFmz3468_24p1"_s, u"TFmz3468_24p2"_s,
+        u"TFmz3468_24p3"_s, u"TFmz3468_24p4"_s, u"TFmz3468_24p5"_s, u"TFmz3468_24p6"_s, u"TFmz3468_24p7"_s,
+        u"TFmz3468_24p8"_s, u"TFmz3468_24p9"_s, u"TFmz3468_24p10"_s, u"TFmz3468_24p11"_s};
     for (const QString& name : classes) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_TRUE(FedPrintClassNames().contains(name));
@@ -384,7 +386,7 @@ TEST_F(CreditPrint, TheCopiesOfForms3468And4255AreAddedOnlyWithAFigureOrWhenEver
         int Year;
         QString Class;
     } cases[] = {
-        {"3468", Dm3468->ce3468CreditEntered, &PrintPrepare3468, u"3468 p1"_s, 2024, u"TFmz3468_23"_s},
+        {"3468 of 2023", Dm3468->ce3468CreditEntered, &PrintPrepare3468, u"3468 p1"_s, 2023, u"TFmz3468_23"_s},
         {"4255 from 2023", Dm4255->ce4255TaxEntered, &PrintPrepare4255s, u"Form 4255"_s, 2023, u"TFmz4255_23"_s},
         {"4255 before 2023", Dm4255->ce4255TaxEntered, &PrintPrepare4255s, u"Form 4255"_s, 2022,
          u"TFmz4255_20"_s},
@@ -418,6 +420,7 @@ TEST_F(CreditPrint, TheCopiesOfForms3468And4255AreAddedOnlyWithAFigureOrWhenEver
 // list, each printing its own form and linked to the list's page.
 TEST_F(CreditPrint, Form3468PrintsACopyPerFormOfTheList)
 {
+    DmFed->ReturnYear = 2023;
     TCalcSchedule* forms = Dm3468->so3468;
     const auto clear = qScopeGuard([forms] {
         while (forms->RowCount() > 0)
@@ -448,6 +451,79 @@ TEST_F(CreditPrint, Form3468PrintsACopyPerFormOfTheList)
     // A copy whose form was deleted since is not printed blank.
     forms->DeleteRecord(1);
     EXPECT_ANY_THROW(list.PrintList().GetfiPrintForm(1)->DoOnPrint());
+}
+
+// From 2024 each facility's form prints by its lines, all eleven pages of
+// it in a row, each page the lines it lays out; with no facility listed
+// every form prints the blank form.
+TEST_F(CreditPrint, Form3468From2024PrintsEachFacilitysPagesByLine)
+{
+    TCalcSchedule* forms = Dm3468->so3468;
+    const auto clear = qScopeGuard([forms] {
+        while (forms->RowCount() > 0)
+            forms->DeleteRecord(0);
+    });
+    TfiList& list = TfiList::GetInstance();
+    PrintPrepare3468(true, {});
+    QStringList blank;
+    for (int page = 1; page <= 11; ++page)
+        blank << u"3468 p%1"_s.arg(page);
+    EXPECT_EQ(list.Descriptions(), blank) << "every form: the blank form";
+    list.SetupPrinting(false);
+
+    const auto set = [forms](int row, int part, const char16_t* line, const QString& text) {
+        forms->GetSchItem(row, TDm3468::FacilityColumn(part, QString::fromUtf16(line)))->SetText(text);
+    };
+    forms->EnsureRow(1);
+    forms->GetSchItem(0, u"PropertyDesc")->SetText(u"Solar array"_s);
+    set(0, 1, u"6", u"N"_s);
+    set(0, 1, u"7", u"n/a"_s);
+    set(0, 1, u"8b", u"Y"_s);
+    set(0, 6, u"3a", u"200000"_s);
+    set(0, 6, u"3b", u"30"_s);
+    forms->GetSchItem(1, u"PropertyDesc")->SetText(u"Mill building"_s);
+    set(1, 7, u"1j", u"2000"_s);
+    Dm3468->Calc3468();
+    TQoformInfo input;
+    PrintPrepare3468(false, [&input](TQoformInfo*) { return &input; });
+    QStringList both = blank;
+    for (int page = 1; page <= 11; ++page)
+        both << u"3468 p%1 (2)"_s.arg(page);
+    ASSERT_EQ(list.Descriptions(), both);
+    list.MoveToPrintList();
+    const auto slots = [this] {
+        QStringList texts;
+        for (int n = 1; n <= TDmCommon::PrintSlotCount; ++n)
+            if (!SlotText(n).isEmpty())
+                texts << SlotText(n);
+        return texts;
+    };
+    const struct {
+        int Index;  // in the print list
+        QString Class;
+        QStringList Printed;
+    } pages[] = {
+        {0, u"TFmz3468_24p1"_s, {u"Solar array"_s, u"No"_s, u"N/A"_s, u"X"_s}},
+        {1, u"TFmz3468_24p2"_s, {u"Solar array"_s}},
+        {5, u"TFmz3468_24p6"_s, {u"Solar array"_s, u"200000"_s, u"30%"_s, u"60000"_s, u"60000"_s}},
+        {21, u"TFmz3468_24p11"_s, {u"Mill building"_s, u"2000"_s, u"2000"_s}},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.Index);
+        TQoformInfo* page = list.PrintList().GetfiPrintForm(p.Index);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->GetFormClass(), p.Class);
+        EXPECT_EQ(page->OnGetLinkForm(page), &input);
+        page->DoOnPrint();
+        EXPECT_EQ(slots(), p.Printed);
+    }
+    // A box no longer checked prints no mark.
+    forms->GetSchItem(0, TDm3468::FacilityColumn(1, u"8b"_s))->SetText(u"N"_s);
+    list.PrintList().GetfiPrintForm(0)->DoOnPrint();
+    EXPECT_EQ(slots(), (QStringList{u"Solar array"_s, u"No"_s, u"N/A"_s}));
+    // A facility deleted since is not printed blank.
+    forms->DeleteRecord(1);
+    EXPECT_ANY_THROW(list.PrintList().GetfiPrintForm(21)->DoOnPrint());
 }
 
 TEST_F(CreditPrint, ThePagesOfForm3468Before2023PrintByWhatTheModuleHolds)

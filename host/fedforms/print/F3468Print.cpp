@@ -5,7 +5,11 @@
 #include "host/fedforms/print/FedPrintPage.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/app/print/PrintList.h"
+#include "host/runtime/print/PrintLayout.h"
 #include "host/runtime/util/Exceptions.h"
+
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -57,6 +61,96 @@ public:
     }
 };
 
+// From 2024 the form of one facility or property by its lines, over the
+// pages kF3468_PageStarts begin ("part:line" of each page's first line).
+const std::pair<int, const char16_t*> kF3468_PageStarts[] = {
+    {1, u"1"},  {1, u"9a"},  {1, u"13"},  {4, u"1a"},  {5, u"3a"}, {6, u"3a"},
+    {6, u"7a"}, {6, u"13a"}, {6, u"19a"}, {6, u"25a"}, {7, u"1a"}};
+constexpr int kF3468_Pages = int(std::size(kF3468_PageStarts));
+
+// The columns of page `page`: [first, end) of the facility's lines.
+std::pair<size_t, size_t> F3468_PageColumns(int page)
+{
+    const std::vector<TListColumn>& columns = TDm3468::FacilityColumns();
+    const auto start = [&columns](int n) {
+        if (n >= kF3468_Pages)
+            return columns.size();
+        const QString name =
+            TDm3468::FacilityColumn(kF3468_PageStarts[n].first, QString::fromUtf16(kF3468_PageStarts[n].second));
+        for (size_t i = 0; i < columns.size(); ++i)
+            if (columns[i].Name == name)
+                return i;
+        return columns.size();
+    };
+    return {start(page), start(page + 1)};
+}
+
+// A line's print slot: its place on its page, after the page's own two.
+int F3468_LineSlot(size_t column, int page) { return int(column - F3468_PageColumns(page).first) + 3; }
+
+const char16_t* const kF3468_Parts[][2] = {
+    {u"Part I", u"Information on Qualified Property or Qualified Facility"},
+    {u"Part II", u"Qualifying Advanced Coal Project Credit and Qualifying Gasification Project Credit"},
+    {u"Part III", u"Qualifying Advanced Energy Project Credit Under Section 48C"},
+    {u"Part IV", u"Advanced Manufacturing Investment Credit Under Section 48D"},
+    {u"Part V", u"Clean Electricity Investment Credit Under Section 48E"},
+    {u"Part VI", u"Energy Credit Under Section 48"},
+    {u"Part VII", u"Rehabilitation Credit Under Section 47"}};
+
+class TFmz3468_24 final : public TFmzPage {
+public:
+    TFmz3468_24(QWidget* parent, int page)
+        : TFmzPage(parent, u"3468 p%1"_s.arg(page + 1), 2024, u"Form 3468"_s, u"Investment Credit"_s,
+                   u"Page %1"_s.arg(page + 1))
+    {
+        TPrintLayout l(*this);
+        NameAndEIN(l);
+        l.Text(QString(), u"Facility or property"_s, Slot(F3468_PropertySlot), 40);
+        const std::vector<TListColumn>& columns = TDm3468::FacilityColumns();
+        const auto [first, end] = F3468_PageColumns(page);
+        int part = 0;
+        for (size_t i = first; i < end; ++i) {
+            const TListColumn& c = columns[i];
+            if (c.Part != part) {
+                // A part the page before began goes on.
+                const bool continued = i == first && i > 0 && columns[i - 1].Part == c.Part;
+                part = c.Part;
+                l.Part(QString::fromUtf16(kF3468_Parts[part - 1][0]),
+                       QString::fromUtf16(kF3468_Parts[part - 1][1]) + (continued ? u" (continued)"_s : QString()));
+                l.Columns(1);
+            }
+            const QString slot = Slot(F3468_LineSlot(i, page));
+            // The number column holds "12a"; its item "(iii)" leads the caption.
+            const qsizetype item = c.Line.indexOf(u'(');
+            const QString line = item < 0 ? c.Line : c.Line.left(item);
+            const QString caption = item < 0 ? c.Caption : c.Line.mid(item) + u' ' + c.Caption;
+            switch (c.Kind) {
+            case TListColumn::lcAmount:
+                l.Amount(line, caption, slot);
+                break;
+            case TListColumn::lcNumber:
+                l.Number(line, caption, slot);
+                break;
+            case TListColumn::lcYesNo:
+            case TListColumn::lcBox:
+                l.Text(line, caption, slot, 3);
+                break;
+            case TListColumn::lcPercent:
+                l.Text(line, caption, slot, 8);
+                break;
+            case TListColumn::lcText:
+            case TListColumn::lcDate:
+                l.Text(line, caption, slot, 24);
+                break;
+            }
+        }
+        FBottom = l.Top();
+        BoldAll();
+    }
+    // Where the layout ended: above the footer on a page that holds its lines.
+    int FBottom = 0;
+};
+
 template <TCreditPageDef (*Def)()>
 QWidget* F3468_Make(QWidget* parent)
 {
@@ -68,6 +162,21 @@ const TFedPrintClass F3468_Class2(u"TFmz34682_20", &F3468_Make<F3468_Page2_20>);
 const TFedPrintClass F3468_Class3(u"TFmz34683_20", &F3468_Make<F3468_Page3_20>);
 const TFedPrintClass F3468_Class23(u"TFmz3468_23",
                                    [](QWidget* parent) -> QWidget* { return new TFmz3468_23(parent); });
+
+template <int Page>
+QWidget* F3468_Make24(QWidget* parent)
+{
+    return new TFmz3468_24(parent, Page);
+}
+
+const TFedPrintClass F3468_Classes24[] = {
+    {u"TFmz3468_24p1", &F3468_Make24<0>},   {u"TFmz3468_24p2", &F3468_Make24<1>},
+    {u"TFmz3468_24p3", &F3468_Make24<2>},   {u"TFmz3468_24p4", &F3468_Make24<3>},
+    {u"TFmz3468_24p5", &F3468_Make24<4>},   {u"TFmz3468_24p6", &F3468_Make24<5>},
+    {u"TFmz3468_24p7", &F3468_Make24<6>},   {u"TFmz3468_24p8", &F3468_Make24<7>},
+    {u"TFmz3468_24p9", &F3468_Make24<8>},   {u"TFmz3468_24p10", &F3468_Make24<9>},
+    {u"TFmz3468_24p11", &F3468_Make24<10>}};
+static_assert(std::size(F3468_Classes24) == size_t(kF3468_Pages));
 
 QString F3468_Named(const char16_t* name) { return QString::fromUtf16(name); }
 
@@ -108,6 +217,45 @@ void F3468_PrintForm(TQoformInfo* sender)
     PutAmount(F3468_CreditSlot, Dm3468->so3468->GetSchItem(row, u"Credit"_s));
 }
 
+// A page of a facility's form of 2024 on: its lines as the form shows them.
+template <int Page>
+void F3468_PrintLines(TQoformInfo* sender)
+{
+    ClearFedPrintSlots();
+    if (!Dm3468)
+        return;
+    const int row = F3468_RowOf(sender);
+    TCalcSchedule* forms = Dm3468->so3468;
+    PutSlot(F3468_PropertySlot, forms->GetSchItem(row, u"PropertyDesc"_s)->Text().trimmed());
+    const std::vector<TListColumn>& columns = TDm3468::FacilityColumns();
+    const auto [first, end] = F3468_PageColumns(Page);
+    for (size_t i = first; i < end; ++i) {
+        const TListColumn& c = columns[i];
+        const ICalcElement* cell = forms->GetSchItem(row, c.Name);
+        const QString text = cell->Text().trimmed();
+        const int slot = F3468_LineSlot(i, Page);
+        if (c.Kind == TListColumn::lcAmount)
+            PutAmount(slot, cell);
+        else if (c.Kind == TListColumn::lcYesNo && !text.isEmpty())
+            PutSlot(slot, BooleanOf(text) ? u"Yes"_s : u"No"_s);
+        else if (c.Kind == TListColumn::lcBox)
+            PutSlot(slot, text.compare(u"Y"_s, Qt::CaseInsensitive) == 0 ? u"X"_s : QString());
+        else if (c.Kind == TListColumn::lcPercent && !text.isEmpty())
+            PutSlot(slot, text.endsWith(u'%') ? text : text + u'%');
+        else if (const QString code = TDm3468::NetOutputCode(text);
+                 c.Name == TDm3468::FacilityColumn(1, u"7"_s) && !code.isEmpty())
+            PutSlot(slot, code == u"N/A"_s ? code : code.left(1) + code.mid(1).toLower());
+        else
+            PutSlot(slot, text);
+    }
+}
+
+void (*const kF3468_Printers[])(TQoformInfo*) = {
+    &F3468_PrintLines<0>, &F3468_PrintLines<1>, &F3468_PrintLines<2>, &F3468_PrintLines<3>,
+    &F3468_PrintLines<4>, &F3468_PrintLines<5>, &F3468_PrintLines<6>, &F3468_PrintLines<7>,
+    &F3468_PrintLines<8>, &F3468_PrintLines<9>, &F3468_PrintLines<10>};
+static_assert(std::size(kF3468_Printers) == size_t(kF3468_Pages));
+
 TQoformInfo* F3468_Link(TQoformInfo*)
 {
     return DmFed ? dynamic_cast<TQoformInfo*>(DmFed->FormInfos.Input3468) : nullptr;
@@ -136,6 +284,28 @@ void PrintPrepare3468(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkFo
     const int forms = !Dm3468->FormRows().isEmpty() ? Dm3468->so3468->RowCount() : F3468_HoldsCredit() ? 1 : 0;
     if (forms == 0 && !all)
         return;
+    // From 2024 each facility's form by its lines, every page of it; a list
+    // not yet there prints the blank form.
+    if (TDm3468::FormLinesOfYear() && (!Dm3468->FormRows().isEmpty() || forms == 0)) {
+        TfiList& list = TfiList::GetInstance();
+        for (int row = 0; row < std::max(forms, 1); ++row)
+            for (int page = 0; page < kF3468_Pages; ++page) {
+                auto* info = new TQoformInfo;
+                info->Kind = pkForm;
+                info->Description = row == 0 ? u"3468 p%1"_s.arg(page + 1) : u"3468 p%1 (%2)"_s.arg(page + 1).arg(row + 1);
+                info->Hint = u"Investment Credit"_s;
+                info->PageForm = u"TFmz3468_24p%1"_s.arg(page + 1);
+                info->PageParam = row;
+                if (forms > 0)
+                    info->OnPrint = kF3468_Printers[page];
+                else
+                    info->OnPrint = [](TQoformInfo*) { ClearFedPrintSlots(); };
+                info->OnGetLinkForm = linkForm ? linkForm : std::function<TQoformInfo*(TQoformInfo*)>(&F3468_Link);
+                list.AddTemp(info);
+            }
+        list.AddTempToList();
+        return;
+    }
     AddListPages(forms, 1, u"3468 p1"_s, u"Investment Credit"_s, u"TFmz3468_23"_s, &F3468_PrintForm,
                  linkForm ? linkForm : std::function<TQoformInfo*(TQoformInfo*)>(&F3468_Link));
 }

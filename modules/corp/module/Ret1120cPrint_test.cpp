@@ -183,7 +183,7 @@ TEST_F(CorpPrintList, EveryFormPrintsInTheOrderOfTheReturnByReturnYear)
     // The forms of both years, in order; each year's own marked.
     struct CorpPrint_Line {
         const char16_t* Page;
-        int Years;  // 0 both, 2022 up to 2022, 2023 from 2023
+        int Years;  // 0 both, 2022 up to 2022, 2023 from 2023, 2024 from 2024, -2023 2023 only
     };
     const CorpPrint_Line lines[] = {
         {u"1120 - Page 6", 0},     {u"Sch M-3, Part I", 0},   {u"Sch M-3, Part 2", 0},   {u"Sch M-3, Part 3", 0},
@@ -197,7 +197,10 @@ TEST_F(CorpPrintList, EveryFormPrintsInTheOrderOfTheReturnByReturnYear)
         {u"Form 1118 Sch L", 2023},
         {u"Form 1125-A", 0},       {u"Form 1125-E", 0},       {u"Form 2220 p1", 0},
         {u"Form 2220 p2", 0},      {u"F3115 p1", 0},         {u"Form 3468 p1", 2022},   {u"Form 3468 p2", 2022},   {u"Form 3468 p3", 2022},
-        {u"3468 p1", 2023},        {u"Form 3800 p1", 0},      {u"Form 3800 p2", 0},      {u"Form 3800 p3", 2023},
+        {u"3468 p1", -2023},       {u"3468 p1", 2024},        {u"3468 p2", 2024},        {u"3468 p3", 2024},
+        {u"3468 p4", 2024},        {u"3468 p5", 2024},        {u"3468 p6", 2024},        {u"3468 p7", 2024},
+        {u"3468 p8", 2024},        {u"3468 p9", 2024},        {u"3468 p10", 2024},       {u"3468 p11", 2024},
+        {u"Form 3800 p1", 0},      {u"Form 3800 p2", 0},      {u"Form 3800 p3", 2023},
         {u"Form 3800 p4", 2023},   {u"Form 3800 p5", 2023},   {u"Form 3800 p6", 2023},
         {u"Form 3800 Part III", 2022},
         {u"Form 4136 p1", 0},      {u"Form 4136 p2", 0},      {u"Form 4136 p3", 0},      {u"Form 4136 p4", 0},
@@ -221,9 +224,12 @@ TEST_F(CorpPrintList, EveryFormPrintsInTheOrderOfTheReturnByReturnYear)
     for (const int year : {2022, 2023, 2024}) {
         QStringList expected = CorpPrint_Main;
         for (const CorpPrint_Line& line : lines)
-            if (line.Years == 0 || (line.Years == 2022 && year <= 2022) || (line.Years == 2023 && year >= 2023))
+            if (line.Years == 0 || (line.Years == 2022 && year <= 2022) || (line.Years == 2023 && year >= 2023) ||
+                (line.Years == 2024 && year >= 2024) || (line.Years == -2023 && year == 2023))
                 expected << QString::fromUtf16(line.Page);
         DmCClc->SetReturnYear(year);
+        // As a client of the year loads: the federal forms serve its year.
+        DmFed->ReturnYear = year;
         EXPECT_EQ(Built(true), expected) << year;
     }
 }
