@@ -3,12 +3,14 @@
 #include "host/app/DmCommon.h"
 #include "host/app/Package.h"
 #include "host/app/Programs.h"
+#include "host/app/Return.h"
 #include "host/app/TaxInterface.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedEFile.h"
 #include "host/fedforms/pages/FmFedFormPage.h"
 #include "host/fedforms/print/FedPrintPage.h"
 #include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/archive/FullDisk_fixture.h"
 #include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/forms/PageControl.h"
 #include "host/runtime/print/PrintElements.h"
@@ -151,6 +153,36 @@ bool TDemoDataClient::Open()
 }
 
 bool TDemoDataClient::Close() { return Api().CloseClient(); }
+
+std::optional<QString> TDemoDataClient::OpenOnANearlyFullDisk(qint64 freeBytes)
+{
+    // The client folder is the disk; the data folder, and so the working
+    // folder, is on it too.
+    const QString clients = QFileInfo(ClientFile()).absolutePath();
+    const QString kept = Bed.Folder() + u"/clients as they were"_s;
+    QDir().mkpath(kept);
+    for (const QString& name : QDir(clients).entryList(QDir::Files))
+        QFile::copy(clients + u'/' + name, kept + u'/' + name);
+    const QString data = clients + u"/data"_s;
+    const QByteArray before = ArchiveBytes();
+    // The modules' data is loaded by a thread, which the child would not have.
+    for (const int program : {Program, int(prDepreciation)})
+        if (TPackage* pack = Api().GetPack(program))
+            pack->GetRet()->GetLoaded();
+    return RunOnANearlyFullDisk(
+        clients, freeBytes,
+        [&] {
+            for (const QString& name : QDir(kept).entryList(QDir::Files))
+                QFile::copy(kept + u'/' + name, clients + u'/' + name);
+            QDir().mkpath(data + u"/Temp"_s);
+        },
+        [&] {
+            qputenv("PARVEN_DATA_DIR", QFile::encodeName(data));
+            QString outcome = Open() ? u"opened, "_s + (Close() ? u"closed\n"_s : u"not closed\n"_s) : u"not opened\n"_s;
+            return outcome
+                   + (ArchiveBytes() == before ? u"archive unchanged\n"_s : u"archive changed\n"_s) + TakeMessages();
+        });
+}
 
 void TDemoDataClient::Restart(TLastPage lastPage)
 {

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMainWindow;
@@ -50,6 +51,13 @@ public:
     // Opens the demo client through the host; false when it did not open.
     bool Open();
     bool Close();
+    // Opens the client with its folder, the program's data folder and so its
+    // working folder on a disk that has `freeBytes` left, in a child process:
+    // answers "opened, closed", "opened, not closed" or "not opened", then
+    // "archive unchanged" or
+    // "archive changed", then the messages shown, a line each; nothing where
+    // no disk of its own can be mounted here.
+    std::optional<QString> OpenOnANearlyFullDisk(qint64 freeBytes);
     // The host of a new session: the module is loaded anew on the next open.
     // The host keeps the page last used beside the client; unless kept, it
     // is forgotten, so the client opens where a first visit would.
