@@ -132,6 +132,42 @@ TEST_F(Extension7004, WhatStopsIt)
     }
 }
 
+// The corporation's name on the extension: a name the IRS takes only
+// changed is told, showing it as it goes out, and written so; one the IRS
+// cannot take stops the extension.
+TEST_F(Extension7004, ACompanyNameChangedOnTheWayOutIsToldAsItGoesOut)
+{
+    const QString rule = u"; a business name holds only the letters A-Z, digits, single blanks and # - ( ) & '"_s;
+    const struct {
+        QString Typed, Written;
+        QStringList Told;
+    } cases[] = {
+        {u"Harbor Marine Supply Inc"_s, u"Harbor Marine Supply Inc"_s, {}},
+        {u"Alpha <Beta> Marine"_s, u"Alpha Beta Marine"_s,
+         {u"Warning: Company Name: \"Alpha <Beta> Marine\" is e-filed as \"Alpha Beta Marine\""_s + rule}},
+        {u"Caf\u00e9 Ni\u00f1o Marina"_s, u"Cafe Nino Marina"_s,
+         {u"Warning: Company Name: \"Caf\u00e9 Ni\u00f1o Marina\" is e-filed as \"Cafe Nino Marina\""_s + rule}},
+        {u"Acme Marine Inc."_s, u"Acme Marine Inc"_s,
+         {u"Warning: Company Name: \"Acme Marine Inc.\" is e-filed as \"Acme Marine Inc\""_s + rule}},
+        {u"\u6e2f\u53e3 Marine"_s, u"Marine"_s,
+         {u"Error: Company Name: \"\u6e2f\u53e3 Marine\" cannot be e-filed as a business name, the IRS cannot "
+          u"take \"\u6e2f\u53e3\". The IRS takes letters A-Z, digits, blanks and # - ( ) & '"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed.toStdString());
+        DmFed->GenInfo.Name = c.Typed;
+        QStringList told;
+        for (const QString& line : Problems())
+            if (line.contains(u"ompany name"_s, Qt::CaseInsensitive))
+                told << line;
+        EXPECT_EQ(told, c.Told);
+        const QByteArray xml = Written();
+        const qsizetype filer = xml.indexOf("<Filer>");
+        const qsizetype start = xml.indexOf("<BusinessNameLine1Txt>", filer) + 22;
+        EXPECT_EQ(QString::fromUtf8(xml.mid(start, xml.indexOf("</BusinessNameLine1Txt>", start) - start)), c.Written);
+    }
+}
+
 // Line 3 sends the statement of the group's members with the extension,
 // the form's box pointing at it; without line 3 the members stay home.
 TEST_F(Extension7004, Line3SendsTheMembersOfTheGroup)

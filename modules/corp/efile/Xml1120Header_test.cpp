@@ -248,6 +248,43 @@ TEST_F(Xml1120Header, WhatTheIrsTypesRefuseIsFatalOnTheGeneralPage)
     }
 }
 
+// The corporation's name as every check of the return and its header sees
+// it: a name the IRS takes only changed is told once, showing it as it goes
+// out, and written so; one the IRS cannot take stops the e-file.
+TEST_F(Xml1120Header, ACompanyNameChangedOnTheWayOutIsToldOnceAsItGoesOut)
+{
+    const QString rule = u"; a business name holds only the letters A-Z, digits, single blanks and # - ( ) & '"_s;
+    const struct {
+        QString Typed, Written;
+        QStringList Told;
+    } cases[] = {
+        {u"Harbor Marine Supply Inc"_s, u"Harbor Marine Supply Inc"_s, {}},
+        {u"Alpha <Beta> Marine"_s, u"Alpha Beta Marine"_s,
+         {u"Warning: Company Name: \"Alpha <Beta> Marine\" is e-filed as \"Alpha Beta Marine\""_s + rule}},
+        {u"Alpha\tBeta Marine"_s, u"Alpha Beta Marine"_s,
+         {u"Warning: Company Name: \"Alpha\tBeta Marine\" is e-filed as \"Alpha Beta Marine\""_s + rule}},
+        {u"Caf\u00e9 Ni\u00f1o Marina"_s, u"Cafe Nino Marina"_s,
+         {u"Warning: Company Name: \"Caf\u00e9 Ni\u00f1o Marina\" is e-filed as \"Cafe Nino Marina\""_s + rule}},
+        {u"Acme Marine Inc."_s, u"Acme Marine Inc"_s,
+         {u"Warning: Company Name: \"Acme Marine Inc.\" is e-filed as \"Acme Marine Inc\""_s + rule}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed.toStdString());
+        C.cePg1Name->SetText(c.Typed);
+        C.cePg1Name2->SetText(QString());
+        auto r = Return();
+        r->Errors().Clear();
+        r->GenerateErrorsAndWarnings();
+        QStringList told;
+        for (const QString& line : r->GetErrorsAndWarnings())
+            if (line.contains(u"ompany name"_s, Qt::CaseInsensitive))
+                told << line;
+        EXPECT_EQ(XHdrTest_Lines(told), XHdrTest_Lines(c.Told));
+        EXPECT_TRUE(Leaves(Write(*r)).contains(u"Filer/BusinessName/BusinessNameLine1Txt="_s + c.Written))
+            << XHdrTest_Lines(Leaves(Write(*r)));
+    }
+}
+
 TEST(Xml1120HeaderMade, WithoutItsParametersAHeaderIsRefused)
 {
     Txml1120Header header;
