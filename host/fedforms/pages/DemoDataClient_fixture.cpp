@@ -154,7 +154,7 @@ bool TDemoDataClient::Open()
 
 bool TDemoDataClient::Close() { return Api().CloseClient(); }
 
-std::optional<QString> TDemoDataClient::OpenOnANearlyFullDisk(qint64 freeBytes)
+std::optional<QString> TDemoDataClient::OpeningOnANearlyFullDiskFault(qint64 freeBytes, bool mustOpen)
 {
     // The client folder is the disk; the data folder, and so the working
     // folder, is on it too.
@@ -169,7 +169,7 @@ std::optional<QString> TDemoDataClient::OpenOnANearlyFullDisk(qint64 freeBytes)
     for (const int program : {Program, int(prDepreciation)})
         if (TPackage* pack = Api().GetPack(program))
             pack->GetRet()->GetLoaded();
-    return RunOnANearlyFullDisk(
+    const std::optional<QString> answer = RunOnANearlyFullDisk(
         clients, freeBytes,
         [&] {
             for (const QString& name : QDir(kept).entryList(QDir::Files))
@@ -182,6 +182,17 @@ std::optional<QString> TDemoDataClient::OpenOnANearlyFullDisk(qint64 freeBytes)
             return outcome
                    + (ArchiveBytes() == before ? u"archive unchanged\n"_s : u"archive changed\n"_s) + TakeMessages();
         });
+    if (!answer)
+        return std::nullopt;
+    const QString outcome = answer->section(u'\n', 0, 1);
+    const QString messages = answer->section(u'\n', 2);
+    const bool opened = outcome.startsWith(u"opened"_s);
+    const bool fine = opened || mustOpen
+                          ? outcome.startsWith(u"opened, closed\n"_s) && messages.isEmpty()
+                          : outcome == u"not opened\narchive unchanged"_s
+                                && messages.contains(u"the disk of its folder %1 is full"_s.arg(QDir::toNativeSeparators(clients)))
+                                && !messages.contains(u'\n') && !messages.contains(u"Load and Recalculate"_s);
+    return fine ? QString() : *answer;
 }
 
 void TDemoDataClient::Restart(TLastPage lastPage)

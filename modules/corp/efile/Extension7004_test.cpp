@@ -12,6 +12,7 @@
 #include "host/runtime/util/QStringPrint_fixture.h"
 #include "host/webservice/WsEFileInfo.h"
 #include "modules/corp/core/DmCCalc.h"
+#include "modules/corp/efile/CompanyNameCases_fixture.h"
 #include "modules/corp/module/Ret1120c.h"
 #include "modules/corp/pages/CorpPageBed_fixture.h"
 
@@ -137,23 +138,11 @@ TEST_F(Extension7004, WhatStopsIt)
 // cannot take stops the extension.
 TEST_F(Extension7004, ACompanyNameChangedOnTheWayOutIsToldAsItGoesOut)
 {
-    const QString rule = u"; a business name holds only the letters A-Z, digits, single blanks and # - ( ) & '"_s;
-    const struct {
-        QString Typed, Written;
-        QStringList Told;
-    } cases[] = {
-        {u"Harbor Marine Supply Inc"_s, u"Harbor Marine Supply Inc"_s, {}},
-        {u"Alpha <Beta> Marine"_s, u"Alpha Beta Marine"_s,
-         {u"Warning: Company Name: \"Alpha <Beta> Marine\" is e-filed as \"Alpha Beta Marine\""_s + rule}},
-        {u"Caf\u00e9 Ni\u00f1o Marina"_s, u"Cafe Nino Marina"_s,
-         {u"Warning: Company Name: \"Caf\u00e9 Ni\u00f1o Marina\" is e-filed as \"Cafe Nino Marina\""_s + rule}},
-        {u"Acme Marine Inc."_s, u"Acme Marine Inc"_s,
-         {u"Warning: Company Name: \"Acme Marine Inc.\" is e-filed as \"Acme Marine Inc\""_s + rule}},
-        {u"\u6e2f\u53e3 Marine"_s, u"Marine"_s,
-         {u"Error: Company Name: \"\u6e2f\u53e3 Marine\" cannot be e-filed as a business name, the IRS cannot "
-          u"take \"\u6e2f\u53e3\". The IRS takes letters A-Z, digits, blanks and # - ( ) & '"_s}},
-    };
-    for (const auto& c : cases) {
+    std::vector<TCompanyNameCase> cases = CompanyNamesChangedOnTheWayOut();
+    cases.push_back({u"\u6e2f\u53e3 Marine"_s, u"Marine"_s,
+                     {u"Error: Company Name: \"\u6e2f\u53e3 Marine\" cannot be e-filed as a business name, the IRS "
+                      u"cannot take \"\u6e2f\u53e3\". The IRS takes letters A-Z, digits, blanks and # - ( ) & '"_s}});
+    for (const TCompanyNameCase& c : cases) {
         SCOPED_TRACE(c.Typed.toStdString());
         DmFed->GenInfo.Name = c.Typed;
         QStringList told;

@@ -5,6 +5,7 @@
 #include "modules/corp/efile/Xml1120Header.h"
 #include "modules/corp/efile/Xml1120.h"
 #include "modules/corp/efile/Xml1120Form_fixture.h"
+#include "modules/corp/efile/CompanyNameCases_fixture.h"
 
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedEFile.h"
@@ -253,22 +254,7 @@ TEST_F(Xml1120Header, WhatTheIrsTypesRefuseIsFatalOnTheGeneralPage)
 // out, and written so; one the IRS cannot take stops the e-file.
 TEST_F(Xml1120Header, ACompanyNameChangedOnTheWayOutIsToldOnceAsItGoesOut)
 {
-    const QString rule = u"; a business name holds only the letters A-Z, digits, single blanks and # - ( ) & '"_s;
-    const struct {
-        QString Typed, Written;
-        QStringList Told;
-    } cases[] = {
-        {u"Harbor Marine Supply Inc"_s, u"Harbor Marine Supply Inc"_s, {}},
-        {u"Alpha <Beta> Marine"_s, u"Alpha Beta Marine"_s,
-         {u"Warning: Company Name: \"Alpha <Beta> Marine\" is e-filed as \"Alpha Beta Marine\""_s + rule}},
-        {u"Alpha\tBeta Marine"_s, u"Alpha Beta Marine"_s,
-         {u"Warning: Company Name: \"Alpha\tBeta Marine\" is e-filed as \"Alpha Beta Marine\""_s + rule}},
-        {u"Caf\u00e9 Ni\u00f1o Marina"_s, u"Cafe Nino Marina"_s,
-         {u"Warning: Company Name: \"Caf\u00e9 Ni\u00f1o Marina\" is e-filed as \"Cafe Nino Marina\""_s + rule}},
-        {u"Acme Marine Inc."_s, u"Acme Marine Inc"_s,
-         {u"Warning: Company Name: \"Acme Marine Inc.\" is e-filed as \"Acme Marine Inc\""_s + rule}},
-    };
-    for (const auto& c : cases) {
+    for (const TCompanyNameCase& c : CompanyNamesChangedOnTheWayOut()) {
         SCOPED_TRACE(c.Typed.toStdString());
         C.cePg1Name->SetText(c.Typed);
         C.cePg1Name2->SetText(QString());

@@ -465,30 +465,18 @@ TEST_F(DemoClient, AReturnWhoseDataFileCannotBeReadIsNeverSavedOverIt)
     EXPECT_FALSE(ret.LoadFailed());
 }
 
-// An opening on a nearly full disk whose working folder cannot take the
-// client's files: refused, saying the disk is full and naming its folder,
-// with nothing changed, as an opening on a disk with no byte free is; never
-// opened half-way with a close that would then be refused. With room, it
-// opens without a word.
+// An opening on a nearly full disk that has no room to save the client:
+// refused, saying the disk of its folder is full, with nothing changed, as
+// an opening on a disk with no byte free is; never opened half-way with a
+// close that would then be refused. With room, it opens without a word.
 TEST_F(DemoClient, AnOpeningANearlyFullDiskCannotWriteIsRefusedWithTheReason)
 {
-    const QString clients = QDir::toNativeSeparators(Demo.Bed.ClientFolder());
     for (const int freeKiB : {4, 8, 16, 256}) {
         SCOPED_TRACE(testing::Message() << freeKiB << " KiB free");
-        const std::optional<QString> answer = Demo.OpenOnANearlyFullDisk(freeKiB * 1024);
-        if (!answer)
+        const std::optional<QString> fault = Demo.OpeningOnANearlyFullDiskFault(freeKiB * 1024, freeKiB == 256);
+        if (!fault)
             GTEST_SKIP() << "no disk of its own can be mounted here";
-        const QString outcome = answer->section(u'\n', 0, 1);
-        const QString messages = answer->section(u'\n', 2);
-        if (outcome.startsWith(u"opened"_s) || freeKiB == 256) {
-            EXPECT_TRUE(outcome.startsWith(u"opened, closed"_s)) << qPrintable(messages);
-            EXPECT_EQ(messages, QString());
-            continue;
-        }
-        EXPECT_EQ(outcome, u"not opened\narchive unchanged"_s) << qPrintable(messages);
-        EXPECT_TRUE(messages.contains(u"the disk of its folder %1"_s.arg(clients))) << qPrintable(messages);
-        EXPECT_TRUE(messages.contains(u" is full"_s)) << qPrintable(messages);
-        EXPECT_FALSE(messages.contains(u"Load and Recalculate"_s)) << qPrintable(messages);
+        EXPECT_EQ(*fault, QString());
     }
 }
 
