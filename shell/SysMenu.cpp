@@ -1,10 +1,14 @@
 #include "shell/SysMenu.h"
 
+#include "host/app/IniText.h"
+#include "host/runtime/archive/SafeWrite.h"
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -215,11 +219,22 @@ QRect TFmSysMenu::NormalBounds() const
     return geometry();
 }
 
-std::unique_ptr<QSettings> TFmSysMenu::PlacementSettings()
+TIniFile TFmSysMenu::PlacementSettings()
 {
     // The user's own: the data folder may be shared by every preparer of
     // the office, each at a screen of their own.
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, u"Software"_s, u"PARVEN"_s);
+    const QString file = QSettings(QSettings::NativeFormat, QSettings::UserScope, u"Software"_s, u"PARVEN"_s).fileName();
+    return TIniFile(file, u"The window placement file"_s);
+}
+
+void TFmSysMenu::SavePlacementSettings(TIniFile& settings)
+{
+    try {
+        QDir().mkpath(QFileInfo(settings.Path()).absolutePath());
+        settings.Save();
+    } catch (const EFileNotWritten& e) {
+        LogValue(u"Window placement not saved"_s, e.Message());
+    }
 }
 
 QRect TFmSysMenu::ClampedToScreen(const QRect& bounds, const QRect& available, const QMargins& frame)
@@ -254,10 +269,10 @@ void TFmSysMenu::KeepOnScreen()
 
 void TFmSysMenu::GetWindowSettings(const QString& prefix)
 {
-    const std::unique_ptr<QSettings> settings = PlacementSettings();
-    settings->beginGroup(PlacementGroup);
+    TIniFile settings = PlacementSettings();
+    settings.beginGroup(PlacementGroup);
     const QString designBounds = u"0 0 %1 %2"_s.arg(width()).arg(height());
-    const QString stored = settings->value(prefix + u"MainWin"_s, designBounds).toString();
+    const QString stored = settings.value(prefix + u"MainWin"_s, designBounds).toString();
     QList<int> bounds;
     try {
         StringToIntegerList(stored, bounds);
@@ -269,8 +284,8 @@ void TFmSysMenu::GetWindowSettings(const QString& prefix)
         bounds.clear();
         StringToIntegerList(designBounds, bounds);
     }
-    const bool vertical = settings->value(prefix + u"MainMaximizedVert"_s, false).toBool();
-    const bool maximized = settings->value(prefix + u"MainMaximized"_s, true).toBool();
+    const bool vertical = IniFlag(settings, prefix + u"MainMaximizedVert"_s, false);
+    const bool maximized = IniFlag(settings, prefix + u"MainMaximized"_s, true);
 
     // The stored bounds are where a restore goes, also for a maximized window.
     setWindowState(Qt::WindowNoState);
@@ -288,16 +303,14 @@ void TFmSysMenu::GetWindowSettings(const QString& prefix)
 
 void TFmSysMenu::SaveWindowSettings(const QString& prefix)
 {
-    const std::unique_ptr<QSettings> settings = PlacementSettings();
-    settings->beginGroup(PlacementGroup);
+    TIniFile settings = PlacementSettings();
+    settings.beginGroup(PlacementGroup);
     const bool maximized = (windowState() & Qt::WindowMaximized) || FMaximizeVertically;
-    settings->setValue(prefix + u"MainMaximized"_s, maximized);
-    settings->setValue(prefix + u"MainMaximizedVert"_s, FMaximizeVertically);
+    settings.setValue(prefix + u"MainMaximized"_s, maximized ? u"true"_s : u"false"_s);
+    settings.setValue(prefix + u"MainMaximizedVert"_s, FMaximizeVertically ? u"true"_s : u"false"_s);
     const QRect bounds = NormalBounds();
-    settings->setValue(prefix + u"MainWin"_s,
+    settings.setValue(prefix + u"MainWin"_s,
         u"%1 %2 %3 %4"_s.arg(bounds.left()).arg(bounds.top()).arg(bounds.width()).arg(bounds.height()));
-    settings->endGroup();
-    settings->sync();
-    if (settings->status() != QSettings::NoError)
-        LogValue(u"Window placement not saved"_s, settings->fileName());
+    settings.endGroup();
+    SavePlacementSettings(settings);
 }

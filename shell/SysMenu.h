@@ -18,7 +18,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
-class QSettings;
+class TIniFile;
 
 class TFmSysMenu : public QMainWindow {
 public:
@@ -39,9 +39,12 @@ public:
     // Stores the window's placement under the prefix.
     void SaveWindowSettings(const QString& prefix);
 
-    // Where the placement lives: the user's own settings of
+    // Where the placement lives: the user's own settings file of
     // "Software"/"PARVEN", group "PARVEN" (never the shared data folder).
-    static std::unique_ptr<QSettings> PlacementSettings();
+    static TIniFile PlacementSettings();
+    // Writes it through the one checked way of writing: on a full disk the
+    // file stays as it was; the window's placement is not worth a message.
+    static void SavePlacementSettings(TIniFile& settings);
     // The bounds moved and shrunk so that the window with its frame lies on
     // the available part of the screen (the title bar can be reached).
     static QRect ClampedToScreen(const QRect& bounds, const QRect& available, const QMargins& frame);

@@ -1,5 +1,6 @@
 #include "shell/SysMenu.h"
 
+#include "host/runtime/archive/FullDisk_fixture.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/QStringPrint_fixture.h"
@@ -22,6 +23,7 @@
 #include <QToolTip>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -158,6 +160,41 @@ TEST_F(Placement, RoundTripKeepsStateAndNormalBounds)
             EXPECT_EQ(window.frameGeometry().height(), Available().height());
             break;
         }
+    }
+}
+
+// The placement saved on a disk with a few KiB left: the user's settings
+// file holds the new placement whole or stays as it was, never less, and
+// what else it keeps is kept.
+TEST_F(Placement, OnANearlyFullDiskTheSettingsAreSavedWholeOrLeftAsTheyWere)
+{
+    const QString folder = FSettings.Path() + u"/Software"_s;
+    const QString file = folder + u"/PARVEN.conf"_s;
+    const QByteArray old = "[PARVEN]\nMgrMainMaximized=false\nMgrMainMaximizedVert=false\nMgrMainWin=10 20 800 600\n"
+                           "SideListWidth=240\n";
+    for (const int freeKiB : {0, 4, 8, 64}) {
+        SCOPED_TRACE(testing::Message() << freeKiB << " KiB free");
+        const std::optional<QString> answer = RunOnANearlyFullDisk(
+            folder, freeKiB * 1024,
+            [&] {
+                QFile settings(file);
+                if (!settings.open(QIODevice::WriteOnly) || settings.write(old) != old.size())
+                    throw Exception(u"no old settings file"_s);
+            },
+            [&] {
+                TTestWindow window;
+                window.setGeometry(30, 40, 900, 700);
+                window.SaveWindowSettings(u"Mgr"_s);
+                QFile settings(file);
+                return settings.open(QIODevice::ReadOnly) ? QString::fromUtf8(settings.readAll()) : u"(missing)"_s;
+            });
+        if (!answer)
+            GTEST_SKIP() << "no disk of its own can be mounted here";
+        if (*answer == QString::fromUtf8(old))
+            continue;
+        EXPECT_TRUE(answer->contains(u"MgrMainWin=30 40 900 700"_s)) << qPrintable(*answer);
+        EXPECT_TRUE(answer->contains(u"SideListWidth=240"_s)) << qPrintable(*answer);
+        EXPECT_GE(freeKiB, 4) << "written with no byte free: " << qPrintable(*answer);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "shell/SysMenu.h"
 
+#include "host/app/IniText.h"
+
 #include <QSettings>
 
 TUserSettingsFolder::TUserSettingsFolder()
@@ -13,15 +15,17 @@ TUserSettingsFolder::TUserSettingsFolder()
 
 QString TUserSettingsFolder::Stored(const QString& name)
 {
-    return TFmSysMenu::PlacementSettings()->value(QStringLiteral("PARVEN/") + name).toString();
+    return TFmSysMenu::PlacementSettings().value(QStringLiteral("PARVEN/") + name).toString();
 }
 
 void TUserSettingsFolder::Store(const QString& name, const QVariant& value)
 {
-    TFmSysMenu::PlacementSettings()->setValue(QStringLiteral("PARVEN/") + name, value);
+    TIniFile settings = TFmSysMenu::PlacementSettings();
+    settings.setValue(QStringLiteral("PARVEN/") + name, value);
+    TFmSysMenu::SavePlacementSettings(settings);
 }
 
 bool TUserSettingsFolder::Contains(const QString& name)
 {
-    return TFmSysMenu::PlacementSettings()->contains(QStringLiteral("PARVEN/") + name);
+    return TFmSysMenu::PlacementSettings().contains(QStringLiteral("PARVEN/") + name);
 }

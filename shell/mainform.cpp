@@ -797,8 +797,7 @@ void TfmParven::ShowAbout()
 
 int TfmParven::SideListWidth()
 {
-    const std::unique_ptr<QSettings> settings = PlacementSettings();
-    return settings->value(SideWidthKey, 0).toInt();
+    return PlacementSettings().value(SideWidthKey, 0).toInt();
 }
 
 void TfmParven::FitSidePanel()
@@ -822,9 +821,9 @@ void TfmParven::SaveSideListWidth()
 {
     if (!FSideWidthChosen)
         return;
-    const std::unique_ptr<QSettings> settings = PlacementSettings();
-    settings->setValue(SideWidthKey, Splitter1->sizes().value(0));
-    settings->sync();
+    TIniFile settings = PlacementSettings();
+    settings.setValue(SideWidthKey, QString::number(Splitter1->sizes().value(0)));
+    SavePlacementSettings(settings);
 }
 
 // ---- tool bar, state selector, timer

@@ -7,6 +7,7 @@
 #include "host/app/Programs.h"
 #include "host/app/TaxInterface.h"
 #include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/archive/RolloverStaging.h"
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
 
@@ -89,6 +90,10 @@ public:
 
 std::vector<TClientRow> ReadClients(const QString& folder)
 {
+    // A rollover into the folder that a program stopped between its moves
+    // is finished first: its client is listed whole, not left out with its
+    // archive already there until the rollover is run again.
+    TRolloverStaging::SettleAbandoned(folder);
     std::vector<TClientRow> rows;
     const QStringList files = TPrmFile::ClientFiles(folder);
     rows.reserve(files.size());

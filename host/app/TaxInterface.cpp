@@ -46,7 +46,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -57,6 +59,31 @@ using namespace Qt::StringLiterals;
 TTaxInterface* TaxApi = nullptr;
 
 namespace {
+
+// The room a client's save needs beside its archive: a new copy of it, and
+// what a session's work may add.
+constexpr qint64 RoomToSaveBesideTheArchive = 32 * 1024;
+
+// A client whose close could not be saved for want of room is not opened
+// at all: its save writes a new copy of the archive beside the old one, so
+// that room is set aside once, here, and given back. Throws the refusal,
+// naming the folder and its full disk; nothing is changed.
+void RefuseWithoutRoomToSave(const TClientZipFile& zip)
+{
+    const QString archive = zip.Filename();
+    const QString folder = QFileInfo(archive).absolutePath();
+    const qint64 needed = QFileInfo(archive).size() + RoomToSaveBesideTheArchive;
+    QByteArray probe = QFile::encodeName(QDir(folder).filePath(u".room-XXXXXX"_s));
+    const int fd = mkstemp(probe.data());
+    int error = fd < 0 ? errno : posix_fallocate(fd, 0, needed);
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink(probe.constData());
+    }
+    if (error == ENOSPC || error == EDQUOT)
+        throw Exception(NothingChangedMessage(u"The client %1 cannot be opened"_s.arg(zip.ClientName()),
+                                              u"the new copy of its archive"_s, archive, error));
+}
 
 const QString BackTool = u"BM_BACK"_s;
 
@@ -781,6 +808,7 @@ void TTaxInterface::OpenClient(const QString& clientFile, int program)
         // would let two preparers overwrite each other's work.
         Archive()->SetFilename(ArchiveOf(clientFile));
         Archive()->Lock();
+        RefuseWithoutRoomToSave(*Archive());
         ret = package->GetRet();
         SetReturnYear(FTaxYear.GetAsInt());
         FBackStack->Init(nullptr);

@@ -3,6 +3,7 @@
 #include "host/app/TaxInterface.h"
 
 #include "host/app/AppTestBed_fixture.h"
+#include "host/app/ManagerPage.h"
 #include "host/runtime/archive/DyingProcess_fixture.h"
 #include "host/runtime/archive/RolloverStaging.h"
 
@@ -62,6 +63,39 @@ TEST(RolloverRetry, ARolloverKilledBetweenItsMovesIsFinishedByTheRetry)
     EXPECT_EQ(results[0].Outcome, TTaxInterface::TRolloverResult::Rolled)
         << TTaxInterface::RolloverReport(results).toStdString();
     EXPECT_EQ(Listing(next), (QStringList{u"ACME.prm"_s, u"ACME25Z"_s, u"OTHER.prm"_s, u"OTHER25Z"_s}));
+}
+
+// A rollover stopped at any step of its moves: next year's client list,
+// when next read, shows the client whole (its moves finished) or not at all,
+// and the folder keeps no file of a client it does not list.
+TEST(RolloverRetry, NextYearsListShowsAStoppedRolloversClientWholeOrNotAtAll)
+{
+    TAppTestBed bed;
+    struct TCase {
+        QString Kill;
+        bool Listed;
+    };
+    const TCase cases[] = {
+        {QString(), false},
+        {u"marked"_s, true},
+        {u"moved ACME25Z"_s, true},
+        {u"moved ACME.prm"_s, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Kill.toStdString());
+        const QString next = bed.Folder() + u"/2025-"_s + QString::number(&c - cases);
+        ASSERT_TRUE(QDir().mkpath(next));
+        ASSERT_TRUE(KilledRollover(next, u"ACME"_s, c.Kill));
+
+        const std::vector<TClientRow> rows = ReadClients(next);
+        ASSERT_EQ(rows.size(), c.Listed ? 1u : 0u);
+        if (c.Listed) {
+            EXPECT_EQ(rows[0].Name, u"ACME"_s);
+            EXPECT_EQ(Listing(next), (QStringList{u"ACME.prm"_s, u"ACME25Z"_s}));
+        } else {
+            EXPECT_EQ(Listing(next), QStringList());
+        }
+    }
 }
 
 }  // namespace

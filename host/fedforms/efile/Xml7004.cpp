@@ -173,6 +173,8 @@ bool T7004xmlReturn::ErrorInGenInfo()
     e.SetScreen(screen);
     if (!filer || X7004_Blank(filer->Name))
         e.AppendMissing(u"Company Name"_s);
+    else
+        e.CheckBusinessName(nullptr, {}, u"Company Name"_s, filer->Name, filer->Name2);
     if (!filer || X7004_Blank(QString(filer->EIN).remove(u'-')))
         e.AppendMissing(u"Company EIN"_s);
     const bool foreign = filer && !X7004_Blank(filer->ForeignCountry);

@@ -3,12 +3,14 @@
 #include "host/app/DmCommon.h"
 #include "host/app/Package.h"
 #include "host/app/Programs.h"
+#include "host/app/Return.h"
 #include "host/app/TaxInterface.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedEFile.h"
 #include "host/fedforms/pages/FmFedFormPage.h"
 #include "host/fedforms/print/FedPrintPage.h"
 #include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/archive/FullDisk_fixture.h"
 #include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/forms/PageControl.h"
 #include "host/runtime/print/PrintElements.h"
@@ -151,6 +153,47 @@ bool TDemoDataClient::Open()
 }
 
 bool TDemoDataClient::Close() { return Api().CloseClient(); }
+
+std::optional<QString> TDemoDataClient::OpeningOnANearlyFullDiskFault(qint64 freeBytes, bool mustOpen)
+{
+    // The client folder is the disk; the data folder, and so the working
+    // folder, is on it too.
+    const QString clients = QFileInfo(ClientFile()).absolutePath();
+    const QString kept = Bed.Folder() + u"/clients as they were"_s;
+    QDir().mkpath(kept);
+    for (const QString& name : QDir(clients).entryList(QDir::Files))
+        QFile::copy(clients + u'/' + name, kept + u'/' + name);
+    const QString data = clients + u"/data"_s;
+    const QByteArray before = ArchiveBytes();
+    // The modules' data is loaded by a thread, which the child would not have.
+    for (const int program : {Program, int(prDepreciation)})
+        if (TPackage* pack = Api().GetPack(program))
+            pack->GetRet()->GetLoaded();
+    const std::optional<QString> answer = RunOnANearlyFullDisk(
+        clients, freeBytes,
+        [&] {
+            for (const QString& name : QDir(kept).entryList(QDir::Files))
+                QFile::copy(kept + u'/' + name, clients + u'/' + name);
+            QDir().mkpath(data + u"/Temp"_s);
+        },
+        [&] {
+            qputenv("PARVEN_DATA_DIR", QFile::encodeName(data));
+            QString outcome = Open() ? u"opened, "_s + (Close() ? u"closed\n"_s : u"not closed\n"_s) : u"not opened\n"_s;
+            return outcome
+                   + (ArchiveBytes() == before ? u"archive unchanged\n"_s : u"archive changed\n"_s) + TakeMessages();
+        });
+    if (!answer)
+        return std::nullopt;
+    const QString outcome = answer->section(u'\n', 0, 1);
+    const QString messages = answer->section(u'\n', 2);
+    const bool opened = outcome.startsWith(u"opened"_s);
+    const bool fine = opened || mustOpen
+                          ? outcome.startsWith(u"opened, closed\n"_s) && messages.isEmpty()
+                          : outcome == u"not opened\narchive unchanged"_s
+                                && messages.contains(u"the disk of its folder %1 is full"_s.arg(QDir::toNativeSeparators(clients)))
+                                && !messages.contains(u'\n') && !messages.contains(u"Load and Recalculate"_s);
+    return fine ? QString() : *answer;
+}
 
 void TDemoDataClient::Restart(TLastPage lastPage)
 {

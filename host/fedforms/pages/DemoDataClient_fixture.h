@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMainWindow;
@@ -50,6 +51,14 @@ public:
     // Opens the demo client through the host; false when it did not open.
     bool Open();
     bool Close();
+    // Opens and closes the client with its folder, the program's data
+    // folder and so its working folder on a disk that has `freeBytes` left,
+    // in a child process. Answers what went wrong, "" when nothing did: the
+    // client must be refused at the opening with the full disk of its folder
+    // as the only reason and its archive as it was, or open and close
+    // without a word (as it must with `mustOpen`). Nothing where no disk of
+    // its own can be mounted here.
+    std::optional<QString> OpeningOnANearlyFullDiskFault(qint64 freeBytes, bool mustOpen);
     // The host of a new session: the module is loaded anew on the next open.
     // The host keeps the page last used beside the client; unless kept, it
     // is forgotten, so the client opens where a first visit would.

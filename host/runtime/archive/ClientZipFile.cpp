@@ -17,6 +17,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -291,8 +292,15 @@ QString WrittenPath(const QString& archivePath)
 
 void Commit(TZipPtr archive, const QString& path)
 {
-    if (zip_close(archive.get()) != 0)
-        ThrowSaveError(path, ZipErrorText(zip_get_error(archive.get())));
+    if (zip_close(archive.get()) != 0) {
+        // libzip's own words for a full disk are "Write error" or "Seek
+        // error" with the system's text: the preparer is told the disk is full.
+        zip_error_t* error = zip_get_error(archive.get());
+        const int system = zip_error_code_system(error);
+        if (zip_error_system_type(error) == ZIP_ET_SYS && (system == ENOSPC || system == EDQUOT))
+            ThrowSaveError(path, u"its new copy cannot be written, as "_s + WhyNotWritten(path, system));
+        ThrowSaveError(path, ZipErrorText(error));
+    }
     // zip_close freed it.
     (void)archive.release();
     SyncToDisk(path);

@@ -1,7 +1,10 @@
 #include "host/runtime/archive/WriteFailure.h"
 
+#include "host/runtime/archive/SafeWrite.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -36,4 +39,15 @@ QString NothingChangedMessage(const QString& refused, const QString& what, const
     const QString sentence = u"%1 %2 cannot be made, as %3. Nothing was changed."_s.arg(
         what, QDir::toNativeSeparators(file), WhyNotWritten(file, osError));
     return refused.isEmpty() ? sentence : refused + u": "_s + sentence;
+}
+
+bool IsNoRoomToSave(const std::exception& e)
+{
+    if (dynamic_cast<const EFileNotWritten*>(&e))
+        return true;
+    const auto* own = dynamic_cast<const Exception*>(&e);
+    const QString message = own ? own->Message() : QString::fromLocal8Bit(e.what());
+    static const QRegularExpression noRoom(
+        u"the disk of its folder .+ is full|the disk space allowed to you in its folder .+ is used up"_s);
+    return message.contains(noRoom);
 }

@@ -12,6 +12,7 @@
 #include "host/runtime/util/QStringPrint_fixture.h"
 #include "host/webservice/WsEFileInfo.h"
 #include "modules/corp/core/DmCCalc.h"
+#include "modules/corp/efile/CompanyNameCases_fixture.h"
 #include "modules/corp/module/Ret1120c.h"
 #include "modules/corp/pages/CorpPageBed_fixture.h"
 
@@ -129,6 +130,30 @@ TEST_F(Extension7004, WhatStopsIt)
         c.Break();
         const QString problems = Problems(c.Supplement).join(u'\n');
         EXPECT_TRUE(problems.contains(QString::fromUtf16(c.Problem))) << c.What << ": " << problems.toStdString();
+    }
+}
+
+// The corporation's name on the extension: a name the IRS takes only
+// changed is told, showing it as it goes out, and written so; one the IRS
+// cannot take stops the extension.
+TEST_F(Extension7004, ACompanyNameChangedOnTheWayOutIsToldAsItGoesOut)
+{
+    std::vector<TCompanyNameCase> cases = CompanyNamesChangedOnTheWayOut();
+    cases.push_back({u"\u6e2f\u53e3 Marine"_s, u"Marine"_s,
+                     {u"Error: Company Name: \"\u6e2f\u53e3 Marine\" cannot be e-filed as a business name, the IRS "
+                      u"cannot take \"\u6e2f\u53e3\". The IRS takes letters A-Z, digits, blanks and # - ( ) & '"_s}});
+    for (const TCompanyNameCase& c : cases) {
+        SCOPED_TRACE(c.Typed.toStdString());
+        DmFed->GenInfo.Name = c.Typed;
+        QStringList told;
+        for (const QString& line : Problems())
+            if (line.contains(u"ompany name"_s, Qt::CaseInsensitive))
+                told << line;
+        EXPECT_EQ(told, c.Told);
+        const QByteArray xml = Written();
+        const qsizetype filer = xml.indexOf("<Filer>");
+        const qsizetype start = xml.indexOf("<BusinessNameLine1Txt>", filer) + 22;
+        EXPECT_EQ(QString::fromUtf8(xml.mid(start, xml.indexOf("</BusinessNameLine1Txt>", start) - start)), c.Written);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "modules/corp/efile/Xml1120Header.h"
 #include "modules/corp/efile/Xml1120.h"
 #include "modules/corp/efile/Xml1120Form_fixture.h"
+#include "modules/corp/efile/CompanyNameCases_fixture.h"
 
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedEFile.h"
@@ -245,6 +246,28 @@ TEST_F(Xml1120Header, WhatTheIrsTypesRefuseIsFatalOnTheGeneralPage)
             if (item.Page)
                 problems << item.Page->objectName() + u' ' + item.Control + u": "_s + item.Message;
         EXPECT_EQ(XHdrTest_Lines(problems), XHdrTest_Lines(c.Problems)) << c.Why;
+    }
+}
+
+// The corporation's name as every check of the return and its header sees
+// it: a name the IRS takes only changed is told once, showing it as it goes
+// out, and written so; one the IRS cannot take stops the e-file.
+TEST_F(Xml1120Header, ACompanyNameChangedOnTheWayOutIsToldOnceAsItGoesOut)
+{
+    for (const TCompanyNameCase& c : CompanyNamesChangedOnTheWayOut()) {
+        SCOPED_TRACE(c.Typed.toStdString());
+        C.cePg1Name->SetText(c.Typed);
+        C.cePg1Name2->SetText(QString());
+        auto r = Return();
+        r->Errors().Clear();
+        r->GenerateErrorsAndWarnings();
+        QStringList told;
+        for (const QString& line : r->GetErrorsAndWarnings())
+            if (line.contains(u"ompany name"_s, Qt::CaseInsensitive))
+                told << line;
+        EXPECT_EQ(XHdrTest_Lines(told), XHdrTest_Lines(c.Told));
+        EXPECT_TRUE(Leaves(Write(*r)).contains(u"Filer/BusinessName/BusinessNameLine1Txt="_s + c.Written))
+            << XHdrTest_Lines(Leaves(Write(*r)));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/archive/WriteFailure.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/PageForm.h"
@@ -213,6 +214,10 @@ void T1120CReturn::LoadAndRecalculate()
         LoadDataFile();
         c.CalcLayer->SetState(1);
     } catch (const Exception& e) {
+        // An opening the disk has no room to save is refused whole, with the
+        // reason, rather than left open with a close that would be refused.
+        if (IsNoRoomToSave(e))
+            throw;
         // A return whose files could not be read holds what was left of
         // them: saving it would replace the client's data in the archive.
         FLoadFailed = true;

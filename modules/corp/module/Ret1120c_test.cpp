@@ -190,6 +190,23 @@ TEST_F(DemoCorporation, AFailedLoadNeverSavesOverTheArchive)
     EXPECT_EQ(Demo.StoredDataFile(), before);
 }
 
+// An opening on a nearly full disk that has no room to save the client:
+// refused, saying the disk of its folder is full, with nothing changed, as
+// an opening on a disk with no byte free is; never opened half-way with a
+// close that would then be refused. With room, it opens without a word.
+TEST(DemoCorporationOnANearlyFullDisk, AnOpeningANearlyFullDiskCannotWriteIsRefusedWithTheReason)
+{
+    // A corporation without depreciation: what its close saves is its own return.
+    TDemoDataClient Small{u"CONTINEN"_s, prCorporation, u'C'};
+    for (const int freeKiB : {4, 8, 16, 256}) {
+        SCOPED_TRACE(testing::Message() << freeKiB << " KiB free");
+        const std::optional<QString> fault = Small.OpeningOnANearlyFullDiskFault(freeKiB * 1024, freeKiB == 256);
+        if (!fault)
+            GTEST_SKIP() << "no disk of its own can be mounted here";
+        EXPECT_EQ(*fault, QString());
+    }
+}
+
 // An archive that is a circle of symbolic links reads as no archive: the
 // return would open empty and every save be refused. It is refused at the
 // opening, naming the archive, and nothing is made or changed beside it.

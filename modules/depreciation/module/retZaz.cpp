@@ -11,6 +11,7 @@
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/archive/SafeWrite.h"
+#include "host/runtime/archive/WriteFailure.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/Dialogs.h"
@@ -85,16 +86,9 @@ TClientZipFile& Archive()
 
 QString TwoDigitTaxYear() { return Api().GetTaxYear().GetAs2str(); }
 
-// A save the disk had no room for: no fault of the program, and nothing was
-// changed by it.
-bool NoRoomToSave(const Exception& e)
-{
-    return dynamic_cast<const EFileNotWritten*>(&e) || e.Message().contains(u" is full"_s);
-}
-
 QString QuitText(const Exception& e)
 {
-    if (NoRoomToSave(e))
+    if (IsNoRoomToSave(e))
         return e.Message();
     return u"Load and Recalculate Exception: %1\r Quit without saving! Call PARVEN!"_s.arg(e.Message());
 }
@@ -431,7 +425,7 @@ void TZazReturn::LoadAndRecalc(const QString& id)
     } catch (const Exception& e) {
         // An opening that cannot save is refused whole, with the reason,
         // rather than left open with a close that would be refused.
-        if (NoRoomToSave(e))
+        if (IsNoRoomToSave(e))
             throw;
         const QString text = QuitText(e);
         LogData(text);
@@ -565,7 +559,7 @@ void TZazReturn::Start()
         // What is left of a register that could not be read must never be
         // saved over the one the archive holds.
         FLoadFailed = !loaded;
-        if (NoRoomToSave(e))
+        if (IsNoRoomToSave(e))
             throw;
         QString text = QuitText(e);
         if (FLoadFailed)

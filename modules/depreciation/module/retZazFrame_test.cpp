@@ -277,6 +277,66 @@ TEST_F(ZazSession, AClientWhoseWorkingFolderAFullDiskKeepsOutIsNotOpened)
     EXPECT_EQ(ArchiveBytes(), before);
 }
 
+// The register opened on a disk with a few KiB left, first with its
+// working folder there, then with the client's folder too: refused saying
+// the disk is full, naming its folder, with the archive as it was and
+// nothing else said; with room, opened and closed without a word.
+TEST_F(ZazSession, AnOpeningANearlyFullDiskCannotWriteSaysTheDiskIsFullAndNothingElse)
+{
+    const QString clients = QFileInfo(ClientFile).absolutePath();
+    const QString kept = Bed.Folder() + u"/clients as they were"_s;
+    ASSERT_TRUE(QDir().mkpath(kept));
+    for (const QString& name : QDir(clients).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(clients + u'/' + name, kept + u'/' + name));
+    const QByteArray before = ArchiveBytes();
+    Bed.Api().GetPack(prDepreciation)->GetRet()->GetLoaded();
+    const struct {
+        const char* Where;
+        QString Disk, Data;
+    } layouts[] = {
+        {"the working folder", Bed.Folder() + u"/data on a small disk"_s, Bed.Folder() + u"/data on a small disk"_s},
+        {"the clients and the working folder", clients, clients + u"/data"_s},
+    };
+    for (const auto& layout : layouts) {
+        const QString temp = QDir::toNativeSeparators(layout.Data + u"/Temp"_s);
+        for (const int freeKiB : {4, 8, 16, 32, 256}) {
+            SCOPED_TRACE(testing::Message() << layout.Where << " at " << freeKiB << " KiB free");
+            const std::optional<QString> answer = RunOnANearlyFullDisk(
+                layout.Disk, freeKiB * 1024,
+                [&] {
+                    if (layout.Disk == clients)
+                        for (const QString& name : QDir(kept).entryList(QDir::Files))
+                            QFile::copy(kept + u'/' + name, clients + u'/' + name);
+                    QDir().mkpath(layout.Data + u"/Temp"_s);
+                },
+                [&] {
+                    qputenv("PARVEN_DATA_DIR", QFile::encodeName(layout.Data));
+                    Bed.Api().OpenClient(ClientFile, prDepreciation);
+                    const bool opened = Bed.Api().GetPack(prDepreciation)->ClientOpen();
+                    QString outcome = opened ? u"opened"_s : u"not opened"_s;
+                    if (opened)
+                        outcome += Bed.Api().CloseClient() ? u", closed"_s : u", not closed"_s;
+                    return outcome
+                           + (ArchiveBytes() == before ? u"\narchive unchanged\n"_s : u"\narchive changed\n"_s)
+                           + Messages();
+                });
+            if (!answer)
+                GTEST_SKIP() << "no disk of its own can be mounted here";
+            const QString outcome = answer->section(u'\n', 0, 1);
+            const QString messages = answer->section(u'\n', 2);
+            if (outcome.startsWith(u"opened"_s)) {
+                EXPECT_TRUE(outcome.startsWith(u"opened, closed"_s)) << qPrintable(messages);
+                EXPECT_EQ(messages, QString());
+                continue;
+            }
+            EXPECT_LT(freeKiB, 256) << qPrintable(messages);
+            EXPECT_EQ(outcome, u"not opened\narchive unchanged"_s) << qPrintable(messages);
+            EXPECT_TRUE(messages.contains(u"is full"_s)) << qPrintable(messages);
+            EXPECT_EQ(messages.count(u'\n'), 0) << qPrintable(messages);
+        }
+    }
+}
+
 // The register's archive as a circle of symbolic links would read as no
 // register at all: the client is refused at the opening, naming it.
 TEST_F(ZazSession, AnArchiveThatIsACircleOfLinksIsNotOpened)

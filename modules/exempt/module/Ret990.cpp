@@ -12,6 +12,7 @@
 #include "host/app/TaxInterface.h"
 #include "host/app/print/PrintList.h"
 #include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/archive/WriteFailure.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/ClassRegistry.h"
@@ -294,6 +295,10 @@ void T990Return::LoadAndRecalculate()
         LogData(u"Before RecalcAll"_s);
         n.RecalcAll();
     } catch (const Exception& e) {
+        // An opening the disk has no room to save is refused whole, with the
+        // reason, rather than left open with a close that would be refused.
+        if (IsNoRoomToSave(e))
+            throw;
         // A return whose data file could not be read holds what was left of
         // it: saving it would replace the client's data in the archive.
         FLoadFailed = !loaded;

@@ -465,6 +465,21 @@ TEST_F(DemoClient, AReturnWhoseDataFileCannotBeReadIsNeverSavedOverIt)
     EXPECT_FALSE(ret.LoadFailed());
 }
 
+// An opening on a nearly full disk that has no room to save the client:
+// refused, saying the disk of its folder is full, with nothing changed, as
+// an opening on a disk with no byte free is; never opened half-way with a
+// close that would then be refused. With room, it opens without a word.
+TEST_F(DemoClient, AnOpeningANearlyFullDiskCannotWriteIsRefusedWithTheReason)
+{
+    for (const int freeKiB : {4, 8, 16, 256}) {
+        SCOPED_TRACE(testing::Message() << freeKiB << " KiB free");
+        const std::optional<QString> fault = Demo.OpeningOnANearlyFullDiskFault(freeKiB * 1024, freeKiB == 256);
+        if (!fault)
+            GTEST_SKIP() << "no disk of its own can be mounted here";
+        EXPECT_EQ(*fault, QString());
+    }
+}
+
 TEST_F(DemoClient, ANewClientStartsEmptyWithThePreparersDefaults)
 {
     QFile::remove(Demo.ArchivePath());
