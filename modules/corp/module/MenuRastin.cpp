@@ -7,6 +7,7 @@
 #include "host/app/print/TransLtr.h"
 #include "host/fedforms/Dm7004.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/EFileChanged.h"
 #include "host/fedforms/efile/FedEFile.h"
 #include "host/fedforms/efile/FedTransmit.h"
 #include "host/runtime/forms/ClassRegistry.h"
@@ -387,6 +388,7 @@ void TFmMenuRastin::mnSaveClick()
         return;
     if (TaxApi)
         TaxApi->MakeExit();
+    TellOfChangesSinceEFilePrepared();
     AReturn1120->SaveDataFile(-1);
     postsaved();
 }
