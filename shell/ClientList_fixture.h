@@ -51,3 +51,14 @@ inline QString ClientListText(const QString& clientFile, const QString& caption)
                 return list->topLevelItem(i)->text(c);
     return QStringLiteral("(not listed)");
 }
+
+// Closes the client open, as the preparer does, and answers what the client
+// list then shows of it in the column of that caption; opens it again from
+// the list (" (not opened again)" added when it did not open).
+inline QString ReopenedFromClientList(const QString& clientFile, int program, const QString& caption)
+{
+    TaxApi->CloseClient();
+    QApplication::processEvents();
+    const QString shown = ClientListText(clientFile, caption);
+    return OpenFromClientList(clientFile, program) ? shown : shown + QStringLiteral(" (not opened again)");
+}

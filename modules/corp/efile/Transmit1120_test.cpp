@@ -474,15 +474,12 @@ TEST_F(Transmit1120, AReturnChangedAfterItsEFileIsPreparedIsToldOnceAndListedUnt
         QApplication::processEvents();
         return Demo.TakeMessages();
     };
+    // What the close told and what the client list showed.
     const auto reopen = [this] {
-        TaxApi->CloseClient();
-        QApplication::processEvents();
-        const QString atClose = Demo.TakeMessages();
-        const QString listed = ClientListText(Demo.ClientFile(), u"E-file"_s);
-        EXPECT_TRUE(OpenFromClientList(Demo.ClientFile(), prCorporation)) << Demo.TakeMessages().toStdString();
-        AReturn1120->F1120PDFWaitMs = 0;
-        Demo.TakeMessages();
-        return std::pair{atClose, listed};
+        const QString listed = ReopenedFromClientList(Demo.ClientFile(), prCorporation, u"E-file"_s);
+        if (AReturn1120)
+            AReturn1120->F1120PDFWaitMs = 0;
+        return std::pair{Demo.TakeMessages(), listed};
     };
 
     transmit();

@@ -379,13 +379,10 @@ TEST_F(Transmit990, A990TChangedAfterItsEFileIsPreparedIsToldOnceAndListed)
         QApplication::processEvents();
         return Demo.TakeMessages();
     };
+    // What the close told, then what the client list showed.
     const auto listed = [this] {
-        TaxApi->CloseClient();
-        QApplication::processEvents();
-        const QString atClose = Demo.TakeMessages();
-        const QString shown = ClientListText(Demo.ClientFile(), u"E-file"_s);
-        EXPECT_TRUE(OpenFromClientList(Demo.ClientFile(), prExempt)) << Demo.TakeMessages().toStdString();
-        return atClose + shown;
+        const QString shown = ReopenedFromClientList(Demo.ClientFile(), prExempt, u"E-file"_s);
+        return Demo.TakeMessages() + shown;
     };
     const QString prepared = u"Prepared "_s + QDate::currentDate().toString(u"MM/dd/yyyy"_s);
 
