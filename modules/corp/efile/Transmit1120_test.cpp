@@ -30,6 +30,7 @@
 #include "host/webservice/WsSettings.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/efile/Xml1120.h"
+#include "modules/corp/efile/Xml1120Form.h"
 #include "modules/corp/efile/Xml1120Form_fixture.h"
 #include "modules/corp/module/MenuRastin.h"
 #include "modules/corp/module/Ret1120c.h"
@@ -279,6 +280,7 @@ TEST_F(Transmit1120, TheSupersededReturnSaysSo)
                 added = name;
         const QByteArray xml = CheckPackage(added);
         EXPECT_EQ(xml.contains("<SupersededReturnInd>X</SupersededReturnInd>"), superseded) << item.toStdString();
+        EXPECT_FALSE(Is1120SupersededReturn()) << item.toStdString() << ": the mark outlived its submission";
     }
 }
 
