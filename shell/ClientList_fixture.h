@@ -9,6 +9,7 @@
 #include "shell/mainform.h"
 
 #include <QApplication>
+#include <QTreeWidget>
 
 #include <memory>
 
@@ -33,4 +34,31 @@ inline bool OpenFromClientList(const QString& clientFile, int program)
     QApplication::processEvents();
     const TPackage* pack = TaxApi->GetPack(program);
     return pack && pack->ClientOpen();
+}
+
+// What the client list, read anew, shows of the client in the column of
+// that caption; "(not listed)" when it lists no such client or column.
+inline QString ClientListText(const QString& clientFile, const QString& caption)
+{
+    auto* clients = TaxApi ? dynamic_cast<TfmMainMenu*>(TaxApi->FormByClass(TfmMainMenu::ClassName())) : nullptr;
+    if (!clients)
+        return QStringLiteral("(no client list)");
+    clients->RefreshList();
+    const QTreeWidget* list = clients->ClientList();
+    for (int c = 0; c < list->columnCount(); ++c)
+        for (int i = 0; list->headerItem()->text(c) == caption && i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->data(0, Qt::UserRole).toString() == clientFile)
+                return list->topLevelItem(i)->text(c);
+    return QStringLiteral("(not listed)");
+}
+
+// Closes the client open, as the preparer does, and answers what the client
+// list then shows of it in the column of that caption; opens it again from
+// the list (" (not opened again)" added when it did not open).
+inline QString ReopenedFromClientList(const QString& clientFile, int program, const QString& caption)
+{
+    TaxApi->CloseClient();
+    QApplication::processEvents();
+    const QString shown = ClientListText(clientFile, caption);
+    return OpenFromClientList(clientFile, program) ? shown : shown + QStringLiteral(" (not opened again)");
 }

@@ -381,11 +381,13 @@ TDmFed::TDmFed() : TControlledDataModule(u"DmFed"_s)
                        {Col(u"Prog"_s), Col(u"Description"_s), Col(u"FileName"_s)}),
                  // One row per submission made of the return: what was filed ("990",
                  // "990EZ", "990N", "990T", "8868"), when, its submission id, the package
-                 // written and its state ("Prepared" until an acknowledgement says more).
+                 // written and its state ("Prepared" until an acknowledgement says more);
+                 // the digest of the return's data it was made from, and the day the
+                 // preparer was told the return had changed since.
                  Table(u"TRANSHISTORY$"_s, u"ioTransHistory"_s, &ioTransHistory, u"soTransHistory"_s,
                        &soTransHistory,
                        {Col(u"Kind"_s), Col(u"Date"_s), Col(u"SubmissionId"_s), Col(u"Package"_s),
-                        Col(u"Status"_s)}),
+                        Col(u"Status"_s), Col(u"Digest"_s), Col(u"Changed"_s)}),
                  Rec(u"EFILESIGN$"_s, u"ioEFileSign"_s, &ioEFileSign,
                      {El(u"ceEFileIt"_s, &ceEFileIt), El(u"ceEFOfficerFirst"_s, &ceEFOfficerFirst),
                       El(u"ceEFOfficerLast"_s, &ceEFOfficerLast), El(u"ceEFOfficerTitle"_s, &ceEFOfficerTitle),

@@ -5,6 +5,7 @@
 #include "host/app/TaxInterface.h"
 #include "host/app/email/EMail.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/EFileChanged.h"
 #include "host/fedforms/efile/EFileSetupDlg.h"
 #include "host/fedforms/efile/PdfAttachDlg.h"
 #include "host/fedforms/efile/PublicAddressDlg.h"
@@ -209,6 +210,8 @@ void WriteTransmission(const QString& kind, const TTransmissionRecord& record)
     table->GetSchItem(row, u"Package")->SetText(record.Package);
     // Only the IRS's acknowledgement says more than that it was prepared.
     table->GetSchItem(row, u"Status")->SetText(TTransmissionHistory::Prepared());
+    // What it was made from, to tell a later change of the return by.
+    table->GetSchItem(row, u"Digest")->SetText(EFileDataDigest(table->GetSchItem(row, u"Kind")->Text()));
     table->MarkModified();
 }
 
@@ -219,9 +222,10 @@ QString LatestSubmission(std::initializer_list<QStringView> kinds)
         const QString kind = history->GetSchItem(row, u"Kind")->Text().trimmed();
         if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
             continue;
-        return (history->GetSchItem(row, u"Status")->Text().trimmed() + u' ' +
-                history->GetSchItem(row, u"Date")->Text().trimmed())
-            .trimmed();
+        const QString state = (history->GetSchItem(row, u"Status")->Text().trimmed() + u' ' +
+                               history->GetSchItem(row, u"Date")->Text().trimmed())
+                                  .trimmed();
+        return EFileChangedSincePrepared(row) ? state + u", changed since"_s : state;
     }
     return {};
 }

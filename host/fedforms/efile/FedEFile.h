@@ -118,13 +118,15 @@ void RegisterFedEFileDialogs();
 // period (DmFed's general information).
 void SetupEFileInfo(IMEFEFileInfo* info);
 // Records a submission prepared for the IRS in "TRANSHISTORY$" (kind, date,
-// submission id, package, status "Prepared"); the caller saves the return.
+// submission id, package, status "Prepared", the digest of the data it was
+// made from: EFileChanged.h); the caller saves the return.
 // An empty kind records the submission type of the record. The row marks
 // the return's data file as changed. A record without a submission id is
 // no submission: Exception, and nothing is recorded.
 void WriteTransmission(const QString& kind, const TTransmissionRecord& record);
 // The state of the latest submission recorded of one of the kinds
-// ("Prepared 12/01/2025"), for the client list; empty before the first.
+// ("Prepared 12/01/2025"; "Prepared 12/01/2025, changed since" when the
+// return changed after it), for the client list; empty before the first.
 QString LatestSubmission(std::initializer_list<QStringView> kinds);
 
 // ---- PDF attachments ("PDFFILES$": "Prog", "Description", "FileName")

@@ -11,6 +11,7 @@
 #include "host/app/FirmInfo.h"
 #include "host/app/email/EMail.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/EFileChanged.h"
 #include "host/fedforms/efile/PublicAddressDlg.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/ClassRegistry.h"
@@ -307,6 +308,68 @@ TEST_F(FedEFileTest, ASubmissionIsRecordedAsPreparedInTheReturnsDataFile)
     EXPECT_EQ(cell(1, u"Kind"), u"990EZ"_s);
     EXPECT_EQ(cell(1, u"SubmissionId"), u"12345620241060xyz9876"_s);
     EXPECT_TRUE(n.df990->Modified()) << "the caller saves the return it marked";
+}
+
+// The return's data a submission was made from: what only says how the
+// return was handled is no change, an entry is, told once at a save and
+// cleared when the entry is taken back. A submission acknowledged, or one
+// recorded before digests were kept, is never taken for changed, and the
+// return prepared anew as the 990-EZ stands for the 990 it replaced.
+TEST_F(FedEFileTest, AnEntryChangesAWaitingSubmissionOnce)
+{
+    TDmNClc n;
+    TMessageRecorder messages;
+    n.ceGenCity->SetText(u"Annapolis"_s);
+    TTransmissionRecord record;
+    record.SubmissionId = u"12345620241050abc1234"_s;
+    record.Time = QDateTime(QDate(2024, 4, 14), QTime(9, 0));
+    WriteTransmission(u"990"_s, record);
+    TCalcSchedule* table = DmFed->soTransHistory;
+    const auto latest = [] { return LatestSubmission({u"990", u"990EZ", u"990N"}); };
+
+    n.ceFirstTime->SetText(u"N"_s);
+    DmFed->ceSubmissionID->SetText(record.SubmissionId);
+    DmFed->cePrepTime->SetText(u"95"_s);
+    EXPECT_FALSE(EFileChangedSincePrepared(0)) << "saved, its id and time kept: no entry";
+    EXPECT_EQ(TellOfChangesSinceEFilePrepared(), QString());
+
+    n.ceGenCity->SetText(u"Baltimore"_s);
+    EXPECT_EQ(latest(), u"Prepared 04/14/2024, changed since"_s);
+    const QString told = u"The e-file of Form 990 was prepared on 04/14/2024; the return has changed since: "
+                         u"prepare it again before it is sent."_s;
+    EXPECT_EQ(TellOfChangesSinceEFilePrepared(), told);
+    EXPECT_EQ(messages.Texts(), QStringList{told});
+    EXPECT_EQ(TellOfChangesSinceEFilePrepared(), QString()) << "told once";
+    n.ceGenCity->SetText(u"Annapolis"_s);
+    EXPECT_EQ(TellOfChangesSinceEFilePrepared(), QString());
+    EXPECT_EQ(table->GetSchItem(0, u"Changed")->Text(), QString()) << "back as prepared";
+    n.ceGenCity->SetText(u"Baltimore"_s);
+    EXPECT_EQ(TellOfChangesSinceEFilePrepared(), told) << "changed anew";
+
+    const struct {
+        const char16_t* Status;
+        bool KeepsDigest;
+        bool Changed;
+    } rows[] = {
+        {u"Prepared", true, true},
+        {u"Accepted 04/20/2024", true, false},
+        {u"Rejected", true, false},
+        {u"Prepared", false, false},  // recorded before digests were kept
+    };
+    const QString digest = table->GetSchItem(0, u"Digest")->Text();
+    for (const auto& row : rows) {
+        table->GetSchItem(0, u"Status")->SetText(QString::fromUtf16(row.Status));
+        table->GetSchItem(0, u"Digest")->SetText(row.KeepsDigest ? digest : QString());
+        EXPECT_EQ(EFileChangedSincePrepared(0), row.Changed) << QString::fromUtf16(row.Status).toStdString();
+    }
+    table->GetSchItem(0, u"Status")->SetText(u"Prepared"_s);
+    table->GetSchItem(0, u"Digest")->SetText(digest);
+    table->GetSchItem(0, u"Changed")->SetText(QString());
+
+    record.SubmissionId = u"12345620241060xyz9876"_s;
+    WriteTransmission(u"990EZ"_s, record);
+    EXPECT_EQ(latest(), u"Prepared 04/14/2024"_s);
+    EXPECT_EQ(TellOfChangesSinceEFilePrepared(), QString()) << "the 990-EZ stands for the return";
 }
 
 TEST_F(FedEFileTest, ARecordWithoutSubmissionIsNotRecorded)

@@ -30,6 +30,7 @@
 #include "host/webservice/WsSettings.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/efile/Xml1120.h"
+#include "modules/corp/efile/Xml1120Form.h"
 #include "modules/corp/efile/Xml1120Form_fixture.h"
 #include "modules/corp/module/MenuRastin.h"
 #include "modules/corp/module/Ret1120c.h"
@@ -38,6 +39,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -278,6 +280,7 @@ TEST_F(Transmit1120, TheSupersededReturnSaysSo)
                 added = name;
         const QByteArray xml = CheckPackage(added);
         EXPECT_EQ(xml.contains("<SupersededReturnInd>X</SupersededReturnInd>"), superseded) << item.toStdString();
+        EXPECT_FALSE(Is1120SupersededReturn()) << item.toStdString() << ": the mark outlived its submission";
     }
 }
 
@@ -448,6 +451,111 @@ TEST_F(Transmit1120, CancelledForWantOfThePagesNothingIsSent)
         << Messages.Texts().join(u'\n').toStdString();
     EXPECT_TRUE(Packages().isEmpty());
     EXPECT_EQ(DmFed->soTransHistory->RowCount(), recorded);
+}
+
+// A return changed after its e-file is prepared: the preparer is told once,
+// at the save, and the client list marks it until it is prepared again.
+// Opening it, going from page to page, the print preview and a
+// recalculation are no change.
+TEST_F(Transmit1120, AReturnChangedAfterItsEFileIsPreparedIsToldOnceAndListedUntilPreparedAgain)
+{
+    AnswerSetUp();
+    const QString today = QDate::currentDate().toString(u"MM/dd/yyyy"_s);
+    const QString prepared = u"Prepared "_s + today;
+    const QString told = u"The e-file of Form 1120 was prepared on "_s + today +
+                         u"; the return has changed since: prepare it again before it is sent."_s;
+    const auto transmit = [this] {
+        const int recorded = DmFed->soTransHistory->RowCount();
+        Item(u"mnTransmit"_s)->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(DmFed->soTransHistory->RowCount(), recorded + 1) << Problems.join(u'\n').toStdString();
+        Demo.TakeMessages();
+    };
+    const auto save = [this] {
+        Item(u"mnSave"_s)->trigger();
+        QApplication::processEvents();
+        return Demo.TakeMessages();
+    };
+    // What the close told and what the client list showed.
+    const auto reopen = [this] {
+        const QString listed = ReopenedFromClientList(Demo.ClientFile(), prCorporation, u"E-file"_s);
+        if (AReturn1120)
+            AReturn1120->F1120PDFWaitMs = 0;
+        return std::pair{Demo.TakeMessages(), listed};
+    };
+
+    transmit();
+    EXPECT_EQ(reopen().second, prepared);
+
+    // Looked at, previewed, recalculated and saved: no change.
+    T1120CReturn& ret = *AReturn1120;
+    TCDescriptors& forms = *ret.Forms();
+    for (TQoformInfo* page : {forms.InputSchJ, forms.InputSchK, forms.InputBalSheet, forms.InputPg1}) {
+        ret.SetActivePage(page);
+        QApplication::processEvents();
+    }
+    ret.DoPrintPreview();
+    QApplication::processEvents();
+    ret.DoUserInput();
+    DmCClc->RecalcAll();
+    EXPECT_EQ(save(), QString());
+    auto [atClose, listed] = reopen();
+    EXPECT_EQ(atClose, QString());
+    EXPECT_EQ(listed, prepared);
+
+    // An entry changes it: told at the save, once.
+    DmCClc->cePg1Addr->SetText(u"12 Harbor Way"_s);
+    DmCClc->RecalcAll();
+    EXPECT_EQ(save(), told);
+    DmCClc->cePg1Addr->SetText(u"14 Harbor Way"_s);
+    EXPECT_EQ(save(), QString()) << "told once";
+    std::tie(atClose, listed) = reopen();
+    EXPECT_EQ(atClose, QString());
+    EXPECT_EQ(listed, prepared + u", changed since"_s);
+
+    // Prepared again: the mark is gone.
+    transmit();
+    std::tie(atClose, listed) = reopen();
+    EXPECT_EQ(listed, prepared);
+    DmCClc->RecalcAll();
+    EXPECT_EQ(save(), QString());
+}
+
+// The extension is a submission of its own: a change of the return that
+// leaves the extension as it was is told as the return's alone; a change
+// of the extension's own as Form 7004's.
+TEST_F(Transmit1120, TheExtensionIsChangedOnlyByWhatItIsFiledFrom)
+{
+    AnswerSetUp();
+    Dm7004->ce7004FileIt->SetText(u"Y"_s);
+    Dm7004->ce7004TentTax->SetText(u"1500"_s);
+    Dm7004->ce7004Payments->SetText(u"1500"_s);
+    Dm7004->Calc7004();
+    FmMenuRastin()->InitMenuItems();
+    for (const QString& item : {u"mnTransmit"_s, u"mnTransmit7004"_s}) {
+        Item(item)->trigger();
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(DmFed->soTransHistory->RowCount(), 2) << Problems.join(u'\n').toStdString();
+    Demo.TakeMessages();
+    const auto save = [this] {
+        Item(u"mnSave"_s)->trigger();
+        QApplication::processEvents();
+        return Demo.TakeMessages();
+    };
+    const auto told = [](const char16_t* form) {
+        return u"The e-file of Form "_s + QString::fromUtf16(form) + u" was prepared on "_s +
+               QDate::currentDate().toString(u"MM/dd/yyyy"_s) +
+               u"; the return has changed since: prepare it again before it is sent."_s;
+    };
+
+    // Schedule K line 9's tax-exempt interest: no figure of the extension.
+    DmCClc->cePg3KExempt->SetText(QString::number(DmCClc->cePg3KExempt->AsAmount() + 1000));
+    DmCClc->RecalcAll();
+    EXPECT_EQ(save(), told(u"1120"));
+    Dm7004->ce7004TentTax->SetText(u"2500"_s);
+    Dm7004->Calc7004();
+    EXPECT_EQ(save(), told(u"7004"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "host/app/print/TransLtr.h"
 #include "host/fedforms/Dm7004.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/EFileChanged.h"
 #include "host/fedforms/efile/FedEFile.h"
 #include "host/fedforms/efile/FedTransmit.h"
 #include "host/runtime/forms/ClassRegistry.h"
@@ -20,6 +21,7 @@
 #include "host/webservice/WsSettings.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/efile/Xml1120.h"
+#include "modules/corp/efile/Xml1120Form.h"
 #include "modules/corp/module/CDescriptors.h"
 #include "modules/corp/module/Ret1120c.h"
 #include "modules/corp/print/DgEmailRastin.h"
@@ -272,6 +274,9 @@ bool TFmMenuRastin::BuildReturn(IMEFEFileInfo* EFileInfo, const QString& Kind)
     Rastin::TBankInfo payment(u"Return"_s, DmCClc->cePg1TaxDue);
     T1120xmlReturn xml(u"Return"_s, DmCClc);
     xml.SetSupersededReturn(Kind == u"S");
+    // The mark is this submission's: the return written after it (a print's
+    // e-file pages, Diagnostics, the original) is no superseded return.
+    const auto original = qScopeGuard([] { Set1120SupersededReturn(false); });
     xml.SetEFileInfo(EFileInfo);
     OpenSetupFromErrors(xml);
     return BuildEFileXml(
@@ -387,6 +392,7 @@ void TFmMenuRastin::mnSaveClick()
         return;
     if (TaxApi)
         TaxApi->MakeExit();
+    TellOfChangesSinceEFilePrepared();
     AReturn1120->SaveDataFile(-1);
     postsaved();
 }

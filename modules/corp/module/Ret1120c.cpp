@@ -12,6 +12,7 @@
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/EFileChanged.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/archive/WriteFailure.h"
 #include "host/runtime/calc/CalcComponent.h"
@@ -385,6 +386,7 @@ bool T1120CReturn::CanClose()
                 DmFed->PrepTime.UpdateTimeInProgram();
                 DmFed->cePrepTime->SetText(QString::number(DmFed->PrepTime.GetTotalPrepTime()));
             }
+            TellOfChangesSinceEFilePrepared();
             SaveDataFile(-1);
         }
     }

@@ -39,6 +39,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
@@ -113,6 +114,26 @@ protected:
             PressKey(edit, Qt::Key_Tab);
         }
         setup->bbOKClick();
+    }
+
+    // The museum's gift shop as its preparer enters it on the 990-T; the
+    // computation takes it to UBTI of 9,000 after the specific deduction,
+    // 1,890 tax and 110 refunded of the 2,000 estimated tax paid.
+    static void EnterTheShop()
+    {
+        TDm990T& t = *Dm990T;
+        t.ceGenTType->SetText(u"501(c) corporation"_s);
+        t.ceGenTExmptSec->SetText(u"501(c)(3)"_s);
+        t.so990TSchA->EnsureRow(0);
+        const std::pair<const char16_t*, const char16_t*> shop[] = {
+            {u"BusCode", u"453220"}, {u"TradeDesc", u"Museum gift shop"}, {u"Receipts", u"50000"},
+            {u"COGPurchases", u"20000"}, {u"Salaries", u"20000"}};
+        for (const auto& [column, value] : shop)
+            t.so990TSchA->GetSchItem(0, QStringView(column))->SetText(QString::fromUtf16(value));
+        ASSERT_NE(Dm2220, nullptr);
+        Dm2220->ceEstTaxPaid1->SetText(u"2000"_s);
+        t.ceTSpecDedSmall->SetText(u"1000"_s);
+        DmNClc->RecalcAll();
     }
 
     TDemo990Client Demo{TDemo990Client::ShellControls};
@@ -297,21 +318,7 @@ TEST_F(Transmit990, The990TIsCheckedAndTransmittedFromItsOwnMenuItem)
     EXPECT_TRUE(first.join(u'\n').contains(u"Organization type must be entered on the General Information screen"_s))
         << first.join(u'\n').toStdString();
 
-    t.ceGenTType->SetText(u"501(c) corporation"_s);
-    t.ceGenTExmptSec->SetText(u"501(c)(3)"_s);
-    t.so990TSchA->EnsureRow(0);
-    // The shop as its preparer enters it; the computation takes it to UBTI
-    // of 9,000 after the specific deduction, 1,890 tax and 110 refunded
-    // of the 2,000 estimated tax paid.
-    const std::pair<const char16_t*, const char16_t*> shop[] = {
-        {u"BusCode", u"453220"}, {u"TradeDesc", u"Museum gift shop"}, {u"Receipts", u"50000"},
-        {u"COGPurchases", u"20000"}, {u"Salaries", u"20000"}};
-    for (const auto& [column, value] : shop)
-        t.so990TSchA->GetSchItem(0, QStringView(column))->SetText(QString::fromUtf16(value));
-    ASSERT_NE(Dm2220, nullptr);
-    Dm2220->ceEstTaxPaid1->SetText(u"2000"_s);
-    t.ceTSpecDedSmall->SetText(u"1000"_s);
-    DmNClc->RecalcAll();
+    EnterTheShop();
     EXPECT_EQ(t.ceT2CorpTax->Text(), u"1890"_s);
     EXPECT_EQ(t.ceT2Refund->Text(), u"110"_s);
 
@@ -348,6 +355,56 @@ TEST_F(Transmit990, The990TIsCheckedAndTransmittedFromItsOwnMenuItem)
     EXPECT_TRUE(check.Errors.isEmpty()) << check.Errors.join(u'\n').toStdString();
     ASSERT_EQ(DmFed->soTransHistory->RowCount(), 1);
     EXPECT_EQ(DmFed->soTransHistory->GetSchItem(0, u"Status")->Text(), u"Prepared"_s);
+}
+
+// The 990-T is a submission of its own, filed from its records and the
+// organization's general information: a change elsewhere in the 990 leaves
+// it, a change of its own is told at the save, once, and the client list
+// of a client that files the 990-T alone marks it until it is prepared
+// again.
+TEST_F(Transmit990, A990TChangedAfterItsEFileIsPreparedIsToldOnceAndListed)
+{
+    DmNClc->ceGenReturnType->SetText(u"990T"_s);
+    FmMenu()->InitMenuItems();
+    EnterTheShop();
+    TQoDialog::SetExecHook(&FillSetup);
+    const auto transmit = [this] {
+        const int recorded = DmFed->soTransHistory->RowCount();
+        EXPECT_TRUE(RunWithProblemList(u"mn990TTransmitReturn"_s).isEmpty());
+        EXPECT_EQ(DmFed->soTransHistory->RowCount(), recorded + 1) << Demo.TakeMessages().toStdString() ;
+        Demo.TakeMessages();
+    };
+    const auto save = [this] {
+        MergedItem(Window->xMainMenu1, u"mnSave"_s)->trigger();
+        QApplication::processEvents();
+        return Demo.TakeMessages();
+    };
+    // What the close told, then what the client list showed.
+    const auto listed = [this] {
+        const QString shown = ReopenedFromClientList(Demo.ClientFile(), prExempt, u"E-file"_s);
+        return Demo.TakeMessages() + shown;
+    };
+    const QString prepared = u"Prepared "_s + QDate::currentDate().toString(u"MM/dd/yyyy"_s);
+
+    transmit();
+    DmNClc->cersExcessBenefitCurrent->SetText(DmNClc->cersExcessBenefitCurrent->Text() == u"Y" ? u"N"_s : u"Y"_s);
+    DmNClc->RecalcAll();
+    EXPECT_EQ(save(), QString()) << "the 990's own answers are not the 990-T's";
+    EXPECT_EQ(listed(), prepared);
+
+    // The trade described anew: no figure changes, the 990-T does.
+    const auto describe = [](const QString& trade) {
+        Dm990T->so990TSchA->GetSchItem(0, u"TradeDesc")->SetText(trade);
+        DmNClc->RecalcAll();
+    };
+    describe(u"Museum shop and cafe"_s);
+    EXPECT_EQ(save(), u"The e-file of Form 990-T was prepared on "_s + QDate::currentDate().toString(u"MM/dd/yyyy"_s) +
+                          u"; the return has changed since: prepare it again before it is sent."_s);
+    describe(u"Museum shop"_s);
+    EXPECT_EQ(listed(), prepared + u", changed since"_s) << "told once: nothing more at the close";
+
+    transmit();
+    EXPECT_EQ(listed(), prepared);
 }
 
 }  // namespace

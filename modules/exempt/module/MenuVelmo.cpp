@@ -8,6 +8,7 @@
 #include "host/app/print/TransLtr.h"
 #include "host/fedforms/FedPrint.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/EFileChanged.h"
 #include "host/fedforms/efile/FedEFile.h"
 #include "host/fedforms/efile/FedTransmit.h"
 #include "host/runtime/calc/CalcComponent.h"
@@ -227,6 +228,7 @@ void TFmMenuVelmo::mnSaveClick()
         return;
     if (TaxApi)
         TaxApi->MakeExit();
+    TellOfChangesSinceEFilePrepared();
     AReturn->SaveDataFile(-1);
 }
 

@@ -24,6 +24,7 @@
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/EFileChanged.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/core/NDates.h"
 #include "modules/exempt/module/FedLinks.h"
@@ -500,8 +501,10 @@ bool T990Return::CanClose()
         if (FLoadFailed)
             ShowHostMessage(TTaxInterface::TMessageKind::Warning,
                             u"The changes to this return were not saved. "_s + LoadFailedText());
-        else
+        else {
+            TellOfChangesSinceEFilePrepared();
             SaveDataFile(-1);
+        }
     }
     CleanUp(-1);
     return true;

@@ -6,11 +6,14 @@
 // the client or not, so that every page can be looked at.
 //
 //   rastinshot --screenshot=OUT.png [--client=CLIENT_FILE] [--pages=FOLDER] [--all-pages] [--print-pdf=FILE]
-//              [--efile=FOLDER] [--line-details=FOLDER] [--tax-year=YEAR]
+//              [--efile=FOLDER] [--changed-since-efile=FOLDER] [--line-details=FOLDER] [--tax-year=YEAR]
 //
 // With --efile it pictures the e-file road into that folder: the e-file
 // menu opened, Diagnostics with its list of problems, and the e-file
 // set-up dialog (each dialog closed without a change).
+// With --changed-since-efile it records the return's e-file as prepared,
+// changes an entry and saves, and pictures the warning and the client
+// list that marks the return into that folder.
 // With --line-details it opens the rows of page 1's line 1a over the page,
 // types two rows and pictures the screen, then keeps them and pictures the
 // page with the line shown as itemized.
@@ -40,12 +43,15 @@
 #include "host/runtime/forms/PagesIn.h"
 #include "host/app/efile/DgEfileErrors.h"
 #include "host/fedforms/efile/EFileSetupDlg.h"
+#include "host/fedforms/efile/FedEFile.h"
+#include "host/webservice/WsTransmissionHistory.h"
 #include "shell/HostServices.h"
 #include "shell/mainform.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -331,6 +337,56 @@ bool PictureCorpLineDetails(const QString& folder)
     return pictured && page->grab().save(folder + u"/page1-itemized.png"_s, "PNG");
 }
 
+// A return changed after its e-file was prepared: the submission recorded
+// in the return as a transmission records it (no package is made), the
+// return saved, an entry changed and saved again. Pictures the warning the
+// save gives, as the preparer's message box shows it, then the client list
+// with the return marked.
+bool PictureCorpChangedSinceEFile(TfmParven& window, const QString& folder)
+{
+    QDir().mkpath(folder);
+    QAction* save = CorpMergedItem(window.xMainMenu1, u"mnSave"_s);
+    ICalcElement* address = FindCalcPath(u"DmCClc.cePg1Addr");
+    if (!save || !address) {
+        SayCorp(u"no Save item or no address line"_s);
+        return false;
+    }
+    TTransmissionRecord record;
+    record.SubmissionId = u"12345620243650000001"_s;
+    record.ReturnType = u"1120"_s;
+    record.Time = QDateTime::currentDateTime();
+    record.Package = record.SubmissionId + u".zip"_s;
+    WriteTransmission({}, record);
+    save->trigger();
+    address->SetText(address->Text() + u" Suite 2"_s);
+
+    // The host's own message box, as the preparer sees it.
+    const auto unattended = std::exchange(TaxApi->ShowMessage, [](TTaxInterface::TMessageKind, const QString& text) {
+        MessageDlg(text, TMsgDlgType::mtWarning, mbOK);
+    });
+    bool warned = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || !box->isVisible())
+            return;
+        watch.stop();
+        warned = PictureCorpWindow(box, folder + u"/1-changed-warning.png"_s);
+        box->close();
+    });
+    watch.start(40);
+    save->trigger();
+    watch.stop();
+    TaxApi->ShowMessage = unattended;
+    if (!warned)
+        SayCorp(u"not pictured: the warning"_s);
+
+    TaxApi->CloseClient();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    return PictureCorpWindow(&window, folder + u"/2-client-list.png"_s) && warned;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -349,6 +405,9 @@ int main(int argc, char* argv[])
     parser.addOption(pdfOption);
     const QCommandLineOption efileOption(u"efile"_s, u"Where the pictures of the e-file windows go."_s, u"folder"_s);
     parser.addOption(efileOption);
+    const QCommandLineOption changedOption(u"changed-since-efile"_s,
+                                           u"Where the pictures of a return changed since its e-file go."_s, u"folder"_s);
+    parser.addOption(changedOption);
     const QCommandLineOption lineDetailsOption(u"line-details"_s, u"Where the pictures of page 1's line details go."_s,
                                                u"folder"_s);
     parser.addOption(lineDetailsOption);
@@ -391,6 +450,9 @@ int main(int argc, char* argv[])
         if (exitCode == 0 && parser.isSet(efileOption) && !PictureCorpEFile(window, parser.value(efileOption)))
             exitCode = 1;
         if (exitCode == 0 && parser.isSet(lineDetailsOption) && !PictureCorpLineDetails(parser.value(lineDetailsOption)))
+            exitCode = 1;
+        if (exitCode == 0 && parser.isSet(changedOption)
+            && !PictureCorpChangedSinceEFile(window, parser.value(changedOption)))
             exitCode = 1;
         QCoreApplication::processEvents();
         if (parser.isSet(screenshotOption) && !window.grab().save(parser.value(screenshotOption), "PNG")) {
