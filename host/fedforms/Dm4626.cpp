@@ -101,8 +101,8 @@ const QStringList& TDm4626::CarryoverYearColumns()
 
 const QStringList& TDm4626::SchAColumns()
 {
-    static const QStringList columns = {u"Name"_s,        u"EIN"_s,    u"Country"_s,  u"NetIncome"_s,
-                                        u"Adjustments"_s, u"AdjNet"_s, u"ProRata"_s};
+    static const QStringList columns = {u"Name"_s,        u"EIN"_s,         u"RefId"_s,  u"Country"_s,
+                                        u"NetIncome"_s,   u"Adjustments"_s, u"AdjNet"_s, u"ProRata"_s};
     return columns;
 }
 
@@ -437,7 +437,7 @@ void TDm4626::Rollover()
         io4626CFC->MarkModified();
     }
     if (so4626SchA->RowCount() > 0) {
-        so4626SchA->KeepColumns({u"Name"_s, u"EIN"_s, u"Country"_s});
+        so4626SchA->KeepColumns({u"Name"_s, u"EIN"_s, u"RefId"_s, u"Country"_s});
         io4626SchA->MarkModified();
     }
     if (so4626Members->RowCount() > 0) {

@@ -66,7 +66,7 @@ public:
     TSimpleHeader* io4626P6 = nullptr;
     TCalcElement *ce4626P4L3bOther = nullptr, *ce4626P6L1Ovr = nullptr, *ce4626P6L2 = nullptr;
     // Schedule A (2024 on), one row per controlled foreign corporation:
-    // "Name", "EIN" (or the reference ID number), "Country", "NetIncome",
+    // "Name", "EIN" or "RefId" (its reference ID number), "Country", "NetIncome",
     // "Adjustments", the figured "AdjNet" (the two combined) and the
     // "ProRata" share of it; Part VI Section I lists the same corporations.
     TEmbeddedSchHeader* io4626SchA = nullptr;

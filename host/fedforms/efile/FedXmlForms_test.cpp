@@ -207,6 +207,82 @@ TEST(FedXmlForms, Form4626WritesPartTwoWithTheTentativeMinimumTaxItFigures)
     EXPECT_TRUE(typed.contains(u"CorporateAltMinimumTaxAmt=150000"_s)) << typed.join(u' ').toStdString();
 }
 
+// From 2024 Form 4626 goes out under the names of its year, with Part VI
+// and the corporations of Schedule A, which goes out as its own document;
+// a 2023 return keeps the 2023 form and no Schedule A. Each document of
+// each year is one the IRS's stylesheet of that year reads in full.
+TEST(FedXmlForms, Form4626OfTwentyTwentyFourOnWritesPartSixAndScheduleA)
+{
+    TModules m;
+    TDm4626& f = m.F4626;
+    f.ce4626L1a->SetText(u"2000000"_s);
+    f.ce4626P3L1->SetText(u"5000"_s);
+    f.ce4626P4L3bOther->SetText(u"700"_s);
+    f.ce4626P6L2->SetText(u"-50000"_s);
+    f.ce4626RegTax->SetText(u"100000"_s);
+    TCalcSchedule* schA = f.so4626SchA;
+    schA->EnsureRow(2);
+    const auto cells = [schA](int row, std::initializer_list<std::pair<const char16_t*, const char16_t*>> list) {
+        for (const auto& [column, text] : list)
+            schA->GetSchItem(row, QStringView(column))->SetText(QString::fromUtf16(text));
+    };
+    cells(0, {{u"Name", u"Brixham Shipping Ltd"}, {u"EIN", u"98-7654321"}, {u"Country", u"uk"},
+              {u"NetIncome", u"400000"}, {u"Adjustments", u"-20000"}, {u"ProRata", u"190000"}});
+    cells(2, {{u"Name", u"Nordsee Handel GmbH"}, {u"RefId", u"NH-77"}, {u"Country", u"GM"},
+              {u"NetIncome", u"-30000"}, {u"ProRata", u"-30000"}});
+    f.Calc4626();
+    const auto xmlOf = [](int year) {
+        TFedReturn r([](TFedReturn& ret) {
+            ret.SetupSection<TIRS4626>(u"IRS4626"_s, u"IRS4626"_s);
+            ret.SetupSection<TIRS4626ScheduleA>(u"IRS4626ScheduleA"_s, u"IRS4626ScheduleA"_s);
+        });
+        r.SetReturnYear(year);
+        r.RegenList();
+        return r.GenXmlBytes();
+    };
+    for (int year : {2024, 2025}) {
+        SCOPED_TRACE(year);
+        const QByteArray xml = xmlOf(year);
+        const QStringList form = XmlLeavesOf(xml, u"IRS4626"_s);
+        // Part VI: 160,000 of shares less last year's 50,000 negative adjustment.
+        for (const QString& leaf :
+             {u"CAMTGrp/CnsldtNetIncmLossPerAFSAmt=2000000"_s, u"CAMTGrp/TotalAdjustmentsAmt=115000"_s,
+              u"CurrentITProvisionForeignAmt=5000"_s, u"CertainTaxesAmt=5000"_s, u"OtherCAMTFrgnIncmTxsAmt=700"_s,
+              u"AggrgtProRataAdjNetIncmLossGrp/CFCName/BusinessNameLine1Txt=Brixham Shipping Ltd"_s,
+              u"AggrgtProRataAdjNetIncmLossGrp/CFCEIN=987654321"_s,
+              u"AggrgtProRataAdjNetIncmLossGrp/CountryCd=UK"_s,
+              u"AggrgtProRataAdjNetIncmLossGrp/ForeignEntityIdentificationGrp/ForeignEntityReferenceIdNum=NH-77"_s,
+              u"AggrgtProRataAdjNetIncmLossGrp/ProRataShrIncmCFCUSShrAmt=-30000"_s,
+              u"TotProRataShrIncmCFCUSShrAmt=160000"_s, u"PrecYrCyovSect56Ac3BNegAdjAmt=-50000"_s,
+              u"AggrgtProRataShrAdjCFCAmt=110000"_s, u"CyovSect56Ac3BNegAdjAmt=0"_s})
+            EXPECT_TRUE(form.contains(leaf)) << leaf.toStdString() << "\n" << form.join(u'\n').toStdString();
+        EXPECT_EQ(form.count(u"AggrgtProRataAdjNetIncmLossGrp/ProRataShrIncmCFCUSShrAmt=190000"_s), 1);
+        EXPECT_EQ(XmlLeavesOf(xml, u"IRS4626ScheduleA"_s),
+                  (QStringList{u"ProRataShrAdjNetIncmLossCFCGrp/CFCName/BusinessNameLine1Txt=Brixham Shipping Ltd"_s,
+                               u"ProRataShrAdjNetIncmLossCFCGrp/CFCEIN=987654321"_s,
+                               u"ProRataShrAdjNetIncmLossCFCGrp/CountryCd=UK"_s,
+                               u"ProRataShrAdjNetIncmLossCFCGrp/CFCNetIncomeOrLossAmt=400000"_s,
+                               u"ProRataShrAdjNetIncmLossCFCGrp/Section56Ac3AdjustmentsAmt=-20000"_s,
+                               u"ProRataShrAdjNetIncmLossCFCGrp/CFCNetIncomeOrLossAdjAmt=380000"_s,
+                               u"ProRataShrAdjNetIncmLossCFCGrp/ProRataShrIncmCFCUSShrAmt=190000"_s,
+                               u"ProRataShrAdjNetIncmLossCFCGrp/CFCName/BusinessNameLine1Txt=Nordsee Handel GmbH"_s,
+                               u"ProRataShrAdjNetIncmLossCFCGrp/ForeignEntityIdentificationGrp/"
+                               u"ForeignEntityReferenceIdNum=NH-77"_s,
+                               u"ProRataShrAdjNetIncmLossCFCGrp/CountryCd=GM"_s,
+                               u"ProRataShrAdjNetIncmLossCFCGrp/CFCNetIncomeOrLossAmt=-30000"_s,
+                               u"ProRataShrAdjNetIncmLossCFCGrp/CFCNetIncomeOrLossAdjAmt=-30000"_s,
+                               u"ProRataShrAdjNetIncmLossCFCGrp/ProRataShrIncmCFCUSShrAmt=-30000"_s,
+                               u"TotCFCNetIncomeOrLossAmt=370000"_s, u"TotSection56Ac3AdjustmentsAmt=-20000"_s,
+                               u"TotCFCNetIncomeOrLossAdjAmt=350000"_s, u"TotProRataShrIncmCFCUSShrAmt=160000"_s}));
+        EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS4626"_s, year), QStringList());
+        EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS4626ScheduleA"_s, year), QStringList());
+    }
+    const QByteArray of2023 = xmlOf(2023);
+    EXPECT_TRUE(XmlLeavesOf(of2023, u"IRS4626ScheduleA"_s).isEmpty());
+    EXPECT_TRUE(XmlLeavesOf(of2023, u"IRS4626"_s).contains(u"AFSConsolidatedNetIncomeLossAmt=2000000"_s));
+    EXPECT_FALSE(of2023.contains("AggrgtProRataAdjNetIncmLossGrp"));
+}
+
 TEST(FedXmlForms, Form2220GoesOutOnlyForAPenaltyDue)
 {
     TModules m;
