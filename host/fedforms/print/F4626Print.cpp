@@ -293,7 +293,8 @@ void Print4626p2Print(TQoformInfo*)
 // ---------------------------------------------------------------- page 3
 
 TFmz4626p3::TFmz4626p3(QWidget* parent)
-    : TFmzPage(parent, u"4626 p3"_s, F4626_LayoutYear, F4626_Form, F4626_Title, u"Page 3"_s)
+    : TFmzPage(parent, u"4626 p3"_s, F4626_Of2024() ? F4626_PartVIYear : F4626_LayoutYear, F4626_Form, F4626_Title,
+               u"Page 3"_s)
 {
     TPrintLayout l(*this);
     NameAndEIN(l);
@@ -374,7 +375,8 @@ TFmz4626p3::TFmz4626p3(QWidget* parent)
 // ---------------------------------------------------------------- page 4
 
 TFmz4626p4::TFmz4626p4(QWidget* parent)
-    : TFmzPage(parent, u"4626 p4"_s, F4626_LayoutYear, F4626_Form, F4626_Title, u"Page 4"_s)
+    : TFmzPage(parent, u"4626 p4"_s, F4626_Of2024() ? F4626_PartVIYear : F4626_LayoutYear, F4626_Form, F4626_Title,
+               u"Page 4"_s)
 {
     TPrintLayout l(*this);
     NameAndEIN(l);

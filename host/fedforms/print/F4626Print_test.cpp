@@ -384,11 +384,12 @@ TEST(Form4626Print, PartSixAndScheduleAPrintFromTwentyTwentyFour)
         ASSERT_TRUE(probe.Page) << QString::fromUtf16(name).toStdString();
         EXPECT_TRUE(probe.Problems().isEmpty()) << probe.Problems().join(u"\n"_s).toStdString();
     }
-    Print4626PartVIPrint(partVI[0]);
+    // The probes take the prepared pages away: the first page prints without one.
+    Print4626PartVIPrint(nullptr);
     TFedPageProbe p8(u"TFmz4626p8"_s);
     F4626_ExpectShown(F4626_PrintedText(p8, u"TFmz4626p8"_s),
                       {u"Part VI"_s, u"Section II"_s, u"CFC 1 REF-7 GM 1,000"_s});
-    Print4626SchAPrint(schA[0]);
+    Print4626SchAPrint(nullptr);
     TFedPageProbe pA(u"TFmz4626SchA"_s);
     F4626_ExpectShown(F4626_PrintedText(pA, u"TFmz4626SchA"_s), {u"Schedule A (Form 4626)"_s, u"CFC 2"_s});
 
@@ -410,8 +411,11 @@ TEST(Form4626Print, PartSixAndScheduleAPrintFromTwentyTwentyFour)
     // A page whose corporations have gone is not printed as if there were none.
     while (f.so4626SchA->RowCount() > 3)
         f.so4626SchA->DeleteRecord(f.so4626SchA->RowCount() - 1);
-    EXPECT_THROW(Print4626SchAPrint(schA[1]), Exception);
-    EXPECT_THROW(Print4626PartVIPrint(partVI[1]), Exception);
+    QObject owner;
+    auto* second = new TQoformInfo(&owner);
+    second->PageParam = 1;
+    EXPECT_THROW(Print4626SchAPrint(second), Exception);
+    EXPECT_THROW(Print4626PartVIPrint(second), Exception);
 }
 
 TEST(Form4626Print, PageSixCarriesTheForeignTaxByYear)
