@@ -118,10 +118,10 @@ public:
 private:
     void WriteSales(bool heldLong);
 };
-// Form 4626 (Dm4626), Form 3800 (Dm3800) and the credits. Form 4626 of
-// 2023 goes out as its Part II; from 2024 under the names of the year: Part
-// II in its group, Part III, Part IV Section I with its adjustments, and
-// Part VI with the corporations of Schedule A.
+// Form 4626 (Dm4626), Form 3800 (Dm3800) and the credits. Form 4626 goes
+// out under the names of its year: Part II in its group, Part III, Part IV
+// Section I with its adjustments, and from 2024 Part VI with the
+// corporations of Schedule A.
 class TIRS4626 : public TxmFedFigures {
 public:
     void GenXML() override;

@@ -179,7 +179,8 @@ TEST(FedXmlForms, AFormIsNeededOnlyForAFigureOfItsOwn)
 
 // Form 4626 goes out with Part II as the module figures it: the entries,
 // the lines figured from them and the tentative minimum tax of line 9,
-// the preparer's when typed.
+// the preparer's when typed; under the names the IRS's 2023 stylesheet
+// reads, every one of them.
 TEST(FedXmlForms, Form4626WritesPartTwoWithTheTentativeMinimumTaxItFigures)
 {
     TModules m;
@@ -188,23 +189,48 @@ TEST(FedXmlForms, Form4626WritesPartTwoWithTheTentativeMinimumTaxItFigures)
     f.ce4626L2z->SetText(u"-100000"_s);
     f.ce4626L5->SetText(u"300000"_s);
     f.ce4626RegTax->SetText(u"100000"_s);
-    const auto written = [&f](const QString& typed) {
+    QByteArray xml;
+    const auto written = [&f, &xml](const QString& typed) {
         f.ce4626TentMinTax->SetText(typed);
         f.Calc4626();
         TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS4626>(u"IRS4626"_s, u"IRS4626"_s); });
-        return ChildLines(r.GenXmlBytes(), u"IRS4626"_s);
+        r.SetReturnYear(2023);
+        r.RegenList();
+        xml = r.GenXmlBytes();
+        return XmlLeavesOf(xml, u"IRS4626"_s);
     };
     // 15 % of the 1,600,000 of income after the loss carryover.
     EXPECT_EQ(written(QString()),
-              (QStringList{u"AFSConsolidatedNetIncomeLossAmt=2000000"_s, u"AFSNetIncomeLossBeforeAdjAmt=2000000"_s,
-                           u"OtherAdjustmentsAmt=-100000"_s, u"TotalAdjustmentsAmt=-100000"_s,
-                           u"AFSIBeforeFSNOLAmt=1900000"_s, u"FinancialStatementNOLAmt=300000"_s,
-                           u"AdjustedFinclStmtIncomeAmt=1600000"_s, u"AFSIMultipliedByRateAmt=240000"_s,
-                           u"TentativeMinimumTaxAmt=240000"_s, u"RegularTaxAmt=100000"_s,
-                           u"RegularTaxAndBEMTAmt=100000"_s, u"CorporateAltMinimumTaxAmt=140000"_s}));
+              (QStringList{u"CAMTGrp/CnsldtNetIncmLossPerAFSAmt=2000000"_s, u"CAMTGrp/AFSNetIncmLossBfrAdjAmt=2000000"_s,
+                           u"CAMTGrp/OtherAmt=-100000"_s, u"CAMTGrp/TotalAdjustmentsAmt=-100000"_s,
+                           u"CAMTGrp/AFSIBeforeFSNOLCarryoverAmt=1900000"_s, u"CAMTGrp/FSNOLAmt=300000"_s,
+                           u"CAMTGrp/AFSIAmt=1600000"_s, u"CAMTGrp/BaseAFSIMinimumTaxAmt=240000"_s,
+                           u"CAMTGrp/TentativeMinimumTaxAmt=240000"_s, u"CAMTGrp/RegularTaxLiabilityAmt=100000"_s,
+                           u"CAMTGrp/CombinedTaxLiabilityAmt=100000"_s,
+                           u"CAMTGrp/CorpAlternativeMinimumTaxAmt=140000"_s}));
+    EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS4626"_s, 2023), QStringList());
     const QStringList typed = written(u"250000"_s);
-    EXPECT_TRUE(typed.contains(u"TentativeMinimumTaxAmt=250000"_s)) << typed.join(u' ').toStdString();
-    EXPECT_TRUE(typed.contains(u"CorporateAltMinimumTaxAmt=150000"_s)) << typed.join(u' ').toStdString();
+    EXPECT_TRUE(typed.contains(u"CAMTGrp/TentativeMinimumTaxAmt=250000"_s)) << typed.join(u' ').toStdString();
+    EXPECT_TRUE(typed.contains(u"CAMTGrp/CorpAlternativeMinimumTaxAmt=150000"_s)) << typed.join(u' ').toStdString();
+
+    // The 2023 form's Parts III and IV and its line 2e, each under its 2023 name.
+    f.ce4626L2e->SetText(u"70000"_s);
+    f.ce4626P3L1->SetText(u"5000"_s);
+    f.ce4626P4L1a->SetText(u"8000"_s);
+    f.ce4626P4L3e->SetText(u"60000"_s);
+    f.so4626FTCAdj->EnsureRow(0);
+    f.so4626FTCAdj->GetSchItem(0, u"Description"_s)->SetText(u"Withholding"_s);
+    f.so4626FTCAdj->GetSchItem(0, u"Amount"_s)->SetText(u"-500"_s);
+    const QStringList parts = written(QString());
+    for (const QString& leaf :
+         {u"CAMTGrp/ProRataShrIncmCFCUSShrAmt=70000"_s, u"CurrentITProvisionForeignAmt=5000"_s,
+          u"CertainTaxesAmt=5000"_s, u"TotalForeignTaxesPaidOrAccrAmt=8000"_s,
+          u"DomCorpAMTFrgnIncmTxsAdjGrp/AdjustmentTypeDesc=Withholding"_s,
+          u"DomCorpAMTFrgnIncmTxsAdjGrp/AdjustmentAmt=-500"_s, u"TotDomCorpAMTFrgnIncmTxsAmt=7500"_s,
+          u"ProRataShareCFCNetIncomeAmt=60000"_s, u"CFCAMTForeignTxCrLimitationAmt=9000"_s,
+          u"TotalAMTFTCAmt=7500"_s})
+        EXPECT_TRUE(parts.contains(leaf)) << leaf.toStdString() << "\n" << parts.join(u'\n').toStdString();
+    EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS4626"_s, 2023), QStringList());
 }
 
 // From 2024 Form 4626 goes out under the names of its year, with Part VI
@@ -279,8 +305,10 @@ TEST(FedXmlForms, Form4626OfTwentyTwentyFourOnWritesPartSixAndScheduleA)
     }
     const QByteArray of2023 = xmlOf(2023);
     EXPECT_TRUE(XmlLeavesOf(of2023, u"IRS4626ScheduleA"_s).isEmpty());
-    EXPECT_TRUE(XmlLeavesOf(of2023, u"IRS4626"_s).contains(u"AFSConsolidatedNetIncomeLossAmt=2000000"_s));
-    EXPECT_FALSE(of2023.contains("AggrgtProRataAdjNetIncmLossGrp"));
+    EXPECT_TRUE(XmlLeavesOf(of2023, u"IRS4626"_s).contains(u"CAMTGrp/CnsldtNetIncmLossPerAFSAmt=2000000"_s));
+    for (const char* only2024 : {"AggrgtProRataAdjNetIncmLossGrp", "OtherCAMTFrgnIncmTxsAmt", "CyovSect56Ac3BNegAdjAmt"})
+        EXPECT_FALSE(of2023.contains(only2024)) << only2024;
+    EXPECT_EQ(SideFormUnknownPaths(of2023, u"IRS4626"_s, 2023), QStringList());
 }
 
 TEST(FedXmlForms, Form2220GoesOutOnlyForAPenaltyDue)
