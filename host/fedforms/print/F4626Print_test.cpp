@@ -231,6 +231,7 @@ TEST(Form4626Print, PartOnePrintsOnlyWhenItIsToBeFilledIn)
 TEST(Form4626Print, PageFourListsTheAdjustmentsAndRefusesMoreThanItHasRoomFor)
 {
     Form4626Print_Modules m;
+    m.Fed.ReturnYear = 2023;  // the 2023 form's lines; 2024's are in the Part VI test
     TDm4626& f = m.F4626;
     f.ce4626P4L1a->SetText(u"10000"_s);
     for (int row = 0; row < 2; ++row) {

@@ -183,7 +183,7 @@ TEST_F(CorpPrintList, EveryFormPrintsInTheOrderOfTheReturnByReturnYear)
     // The forms of both years, in order; each year's own marked.
     struct CorpPrint_Line {
         const char16_t* Page;
-        int Years;  // 0 both, 2022 up to 2022, 2023 from 2023
+        int Years;  // 0 both, 2022 up to 2022, 2023 from 2023, 2024 from 2024
     };
     const CorpPrint_Line lines[] = {
         {u"1120 - Page 6", 0},     {u"Sch M-3, Part I", 0},   {u"Sch M-3, Part 2", 0},   {u"Sch M-3, Part 3", 0},
@@ -204,6 +204,7 @@ TEST_F(CorpPrintList, EveryFormPrintsInTheOrderOfTheReturnByReturnYear)
         {u"Form 4255", 0},         {u"4562 Pg 1 - Page 1", 0}, {u"4562 Pg 2 - Page 1", 0},
         {u"Form 4626 p1", 0},      {u"Form 4626 p2", 0},      {u"Form 4626 p3", 0},      {u"Form 4626 p4", 0},
         {u"Form 4626 p5", 0},      {u"Form 4626 p6", 0},      {u"Form 4626 p7", 0},
+        {u"Form 4626 p8", 2024},   {u"Form 4626 Sch A", 2024},
         {u"Form 4684 Page 2", 0},  {u"Form 4684 Section C", 0},
         {u"Form 4797 p1", 0},      {u"Form 4797 p2", 0},      {u"Form 5884", 0},
         {u"Form 5884-A", 0},       {u"Form 6252", 0},         {u"Form 6765 p1", 0},      {u"Form 6765 p2", 0},
@@ -221,7 +222,7 @@ TEST_F(CorpPrintList, EveryFormPrintsInTheOrderOfTheReturnByReturnYear)
     for (const int year : {2022, 2023, 2024}) {
         QStringList expected = CorpPrint_Main;
         for (const CorpPrint_Line& line : lines)
-            if (line.Years == 0 || (line.Years == 2022 && year <= 2022) || (line.Years == 2023 && year >= 2023))
+            if (line.Years == 0 || (line.Years == 2022 && year <= 2022) || (line.Years >= 2023 && year >= line.Years))
                 expected << QString::fromUtf16(line.Page);
         DmCClc->SetReturnYear(year);
         EXPECT_EQ(Built(true), expected) << year;

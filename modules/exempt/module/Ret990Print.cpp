@@ -328,9 +328,11 @@ void T990Return::Update990TList()
         add(f.Print4626p3);
         add(f.Print4626p4);
         add(f.Print4626p6);
-        const auto link = [input = f.Input4626](TQoformInfo*) { return input; };
-        PrintPrepare4626PartVI(all, link);
-        PrintPrepare4626SchA(all, link);
+        if (year >= 2024) {
+            const auto link = [input = f.Input4626](TQoformInfo*) { return input; };
+            PrintPrepare4626PartVI(all, link);
+            PrintPrepare4626SchA(all, link);
+        }
     }
     if (Dm4797 && (all || Dm4797->HasPage1() || Dm4797->HasPage2())) {
         add(f.Print47971);
