@@ -261,8 +261,8 @@ TFedFormPage Form4626Page()
     TFedGrid schAGrid{Fm4626_Path(u"so4626SchA"_s),
                       TDm4626::SchAColumns(),
                       {u"(a) Name of CFC"_s, u"(b) EIN"_s, u"(b) Reference ID number"_s, u"(c) Country code"_s,
-                       u"Net income or (loss)"_s, u"Section 56A(c)(3) adjustments"_s, u"Adjusted net income or (loss)"_s,
-                       u"Pro-rata share of adjusted net income or (loss)"_s},
+                       u"(d) Net income or (loss)"_s, u"(e) Section 56A(c)(3) adjustments"_s,
+                       u"(f) Adjusted net income or (loss)"_s, u"(g) Pro-rata share of adjusted net income or (loss)"_s},
                       u"CFC"_s};
     schAGrid.Types = {ftGeneral, ftGeneral, ftGeneral, ftGeneral, ftReal, ftReal, ftReal, ftReal};
     schAGrid.Figured = {u"AdjNet"_s};
