@@ -99,6 +99,22 @@ const QStringList& TDm4626::CarryoverYearColumns()
     return columns;
 }
 
+const QStringList& TDm4626::SchAColumns()
+{
+    static const QStringList columns = {u"Name"_s,        u"EIN"_s,         u"RefId"_s,  u"Country"_s,
+                                        u"NetIncome"_s,   u"Adjustments"_s, u"AdjNet"_s, u"ProRata"_s};
+    return columns;
+}
+
+QList<int> TDm4626::SchARows() const
+{
+    QList<int> rows;
+    for (int row = 0; row < so4626SchA->RowCount(); ++row)
+        if (!so4626SchA->EmptyRecord(row, {u"AdjNet"_s}))
+            rows << row;
+    return rows;
+}
+
 TDm4626::TDm4626() : TControlledDataModule(u"Dm4626"_s)
 {
     std::vector<TCalcDef> cfcAdjDescs;
@@ -144,7 +160,12 @@ TDm4626::TDm4626() : TControlledDataModule(u"Dm4626"_s)
                    Dm4626_ColumnsOf(QStringList{u"Description"_s} + CarryoverYearColumns().mid(0, 5) +
                              QStringList{u"Total"_s})),
              Table(u"FORM4626MEMBERS$"_s, u"io4626Members"_s, &io4626Members, u"so4626Members"_s, &so4626Members,
-                   Dm4626_ColumnsOf({u"Name"_s, u"EIN"_s, u"Group59k1D"_s, u"Group59k2B"_s, u"ReturnEIN"_s, u"Income"_s}))},
+                   Dm4626_ColumnsOf({u"Name"_s, u"EIN"_s, u"Group59k1D"_s, u"Group59k2B"_s, u"ReturnEIN"_s, u"Income"_s})),
+             Simple(u"FORM4626P6$"_s, u"io4626P6"_s, &io4626P6,
+                    {El(u"ce4626P4L3bOther"_s, &ce4626P4L3bOther), El(u"ce4626P6L1Ovr"_s, &ce4626P6L1Ovr),
+                     El(u"ce4626P6L2"_s, &ce4626P6L2)}),
+             Table(u"FORM4626SCHA$"_s, u"io4626SchA"_s, &io4626SchA, u"so4626SchA"_s, &so4626SchA,
+                   Dm4626_ColumnsOf(SchAColumns()))},
             &hb4626),
         Nul(u"Loose_Elements"_s,
             {El(u"ce4626RegTax"_s, &ce4626RegTax), El(u"ce4626BEAT"_s, &ce4626BEAT), El(u"ce4626Tax"_s, &ce4626Tax),
@@ -156,7 +177,12 @@ TDm4626::TDm4626() : TControlledDataModule(u"Dm4626"_s)
              El(u"ce4626L12"_s, &ce4626L12), El(u"ce4626P3L7"_s, &ce4626P3L7), El(u"ce4626P4L2"_s, &ce4626P4L2),
              El(u"ce4626P4L3a"_s, &ce4626P4L3a), El(u"ce4626P4L3b"_s, &ce4626P4L3b),
              El(u"ce4626P4L3c"_s, &ce4626P4L3c), El(u"ce4626P4L3f"_s, &ce4626P4L3f),
-             El(u"ce4626P4L3g"_s, &ce4626P4L3g), El(u"ce4626P4L6"_s, &ce4626P4L6)}),
+             El(u"ce4626P4L3g"_s, &ce4626P4L3g), El(u"ce4626P4L6"_s, &ce4626P4L6),
+             El(u"ce4626SchATotNet"_s, &ce4626SchATotNet), El(u"ce4626SchATotAdj"_s, &ce4626SchATotAdj),
+             El(u"ce4626SchATotAdjNet"_s, &ce4626SchATotAdjNet),
+             El(u"ce4626SchATotProRata"_s, &ce4626SchATotProRata), El(u"ce4626P6L1"_s, &ce4626P6L1),
+             El(u"ce4626P6L3"_s, &ce4626P6L3), El(u"ce4626P6L4"_s, &ce4626P6L4),
+             El(u"ce4626L2eTaken"_s, &ce4626L2eTaken), El(u"ce4626P4ProRataTaken"_s, &ce4626P4ProRataTaken)}),
     });
     if (!Dm4626)
         Dm4626 = this;
@@ -221,6 +247,33 @@ void TDm4626::Calc4626()
     SetFigure(ce4626P3L7, certainTaxes);
     SetFigure(ce4626L2g, certainTaxes);
 
+    // Schedule A: each corporation's net income combined with its section
+    // 56A(c)(3) adjustments, and the totals; Part VI takes the total of the
+    // pro-rata shares unless the preparer figured line 1.
+    TFigure schANet, schAAdj, schAAdjNet, schAProRata;
+    for (int row = 0; row < so4626SchA->RowCount(); ++row) {
+        const TFigure adjNet = Dm4626_SumOf(so4626SchA, row, {u"NetIncome"_s, u"Adjustments"_s});
+        SetFigure(so4626SchA->GetSchItem(row, u"AdjNet"), adjNet);
+        schANet.Add(Dm4626_CellFigure(so4626SchA, row, u"NetIncome"_s));
+        schAAdj.Add(Dm4626_CellFigure(so4626SchA, row, u"Adjustments"_s));
+        schAAdjNet.Add(adjNet);
+        schAProRata.Add(Dm4626_CellFigure(so4626SchA, row, u"ProRata"_s));
+    }
+    SetFigure(ce4626SchATotNet, schANet);
+    SetFigure(ce4626SchATotAdj, schAAdj);
+    SetFigure(ce4626SchATotAdjNet, schAAdjNet);
+    SetFigure(ce4626SchATotProRata, schAProRata);
+    // Part VI Section II: a net loss of the year is no income; it adds to
+    // the negative adjustment carried to the next year.
+    const TFigure p6Line1 = Dm4626_EnteredOr(ce4626P6L1Ovr, schAProRata);
+    SetFigure(ce4626P6L1, p6Line1);
+    TFigure p6Combined = p6Line1;
+    p6Combined.Add(ce4626P6L2);
+    SetFigure(ce4626P6L3, p6Combined.NotBelowZero());
+    SetFigure(ce4626P6L4, {std::min<qint64>(p6Combined.Amount, 0), p6Combined.Any});
+    SetFigure(ce4626L2eTaken, Dm4626_EnteredOr(ce4626L2e, TFigure::Of(ce4626P6L3)));
+    SetFigure(ce4626P4ProRataTaken, Dm4626_EnteredOr(ce4626P4L3e, TFigure::Of(ce4626P6L3)));
+
     // Part IV Section II: each controlled foreign corporation's taxes and
     // its pro-rata share of them.
     TFigure proRataTotal;
@@ -275,10 +328,12 @@ void TDm4626::Calc4626()
     SetFigure(ce4626P4L3a, proRataTotal);
     const TFigure line3b = cyov->RowCount() > CyovLine4 ? Dm4626_CellFigure(cyov, CyovLine4, u"Total"_s) : TFigure();
     SetFigure(ce4626P4L3b, line3b);
+    // The 2024 form's line 3b "Other" joins the total (its line 3d).
     TFigure line3c = proRataTotal;
+    line3c.Add(ce4626P4L3bOther);
     line3c.Add(line3b);
     SetFigure(ce4626P4L3c, line3c);
-    const TFigure line3e = TFigure::Of(ce4626P4L3e);
+    const TFigure line3e = TFigure::Of(ce4626P4ProRataTaken);
     const TFigure line3f = line3e.Any ? TFigure{PercentOf(line3e.Amount, F4626_RatePercent), true} : TFigure();
     SetFigure(ce4626P4L3f, line3f);
     ce4626P4L3g->SetText(SmallerOf(line3c.Text(), line3f.Text()));
@@ -290,7 +345,7 @@ void TDm4626::Calc4626()
     const TFigure line1f = TFigure::Sum({ce4626L1a, ce4626L1b, ce4626L1c});
     SetFigure(ce4626L1f, line1f);
     const TFigure line3 =
-        TFigure::Sum({ce4626L2a, ce4626L2c, ce4626L2d, ce4626L2e, ce4626L2f, ce4626L2g, ce4626L2h, ce4626L2i,
+        TFigure::Sum({ce4626L2a, ce4626L2c, ce4626L2d, ce4626L2eTaken, ce4626L2f, ce4626L2g, ce4626L2h, ce4626L2i,
                       ce4626L2j, ce4626L2k, ce4626L2l, ce4626L2m, ce4626L2n, ce4626L2o, ce4626L2p, ce4626L2q,
                       ce4626L2r, ce4626L2z});
     SetFigure(ce4626L3, line3);
@@ -324,8 +379,11 @@ void TDm4626::CalculateAllSchedules(QObject*) { Calc4626(); }
 
 void TDm4626::Rollover()
 {
-    FedRecords::RefuseKeptAsRead(*this, {io4626, io1118Old, io4626P1, io4626P2, io4626P3, io4626P4}, u"Form 4626"_s,
-                                 u"carryover"_s);
+    FedRecords::RefuseKeptAsRead(*this, {io4626, io1118Old, io4626P1, io4626P2, io4626P3, io4626P4, io4626P6},
+                                 u"Form 4626"_s, u"carryover"_s);
+    // Part VI's negative adjustment left over goes to next year's line 2.
+    Calc4626();
+    const TFigure negativeLeft = TFigure::Of(ce4626P6L4);
     // An applicable corporation stays one; this year's other answers are this year's.
     const bool applicable = ce4626Applicable->Text().trimmed().compare(u"Y"_s, Qt::CaseInsensitive) == 0;
     FedRecords::EmptyRecord(io4626);
@@ -338,6 +396,11 @@ void TDm4626::Rollover()
     FedRecords::EmptyRecord(io4626P2);
     FedRecords::EmptyRecord(io4626P3);
     FedRecords::EmptyRecord(io4626P4);
+    FedRecords::EmptyRecord(io4626P6);
+    if (negativeLeft.Any && negativeLeft.Amount != 0) {
+        ce4626P6L2->SetText(negativeLeft.Text());
+        io4626P6->MarkModified();
+    }
 
     // The first and second preceding years become the second and third.
     TCalcSchedule* p1 = so4626Part1;
@@ -372,6 +435,10 @@ void TDm4626::Rollover()
     if (so4626CFC->RowCount() > 0) {
         so4626CFC->KeepColumns({u"Name"_s, u"EIN"_s});
         io4626CFC->MarkModified();
+    }
+    if (so4626SchA->RowCount() > 0) {
+        so4626SchA->KeepColumns({u"Name"_s, u"EIN"_s, u"RefId"_s, u"Country"_s});
+        io4626SchA->MarkModified();
     }
     if (so4626Members->RowCount() > 0) {
         so4626Members->ClearColumns({u"Income"_s});

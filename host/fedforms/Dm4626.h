@@ -14,6 +14,12 @@ class TCalcSchedule;
 // the group). The tax is the tentative minimum tax over the regular tax and
 // the base erosion minimum tax; the tentative minimum tax is figured from
 // Part II unless the preparer typed it, which stands.
+// The 2024 form adds Part VI (the aggregate pro-rata share of the adjusted
+// net income of controlled foreign corporations, with the negative
+// adjustment carried from year to year), the line "Other" of Part IV
+// Section I (3b) and Schedule A (the corporations' adjusted net income);
+// Part VI line 3 goes to Part II line 2e and Part IV Section I line 3f
+// unless the preparer typed those lines (2023's 2e and 3e).
 class TDm4626 final : public TControlledDataModule {
 public:
     TDm4626();
@@ -52,6 +58,19 @@ public:
     TSimpleHeader* io4626P4 = nullptr;
     TCalcElement *ce4626P4L1a = nullptr, *ce4626P4L3e = nullptr;
     TCalcElement* ce4626CFCAdjDesc[7] = {};
+
+    // "FORM4626P6$", entered (2024 on): Part IV Section I line 3b "Other",
+    // Part VI line 1 as the preparer figured it, and line 2, the negative
+    // adjustment available from the preceding year (next year's from this
+    // year's line 4).
+    TSimpleHeader* io4626P6 = nullptr;
+    TCalcElement *ce4626P4L3bOther = nullptr, *ce4626P6L1Ovr = nullptr, *ce4626P6L2 = nullptr;
+    // Schedule A (2024 on), one row per controlled foreign corporation:
+    // "Name", "EIN" or "RefId" (its reference ID number), "Country", "NetIncome",
+    // "Adjustments", the figured "AdjNet" (the two combined) and the
+    // "ProRata" share of it; Part VI Section I lists the same corporations.
+    TEmbeddedSchHeader* io4626SchA = nullptr;
+    TCalcSchedule* so4626SchA = nullptr;
 
     // Part I by preceding year: rows 0, 1, 2 are columns (a), (b), (c);
     // "YearEnd" and the lines' entries, and the lines figured from them
@@ -94,6 +113,15 @@ public:
     TCalcElement* ce4626P3L7 = nullptr;
     TCalcElement *ce4626P4L2 = nullptr, *ce4626P4L3a = nullptr, *ce4626P4L3b = nullptr, *ce4626P4L3c = nullptr,
                  *ce4626P4L3f = nullptr, *ce4626P4L3g = nullptr, *ce4626P4L6 = nullptr;
+    // Schedule A's totals of its amount columns.
+    TCalcElement *ce4626SchATotNet = nullptr, *ce4626SchATotAdj = nullptr, *ce4626SchATotAdjNet = nullptr,
+                 *ce4626SchATotProRata = nullptr;
+    // Part VI Section II lines 1, 3 and 4.
+    TCalcElement *ce4626P6L1 = nullptr, *ce4626P6L3 = nullptr, *ce4626P6L4 = nullptr;
+    // Part II line 2e and the pro-rata share of CFC income of Part IV
+    // Section I (2023's 3e, 2024's 3f) as the form takes them: the
+    // preparer's entry, else Part VI line 3.
+    TCalcElement *ce4626L2eTaken = nullptr, *ce4626P4ProRataTaken = nullptr;
 
     // Form 1118's plain lines of earlier builds, which its own module
     // replaced: kept as read so that a file holding them loses nothing.
@@ -105,6 +133,10 @@ public:
     static const QStringList& CFCAdjColumns();
     // The Section III year columns, (i) to (vi).
     static const QStringList& CarryoverYearColumns();
+    // Schedule A's columns, in form order.
+    static const QStringList& SchAColumns();
+    // Schedule A's rows holding an entry.
+    QList<int> SchARows() const;
 
     // Every line of the form from the entries and the figures the return handed over.
     void Calc4626();

@@ -234,6 +234,9 @@ TEST(Dm4626, WhatThePageTakesIsKeptWithTheClient)
     Dm4626_SetCells(f.so4626Members, 0, {{u"Name", u"Harbour Holdings Inc"_s}, {u"Group59k1D", u"Y"_s}, {u"Income", u"-9"_s}});
     Dm4626_SetCells(f.so4626Cyov, TDm4626::CyovLine7, {{u"Cur", u"12"_s}});
     Dm4626_SetCells(f.so4626FTCAdj, 0, {{u"Description", u"Withholding"_s}, {u"Amount", u"13"_s}});
+    f.ce4626P6L2->SetText(u"-15"_s);
+    f.ce4626P4L3bOther->SetText(u"16"_s);
+    Dm4626_SetCells(f.so4626SchA, 0, {{u"Name", u"Nordsee Handel GmbH"_s}, {u"Country", u"GM"_s}, {u"ProRata", u"17"_s}});
     f.Calc4626();
 
     file.df->SetEncryptionType(2024, true);
@@ -259,6 +262,10 @@ TEST(Dm4626, WhatThePageTakesIsKeptWithTheClient)
     EXPECT_EQ(Dm4626_Cell(f.so4626Members, 0, u"Income"), u"-9"_s);
     EXPECT_EQ(Dm4626_Cell(f.so4626Cyov, TDm4626::CyovLine7, u"Cur"), u"12"_s);
     EXPECT_EQ(Dm4626_Cell(f.so4626FTCAdj, 0, u"Amount"), u"13"_s);
+    EXPECT_EQ(f.ce4626P6L2->Text(), u"-15"_s);
+    EXPECT_EQ(f.ce4626P4L3bOther->Text(), u"16"_s);
+    EXPECT_EQ(Dm4626_Cell(f.so4626SchA, 0, u"Country"), u"GM"_s);
+    EXPECT_EQ(Dm4626_Cell(f.so4626SchA, 0, u"ProRata"), u"17"_s);
     f.Calc4626();
     EXPECT_EQ(Dm4626_Cell(f.so4626CFC, 0, u"ProRata"), u"40000"_s);
 }
@@ -285,6 +292,101 @@ TEST(Dm4626, NextYearTheLaterPrecedingYearsMoveOnAndTheListsKeepTheirNames)
     EXPECT_EQ(Dm4626_Cell(f.so4626Members, 0, u"Income"), QString());
     EXPECT_EQ(f.ce4626Applicable->Text(), u"Y"_s) << "an applicable corporation stays one";
     EXPECT_EQ(f.ce4626L1a->Text(), QString());
+}
+
+// Part VI, as the 2024 form lays it out: Schedule A's pro-rata shares make
+// line 1 unless the preparer figured it, the negative adjustment of earlier
+// years is set off against it, and line 3 reaches Part II line 2e and the
+// CFC foreign tax credit limitation unless those were typed.
+TEST(Dm4626, PartSixTakesScheduleAAndFeedsPartTwoAndTheLimitation)
+{
+    const struct {
+        const char* Case;
+        QString ProRata1, ProRata2, L1Typed, L2, L2eTyped, L3eTyped;
+        QString L1, L3, L4, L2e, Limitation;
+    } cases[] = {
+        {"nothing in Part VI: the form as before", {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}},
+        {"the corporations' shares make line 1", u"300000"_s, u"-100000"_s, {}, {}, {}, {}, u"200000"_s,
+         u"200000"_s, u"0"_s, u"200000"_s, u"30000"_s},
+        {"last year's negative adjustment is set off", u"300000"_s, {}, {}, u"-120000"_s, {}, {}, u"300000"_s,
+         u"180000"_s, u"0"_s, u"180000"_s, u"27000"_s},
+        {"a loss left over goes to line 4, line 3 is zero", u"50000"_s, u"-90000"_s, {}, u"-10000"_s, {}, {},
+         u"-40000"_s, u"0"_s, u"-50000"_s, u"0"_s, u"0"_s},
+        {"line 1 as the preparer figured it stands", u"300000"_s, {}, u"250000"_s, {}, {}, {}, u"250000"_s,
+         u"250000"_s, u"0"_s, u"250000"_s, u"37500"_s},
+        {"typed lines 2e and 3e stand for Part VI line 3", u"300000"_s, {}, {}, {}, u"10"_s, u"1000"_s,
+         u"300000"_s, u"300000"_s, u"0"_s, u"10"_s, u"150"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        TDm4626 f;
+        if (!c.ProRata1.isEmpty())
+            Dm4626_SetCells(f.so4626SchA, 0, {{u"Name", u"Brixham Shipping Ltd"_s}, {u"ProRata", c.ProRata1}});
+        if (!c.ProRata2.isEmpty())
+            Dm4626_SetCells(f.so4626SchA, 1, {{u"Name", u"Nordsee Handel GmbH"_s}, {u"ProRata", c.ProRata2}});
+        f.ce4626P6L1Ovr->SetText(c.L1Typed);
+        f.ce4626P6L2->SetText(c.L2);
+        f.ce4626L2e->SetText(c.L2eTyped);
+        f.ce4626P4L3e->SetText(c.L3eTyped);
+        f.ce4626L1a->SetText(u"1000000"_s);
+        f.Calc4626();
+        EXPECT_EQ(f.ce4626P6L1->Text(), c.L1);
+        EXPECT_EQ(f.ce4626P6L3->Text(), c.L3);
+        EXPECT_EQ(f.ce4626P6L4->Text(), c.L4);
+        EXPECT_EQ(f.ce4626L2eTaken->Text(), c.L2e);
+        EXPECT_EQ(f.ce4626P4L3f->Text(), c.Limitation);
+        EXPECT_EQ(f.ce4626L2e->Text(), c.L2eTyped) << "an entry is never overwritten";
+        // Part II's total of adjustments takes line 2e as the form does.
+        EXPECT_EQ(f.ce4626L3->Text(), c.L2e == u"0"_s ? u"0"_s : c.L2e);
+    }
+}
+
+// Schedule A combines each corporation's net income with its adjustments,
+// and totals its columns; the 2024 line 3b "Other" joins the CFC taxes.
+TEST(Dm4626, ScheduleAFiguresEachCorporationAndTheTotals)
+{
+    TDm4626 f;
+    Dm4626_SetCells(f.so4626SchA, 0,
+                    {{u"Name", u"Brixham Shipping Ltd"_s}, {u"NetIncome", u"500000"_s}, {u"Adjustments", u"-20000"_s},
+                     {u"ProRata", u"240000"_s}});
+    Dm4626_SetCells(f.so4626SchA, 1, {{u"Name", u"Nordsee Handel GmbH"_s}, {u"NetIncome", u"-70000"_s}});
+    Dm4626_SetCells(f.so4626SchA, 2, {{u"Country", QString()}});
+    f.ce4626P4L3bOther->SetText(u"5000"_s);
+    Dm4626_SetCells(f.so4626CFC, 0, {{u"Taxes", u"10000"_s}, {u"Pct", u"100"_s}});
+    f.Calc4626();
+    EXPECT_EQ(Dm4626_Cell(f.so4626SchA, 0, u"AdjNet"), u"480000"_s);
+    EXPECT_EQ(Dm4626_Cell(f.so4626SchA, 1, u"AdjNet"), u"-70000"_s);
+    EXPECT_EQ(Dm4626_Cell(f.so4626SchA, 2, u"AdjNet"), QString());
+    EXPECT_EQ(f.ce4626SchATotNet->Text(), u"430000"_s);
+    EXPECT_EQ(f.ce4626SchATotAdj->Text(), u"-20000"_s);
+    EXPECT_EQ(f.ce4626SchATotAdjNet->Text(), u"410000"_s);
+    EXPECT_EQ(f.ce4626SchATotProRata->Text(), u"240000"_s);
+    EXPECT_EQ(f.SchARows(), (QList<int>{0, 1}));
+    EXPECT_EQ(f.ce4626P4L3c->Text(), u"15000"_s);
+}
+
+// Next year's Part VI line 2 is this year's line 4; Schedule A keeps its
+// corporations, not their figures.
+TEST(Dm4626, NextYearTheNegativeAdjustmentLeftOverIsAvailable)
+{
+    TDm4626 f;
+    Dm4626_SetCells(f.so4626SchA, 0,
+                    {{u"Name", u"Brixham Shipping Ltd"_s}, {u"EIN", u"98-7654321"_s}, {u"Country", u"UK"_s},
+                     {u"NetIncome", u"-80000"_s}, {u"ProRata", u"-80000"_s}});
+    f.ce4626P6L2->SetText(u"-5000"_s);
+    f.ce4626P4L3bOther->SetText(u"7"_s);
+    f.Rollover();
+    EXPECT_EQ(f.ce4626P6L2->Text(), u"-85000"_s);
+    EXPECT_EQ(f.ce4626P4L3bOther->Text(), QString());
+    EXPECT_EQ(Dm4626_Cell(f.so4626SchA, 0, u"Name"), u"Brixham Shipping Ltd"_s);
+    EXPECT_EQ(Dm4626_Cell(f.so4626SchA, 0, u"Country"), u"UK"_s);
+    EXPECT_EQ(Dm4626_Cell(f.so4626SchA, 0, u"ProRata"), QString());
+    EXPECT_EQ(Dm4626_Cell(f.so4626SchA, 0, u"NetIncome"), QString());
+    // Income that used the adjustment up leaves none to carry.
+    f.ce4626P6L2->SetText(u"-5000"_s);
+    Dm4626_SetCells(f.so4626SchA, 0, {{u"ProRata", u"9000"_s}});
+    f.Rollover();
+    EXPECT_EQ(f.ce4626P6L2->Text(), QString());
 }
 
 }  // namespace

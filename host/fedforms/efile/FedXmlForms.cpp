@@ -432,50 +432,173 @@ void TIRS4797::WriteSales(bool heldLong)
 
 // ------------------------------------------------- minimum tax and credits
 
+namespace {
+
+// Where the 2024 form's lists go among its lines.
+const QString X4626_FTCAdjustments = u"#FTCAdjustments"_s;
+const QString X4626_Corporations = u"#Corporations"_s;
+
+// A controlled foreign corporation as the form names it: its name, its EIN
+// or else its reference ID number, and its country.
+void X4626_Corporation(TxmlBaseClass& writer, TCalcSchedule* table, int row)
+{
+    const QString name = table->GetSchItem(row, u"Name"_s)->Text().simplified();
+    if (!name.isEmpty()) {
+        writer.StartElement(u"CFCName"_s);
+        writer.AddIt(u"BusinessNameLine1Txt"_s, name);
+        writer.EndElement(u"CFCName"_s);
+    }
+    if (HasValue(table->GetSchItem(row, u"EIN"_s))) {
+        writer.AddEIN(u"CFCEIN"_s, table->GetSchItem(row, u"EIN"_s));
+    } else if (const QString id = table->GetSchItem(row, u"RefId"_s)->Text().trimmed(); !id.isEmpty()) {
+        writer.StartElement(u"ForeignEntityIdentificationGrp"_s);
+        writer.AddIt(u"ForeignEntityReferenceIdNum"_s, id);
+        writer.EndElement(u"ForeignEntityIdentificationGrp"_s);
+    }
+    writer.AddIt(u"CountryCd"_s, table->GetSchItem(row, u"Country"_s)->Text().trimmed().toUpper());
+}
+
+}  // namespace
+
+int TIRS4626::Year() const { return GetxmlReturn() ? GetxmlReturn()->ReturnYear() : 0; }
+
 std::vector<TXmlFigure> TIRS4626::Figures() const
 {
     const TDm4626* m = Dm4626;
     if (!m)
         return {};
-    // Part II in the form's order: the entries, what the form figures from
-    // them, and the tentative minimum tax as the form takes it (the
-    // preparer's, when typed, else the figured one).
-    return {
-        {u"AFSConsolidatedNetIncomeLossAmt"_s, m->ce4626L1a},
-        {u"AFSNetIncmLossOthInclbEntAmt"_s, m->ce4626L1b},
-        {u"AFSNetIncmLossExclbEntAmt"_s, m->ce4626L1c},
-        {u"CertainConsolidatingEntrAdjAmt"_s, m->ce4626L1d},
-        {u"AFSNetIncomeLossBeforeAdjAmt"_s, m->ce4626L1f},
-        {u"FinStmtCoveringDiffTxYrAdjAmt"_s, m->ce4626L2a},
-        {u"CorpNotInclConsolRetAdjAmt"_s, m->ce4626L2c},
-        {u"PartnershipDistributiveShrAmt"_s, m->ce4626L2d},
-        {u"CFCProRataShareNetIncomeAmt"_s, m->ce4626L2e},
-        {u"NotEffctvConnctUSTradeBusAmt"_s, m->ce4626L2f},
-        {u"CertainTaxesAdjAmt"_s, m->ce4626L2g},
-        {u"PatronageDivAndPerUnitRtnAmt"_s, m->ce4626L2h},
-        {u"AlaskaNativeCorporationsAdjAmt"_s, m->ce4626L2i},
-        {u"CertainCreditsAdjAmt"_s, m->ce4626L2j},
-        {u"MortgageServicingIncomeAdjAmt"_s, m->ce4626L2k},
-        {u"CoveredBenefitPlansAdjAmt"_s, m->ce4626L2l},
-        {u"TaxExemptEntitiesAdjAmt"_s, m->ce4626L2m},
-        {u"DepreciationAdjAmt"_s, m->ce4626L2n},
-        {u"QualifiedWirelessSpectrumAdjAmt"_s, m->ce4626L2o},
-        {u"CoveredTransactionsAdjAmt"_s, m->ce4626L2p},
+    // The form in line order, under the names the IRS's stylesheets of
+    // 2023 on read; Part II line 2g is Part III's total and line 8 Part IV's,
+    // each written once where its part has it. The 2024 form moved line 2e
+    // and Part IV's pro-rata share of CFC income to Part VI line 3, and
+    // added line 3b "Other".
+    const bool of2024 = Year() >= 2024;
+    std::vector<TXmlFigure> lines = {
+        Open(u"CAMTGrp"_s),
+        {u"CnsldtNetIncmLossPerAFSAmt"_s, m->ce4626L1a},
+        {u"AFSNetIncmLossOtherIncldEntAmt"_s, m->ce4626L1b},
+        {u"AFSNetIncmLossExcldEntAmt"_s, m->ce4626L1c},
+        {u"CertainCnsldtEntriesAdjAmt"_s, m->ce4626L1d},
+        {u"AFSNetIncmLossBfrAdjAmt"_s, m->ce4626L1f},
+        {u"FinancialStmtDiffTYAmt"_s, m->ce4626L2a},
+        {u"CorpNotIncldCnsldtReturnAmt"_s, m->ce4626L2c},
+        {u"CorpDistriShrAFSIPrtshpAmt"_s, m->ce4626L2d},
+        {of2024 ? QString() : u"ProRataShrIncmCFCUSShrAmt"_s, m->ce4626L2eTaken},
+        {u"AmountsNECUSTrdOrBusAmt"_s, m->ce4626L2f},
+        {u"PatrDivPerUnitRtnAllocnAmt"_s, m->ce4626L2h},
+        {u"AlaskaNativeCorporationsAmt"_s, m->ce4626L2i},
+        {u"CertainCreditsAmt"_s, m->ce4626L2j},
+        {u"MortgageServicingIncomeAmt"_s, m->ce4626L2k},
+        {u"CvrBnftPlansSect56Ac11BAmt"_s, m->ce4626L2l},
+        {u"TaxExemptEntSubjTxSect511Amt"_s, m->ce4626L2m},
+        {u"DepreciationAmt"_s, m->ce4626L2n},
+        {u"QualifiedWirelessSpectrumAmt"_s, m->ce4626L2o},
+        {u"CoveredTransactionsAmt"_s, m->ce4626L2p},
         {u"BankruptcyAndInsolvencyAdjAmt"_s, m->ce4626L2q},
         {u"CertainInsuranceCompanyAdjAmt"_s, m->ce4626L2r},
-        {u"OtherAdjustmentsAmt"_s, m->ce4626L2z},
+        {u"OtherAmt"_s, m->ce4626L2z},
         {u"TotalAdjustmentsAmt"_s, m->ce4626L3},
-        {u"AFSIBeforeFSNOLAmt"_s, m->ce4626L4},
-        {u"FinancialStatementNOLAmt"_s, m->ce4626L5},
-        {u"AdjustedFinclStmtIncomeAmt"_s, m->ce4626L6},
-        {u"AFSIMultipliedByRateAmt"_s, m->ce4626L7},
-        {u"CAMTForeignTaxCreditAmt"_s, m->ce4626L8},
+        {u"AFSIBeforeFSNOLCarryoverAmt"_s, m->ce4626L4},
+        {u"FSNOLAmt"_s, m->ce4626L5},
+        {u"AFSIAmt"_s, m->ce4626L6},
+        {u"BaseAFSIMinimumTaxAmt"_s, m->ce4626L7},
         {u"TentativeMinimumTaxAmt"_s, m->ce4626L9},
-        Given(u"RegularTaxAmt"_s, m->ce4626RegTax),
+        Given(u"RegularTaxLiabilityAmt"_s, m->ce4626RegTax),
         Given(u"BaseErosionMinimumTaxAmt"_s, m->ce4626BEAT),
-        Given(u"RegularTaxAndBEMTAmt"_s, m->ce4626L12),
-        {u"CorporateAltMinimumTaxAmt"_s, m->ce4626Tax},
+        Given(u"CombinedTaxLiabilityAmt"_s, m->ce4626L12),
+        {u"CorpAlternativeMinimumTaxAmt"_s, m->ce4626Tax},
+        Close(u"CAMTGrp"_s),
+        {u"CurrentITProvisionForeignAmt"_s, m->ce4626P3L1},
+        {u"CurrentITProvisionFederalAmt"_s, m->ce4626P3L2},
+        {u"DeferredITProvisionForeignAmt"_s, m->ce4626P3L3},
+        {u"DeferredITProvisionFederalAmt"_s, m->ce4626P3L4},
+        {u"IncmTxsEquityMthdInvstIncmAmt"_s, m->ce4626P3L5},
+        {u"IncmTxsOtherPlacesAmt"_s, m->ce4626P3L6z},
+        {u"CertainTaxesAmt"_s, m->ce4626P3L7},
+        {u"TotalForeignTaxesPaidOrAccrAmt"_s, m->ce4626P4L1a},
+        {X4626_FTCAdjustments, nullptr, false},
+        {u"TotDomCorpAMTFrgnIncmTxsAmt"_s, m->ce4626P4L2},
+        {u"TotProRataCFCAMTFrgnIncmTxsAmt"_s, m->ce4626P4L3a},
+        {of2024 ? u"OtherCAMTFrgnIncmTxsAmt"_s : QString(), m->ce4626P4L3bOther},
+        Open(u"AdjustedFrgnTxCyovPriorYrGrp"_s),
+        {u"TotalAmt"_s, m->ce4626P4L3b},
+        Close(u"AdjustedFrgnTxCyovPriorYrGrp"_s),
+        {u"TotalCFCAMTFrgnIncmTxsAmt"_s, m->ce4626P4L3c},
+        {of2024 ? QString() : u"ProRataShareCFCNetIncomeAmt"_s, m->ce4626P4ProRataTaken},
+        {u"CFCAMTForeignTxCrLimitationAmt"_s, m->ce4626P4L3f},
+        {u"AllwblCFCAMTFrgnIncmTxsAmt"_s, m->ce4626P4L3g},
+        {u"TotalAMTFTCAmt"_s, m->ce4626P4L6},
     };
+    if (of2024) {
+        const std::vector<TXmlFigure> partVI = {
+            {X4626_Corporations, nullptr, false},
+            {u"TotProRataShrIncmCFCUSShrAmt"_s, m->ce4626P6L1},
+            {u"PrecYrCyovSect56Ac3BNegAdjAmt"_s, m->ce4626P6L2},
+            {u"AggrgtProRataShrAdjCFCAmt"_s, m->ce4626L2eTaken},
+            {u"CyovSect56Ac3BNegAdjAmt"_s, m->ce4626P6L4},
+        };
+        lines.insert(lines.end(), partVI.begin(), partVI.end());
+    }
+    return lines;
+}
+
+void TIRS4626::GenXML()
+{
+    const std::vector<TXmlFigure> lines = Figures();
+    size_t from = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const bool adjustments = lines[i].Tag == X4626_FTCAdjustments;
+        const bool corporations = lines[i].Tag == X4626_Corporations;
+        if (!adjustments && !corporations)
+            continue;
+        WriteFigures(lines, from, i);
+        from = i + 1;
+        // Part IV Section I lines 1b to 1g, then Part VI Section I: the
+        // corporations of Schedule A with their pro-rata shares.
+        if (adjustments) {
+            TCalcSchedule* t = Dm4626->so4626FTCAdj;
+            for (int row = 0; row < t->RowCount(); ++row) {
+                if (t->EmptyRecord(row))
+                    continue;
+                StartElement(u"DomCorpAMTFrgnIncmTxsAdjGrp"_s);
+                AddIt(u"AdjustmentTypeDesc"_s, t->GetSchItem(row, u"Description"_s)->Text().simplified());
+                AddIt(u"AdjustmentAmt"_s, t->GetSchItem(row, u"Amount"_s));
+                EndElement(u"DomCorpAMTFrgnIncmTxsAdjGrp"_s);
+            }
+        } else {
+            TCalcSchedule* t = Dm4626->so4626SchA;
+            for (int row : Dm4626->SchARows()) {
+                StartElement(u"AggrgtProRataAdjNetIncmLossGrp"_s);
+                X4626_Corporation(*this, t, row);
+                AddIt(u"ProRataShrIncmCFCUSShrAmt"_s, t->GetSchItem(row, u"ProRata"_s));
+                EndElement(u"AggrgtProRataAdjNetIncmLossGrp"_s);
+            }
+        }
+    }
+    WriteFigures(lines, from, lines.size());
+}
+
+bool TIRS4626ScheduleA::Needed()
+{
+    return Dm4626 && GetxmlReturn() && GetxmlReturn()->ReturnYear() >= 2024 && !Dm4626->SchARows().isEmpty();
+}
+
+void TIRS4626ScheduleA::GenXML()
+{
+    TCalcSchedule* t = Dm4626->so4626SchA;
+    for (int row : Dm4626->SchARows()) {
+        StartElement(u"ProRataShrAdjNetIncmLossCFCGrp"_s);
+        X4626_Corporation(*this, t, row);
+        AddIt(u"CFCNetIncomeOrLossAmt"_s, t->GetSchItem(row, u"NetIncome"_s));
+        AddIt(u"Section56Ac3AdjustmentsAmt"_s, t->GetSchItem(row, u"Adjustments"_s));
+        AddIt(u"CFCNetIncomeOrLossAdjAmt"_s, t->GetSchItem(row, u"AdjNet"_s));
+        AddIt(u"ProRataShrIncmCFCUSShrAmt"_s, t->GetSchItem(row, u"ProRata"_s));
+        EndElement(u"ProRataShrAdjNetIncmLossCFCGrp"_s);
+    }
+    AddIt(u"TotCFCNetIncomeOrLossAmt"_s, Dm4626->ce4626SchATotNet);
+    AddIt(u"TotSection56Ac3AdjustmentsAmt"_s, Dm4626->ce4626SchATotAdj);
+    AddIt(u"TotCFCNetIncomeOrLossAdjAmt"_s, Dm4626->ce4626SchATotAdjNet);
+    AddIt(u"TotProRataShrIncmCFCUSShrAmt"_s, Dm4626->ce4626SchATotProRata);
 }
 
 // The module keeps each credit as one figure, without the passive split, the

@@ -118,10 +118,24 @@ public:
 private:
     void WriteSales(bool heldLong);
 };
-// Form 4626 (Dm4626), Form 3800 (Dm3800) and the credits.
+// Form 4626 (Dm4626), Form 3800 (Dm3800) and the credits. Form 4626 goes
+// out under the names of its year: Part II in its group, Part III, Part IV
+// Section I with its adjustments, and from 2024 Part VI with the
+// corporations of Schedule A.
 class TIRS4626 : public TxmFedFigures {
 public:
+    void GenXML() override;
     std::vector<TXmlFigure> Figures() const override;
+
+private:
+    int Year() const;
+};
+// Schedule A of Form 4626 (2024 on): each controlled foreign corporation
+// of Dm4626.so4626SchA holding an entry, and the schedule's totals.
+class TIRS4626ScheduleA : public TxmFormDocID {
+public:
+    bool Needed() override;
+    void GenXML() override;
 };
 // Form 3800 of return years 2023 on: Parts I and II, each credit the module
 // gathers on its own line of Part III (the expired ones on their carryforward

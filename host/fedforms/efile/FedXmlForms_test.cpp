@@ -180,7 +180,8 @@ TEST(FedXmlForms, AFormIsNeededOnlyForAFigureOfItsOwn)
 
 // Form 4626 goes out with Part II as the module figures it: the entries,
 // the lines figured from them and the tentative minimum tax of line 9,
-// the preparer's when typed.
+// the preparer's when typed; under the names the IRS's 2023 stylesheet
+// reads, every one of them.
 TEST(FedXmlForms, Form4626WritesPartTwoWithTheTentativeMinimumTaxItFigures)
 {
     TModules m;
@@ -189,23 +190,126 @@ TEST(FedXmlForms, Form4626WritesPartTwoWithTheTentativeMinimumTaxItFigures)
     f.ce4626L2z->SetText(u"-100000"_s);
     f.ce4626L5->SetText(u"300000"_s);
     f.ce4626RegTax->SetText(u"100000"_s);
-    const auto written = [&f](const QString& typed) {
+    QByteArray xml;
+    const auto written = [&f, &xml](const QString& typed) {
         f.ce4626TentMinTax->SetText(typed);
         f.Calc4626();
         TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS4626>(u"IRS4626"_s, u"IRS4626"_s); });
-        return ChildLines(r.GenXmlBytes(), u"IRS4626"_s);
+        r.SetReturnYear(2023);
+        r.RegenList();
+        xml = r.GenXmlBytes();
+        return XmlLeavesOf(xml, u"IRS4626"_s);
     };
     // 15 % of the 1,600,000 of income after the loss carryover.
     EXPECT_EQ(written(QString()),
-              (QStringList{u"AFSConsolidatedNetIncomeLossAmt=2000000"_s, u"AFSNetIncomeLossBeforeAdjAmt=2000000"_s,
-                           u"OtherAdjustmentsAmt=-100000"_s, u"TotalAdjustmentsAmt=-100000"_s,
-                           u"AFSIBeforeFSNOLAmt=1900000"_s, u"FinancialStatementNOLAmt=300000"_s,
-                           u"AdjustedFinclStmtIncomeAmt=1600000"_s, u"AFSIMultipliedByRateAmt=240000"_s,
-                           u"TentativeMinimumTaxAmt=240000"_s, u"RegularTaxAmt=100000"_s,
-                           u"RegularTaxAndBEMTAmt=100000"_s, u"CorporateAltMinimumTaxAmt=140000"_s}));
+              (QStringList{u"CAMTGrp/CnsldtNetIncmLossPerAFSAmt=2000000"_s, u"CAMTGrp/AFSNetIncmLossBfrAdjAmt=2000000"_s,
+                           u"CAMTGrp/OtherAmt=-100000"_s, u"CAMTGrp/TotalAdjustmentsAmt=-100000"_s,
+                           u"CAMTGrp/AFSIBeforeFSNOLCarryoverAmt=1900000"_s, u"CAMTGrp/FSNOLAmt=300000"_s,
+                           u"CAMTGrp/AFSIAmt=1600000"_s, u"CAMTGrp/BaseAFSIMinimumTaxAmt=240000"_s,
+                           u"CAMTGrp/TentativeMinimumTaxAmt=240000"_s, u"CAMTGrp/RegularTaxLiabilityAmt=100000"_s,
+                           u"CAMTGrp/CombinedTaxLiabilityAmt=100000"_s,
+                           u"CAMTGrp/CorpAlternativeMinimumTaxAmt=140000"_s}));
+    EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS4626"_s, 2023), QStringList());
     const QStringList typed = written(u"250000"_s);
-    EXPECT_TRUE(typed.contains(u"TentativeMinimumTaxAmt=250000"_s)) << typed.join(u' ').toStdString();
-    EXPECT_TRUE(typed.contains(u"CorporateAltMinimumTaxAmt=150000"_s)) << typed.join(u' ').toStdString();
+    EXPECT_TRUE(typed.contains(u"CAMTGrp/TentativeMinimumTaxAmt=250000"_s)) << typed.join(u' ').toStdString();
+    EXPECT_TRUE(typed.contains(u"CAMTGrp/CorpAlternativeMinimumTaxAmt=150000"_s)) << typed.join(u' ').toStdString();
+
+    // The 2023 form's Parts III and IV and its line 2e, each under its 2023 name.
+    f.ce4626L2e->SetText(u"70000"_s);
+    f.ce4626P3L1->SetText(u"5000"_s);
+    f.ce4626P4L1a->SetText(u"8000"_s);
+    f.ce4626P4L3e->SetText(u"60000"_s);
+    f.so4626FTCAdj->EnsureRow(0);
+    f.so4626FTCAdj->GetSchItem(0, u"Description"_s)->SetText(u"Withholding"_s);
+    f.so4626FTCAdj->GetSchItem(0, u"Amount"_s)->SetText(u"-500"_s);
+    const QStringList parts = written(QString());
+    for (const QString& leaf :
+         {u"CAMTGrp/ProRataShrIncmCFCUSShrAmt=70000"_s, u"CurrentITProvisionForeignAmt=5000"_s,
+          u"CertainTaxesAmt=5000"_s, u"TotalForeignTaxesPaidOrAccrAmt=8000"_s,
+          u"DomCorpAMTFrgnIncmTxsAdjGrp/AdjustmentTypeDesc=Withholding"_s,
+          u"DomCorpAMTFrgnIncmTxsAdjGrp/AdjustmentAmt=-500"_s, u"TotDomCorpAMTFrgnIncmTxsAmt=7500"_s,
+          u"ProRataShareCFCNetIncomeAmt=60000"_s, u"CFCAMTForeignTxCrLimitationAmt=9000"_s,
+          u"TotalAMTFTCAmt=7500"_s})
+        EXPECT_TRUE(parts.contains(leaf)) << leaf.toStdString() << "\n" << parts.join(u'\n').toStdString();
+    EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS4626"_s, 2023), QStringList());
+}
+
+// From 2024 Form 4626 goes out under the names of its year, with Part VI
+// and the corporations of Schedule A, which goes out as its own document;
+// a 2023 return keeps the 2023 form and no Schedule A. Each document of
+// each year is one the IRS's stylesheet of that year reads in full.
+TEST(FedXmlForms, Form4626OfTwentyTwentyFourOnWritesPartSixAndScheduleA)
+{
+    TModules m;
+    TDm4626& f = m.F4626;
+    f.ce4626L1a->SetText(u"2000000"_s);
+    f.ce4626P3L1->SetText(u"5000"_s);
+    f.ce4626P4L3bOther->SetText(u"700"_s);
+    f.ce4626P6L2->SetText(u"-50000"_s);
+    f.ce4626RegTax->SetText(u"100000"_s);
+    TCalcSchedule* schA = f.so4626SchA;
+    schA->EnsureRow(2);
+    const auto cells = [schA](int row, std::initializer_list<std::pair<const char16_t*, const char16_t*>> list) {
+        for (const auto& [column, text] : list)
+            schA->GetSchItem(row, QStringView(column))->SetText(QString::fromUtf16(text));
+    };
+    cells(0, {{u"Name", u"Brixham Shipping Ltd"}, {u"EIN", u"98-7654321"}, {u"Country", u"uk"},
+              {u"NetIncome", u"400000"}, {u"Adjustments", u"-20000"}, {u"ProRata", u"190000"}});
+    cells(2, {{u"Name", u"Nordsee Handel GmbH"}, {u"RefId", u"NH-77"}, {u"Country", u"GM"},
+              {u"NetIncome", u"-30000"}, {u"ProRata", u"-30000"}});
+    f.Calc4626();
+    const auto xmlOf = [](int year) {
+        TFedReturn r([](TFedReturn& ret) {
+            ret.SetupSection<TIRS4626>(u"IRS4626"_s, u"IRS4626"_s);
+            ret.SetupSection<TIRS4626ScheduleA>(u"IRS4626ScheduleA"_s, u"IRS4626ScheduleA"_s);
+        });
+        r.SetReturnYear(year);
+        r.RegenList();
+        return r.GenXmlBytes();
+    };
+    for (int year : {2024, 2025}) {
+        SCOPED_TRACE(year);
+        const QByteArray xml = xmlOf(year);
+        const QStringList form = XmlLeavesOf(xml, u"IRS4626"_s);
+        // Part VI: 160,000 of shares less last year's 50,000 negative adjustment.
+        for (const QString& leaf :
+             {u"CAMTGrp/CnsldtNetIncmLossPerAFSAmt=2000000"_s, u"CAMTGrp/TotalAdjustmentsAmt=115000"_s,
+              u"CurrentITProvisionForeignAmt=5000"_s, u"CertainTaxesAmt=5000"_s, u"OtherCAMTFrgnIncmTxsAmt=700"_s,
+              u"AggrgtProRataAdjNetIncmLossGrp/CFCName/BusinessNameLine1Txt=Brixham Shipping Ltd"_s,
+              u"AggrgtProRataAdjNetIncmLossGrp/CFCEIN=987654321"_s,
+              u"AggrgtProRataAdjNetIncmLossGrp/CountryCd=UK"_s,
+              u"AggrgtProRataAdjNetIncmLossGrp/ForeignEntityIdentificationGrp/ForeignEntityReferenceIdNum=NH-77"_s,
+              u"AggrgtProRataAdjNetIncmLossGrp/ProRataShrIncmCFCUSShrAmt=-30000"_s,
+              u"TotProRataShrIncmCFCUSShrAmt=160000"_s, u"PrecYrCyovSect56Ac3BNegAdjAmt=-50000"_s,
+              u"AggrgtProRataShrAdjCFCAmt=110000"_s, u"CyovSect56Ac3BNegAdjAmt=0"_s})
+            EXPECT_TRUE(form.contains(leaf)) << leaf.toStdString() << "\n" << form.join(u'\n').toStdString();
+        EXPECT_EQ(form.count(u"AggrgtProRataAdjNetIncmLossGrp/ProRataShrIncmCFCUSShrAmt=190000"_s), 1);
+        EXPECT_EQ(XmlLeavesOf(xml, u"IRS4626ScheduleA"_s),
+                  (QStringList{u"ProRataShrAdjNetIncmLossCFCGrp/CFCName/BusinessNameLine1Txt=Brixham Shipping Ltd"_s,
+                               u"ProRataShrAdjNetIncmLossCFCGrp/CFCEIN=987654321"_s,
+                               u"ProRataShrAdjNetIncmLossCFCGrp/CountryCd=UK"_s,
+                               u"ProRataShrAdjNetIncmLossCFCGrp/CFCNetIncomeOrLossAmt=400000"_s,
+                               u"ProRataShrAdjNetIncmLossCFCGrp/Section56Ac3AdjustmentsAmt=-20000"_s,
+                               u"ProRataShrAdjNetIncmLossCFCGrp/CFCNetIncomeOrLossAdjAmt=380000"_s,
+                               u"ProRataShrAdjNetIncmLossCFCGrp/ProRataShrIncmCFCUSShrAmt=190000"_s,
+                               u"ProRataShrAdjNetIncmLossCFCGrp/CFCName/BusinessNameLine1Txt=Nordsee Handel GmbH"_s,
+                               u"ProRataShrAdjNetIncmLossCFCGrp/ForeignEntityIdentificationGrp/"
+                               u"ForeignEntityReferenceIdNum=NH-77"_s,
+                               u"ProRataShrAdjNetIncmLossCFCGrp/CountryCd=GM"_s,
+                               u"ProRataShrAdjNetIncmLossCFCGrp/CFCNetIncomeOrLossAmt=-30000"_s,
+                               u"ProRataShrAdjNetIncmLossCFCGrp/CFCNetIncomeOrLossAdjAmt=-30000"_s,
+                               u"ProRataShrAdjNetIncmLossCFCGrp/ProRataShrIncmCFCUSShrAmt=-30000"_s,
+                               u"TotCFCNetIncomeOrLossAmt=370000"_s, u"TotSection56Ac3AdjustmentsAmt=-20000"_s,
+                               u"TotCFCNetIncomeOrLossAdjAmt=350000"_s, u"TotProRataShrIncmCFCUSShrAmt=160000"_s}));
+        EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS4626"_s, year), QStringList());
+        EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS4626ScheduleA"_s, year), QStringList());
+    }
+    const QByteArray of2023 = xmlOf(2023);
+    EXPECT_TRUE(XmlLeavesOf(of2023, u"IRS4626ScheduleA"_s).isEmpty());
+    EXPECT_TRUE(XmlLeavesOf(of2023, u"IRS4626"_s).contains(u"CAMTGrp/CnsldtNetIncmLossPerAFSAmt=2000000"_s));
+    for (const char* only2024 : {"AggrgtProRataAdjNetIncmLossGrp", "OtherCAMTFrgnIncmTxsAmt", "CyovSect56Ac3BNegAdjAmt"})
+        EXPECT_FALSE(of2023.contains(only2024)) << only2024;
+    EXPECT_EQ(SideFormUnknownPaths(of2023, u"IRS4626"_s, 2023), QStringList());
 }
 
 TEST(FedXmlForms, Form2220GoesOutOnlyForAPenaltyDue)

@@ -2,6 +2,8 @@
 
 #include "host/fedforms/Dm4626.h"
 
+#include <QRegularExpression>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -118,6 +120,9 @@ TFedFormPage Form4626Page()
                              u"ce4626L2d"_s),
                        Fm4626_Entry(u"2e"_s, u"Pro-rata share of net income from controlled foreign corporations"_s,
                              u"ce4626L2e"_s),
+                       Fm4626_Figure(u"2e"_s, u"Line 2e as the form takes it (2024 on: Part VI, Section II, line 3 "
+                                             u"unless typed above)"_s,
+                              u"ce4626L2eTaken"_s),
                        Fm4626_Entry(u"2f"_s, u"Amounts not effectively connected to a U.S. trade or business"_s, u"ce4626L2f"_s),
                        Fm4626_Figure(u"2g"_s, u"Certain taxes (Part III, line 7)"_s, u"ce4626L2g"_s),
                        Fm4626_Entry(u"2h"_s, u"Patronage dividends and per-unit retain allocations"_s, u"ce4626L2h"_s),
@@ -213,6 +218,16 @@ TFedFormPage Form4626Page()
                                u"(v)"_s},
                               u"adjustment"_s});
 
+    // The 2024 form's new lines of Section I: 3b "Other", and 3f, which
+    // takes Part VI line 3 unless 2023's line 3e was typed.
+    TFedSection section1of2024{u"Part IV  Section I - lines of the 2024 form"_s,
+                               {Fm4626_Entry(u"3b"_s, u"Other allowable CFC CAMT foreign income taxes"_s,
+                                             u"ce4626P4L3bOther"_s),
+                                Fm4626_Figure(u"3f"_s, u"Aggregate pro-rata share of adjusted net income from CFCs "
+                                                      u"(Part VI, Section II, line 3)"_s,
+                                              u"ce4626P4ProRataTaken"_s)}};
+    section1of2024.FromYear = 2024;
+
     TFedSection part5{u"Part V  Members of a Controlled Group and FPMG Members"_s, {}};
     part5.Grids.push_back({Fm4626_Path(u"so4626Members"_s),
                            {u"Name"_s, u"EIN"_s, u"Group59k1D"_s, u"Group59k2B"_s, u"ReturnEIN"_s, u"Income"_s},
@@ -220,10 +235,50 @@ TFedFormPage Form4626Page()
                             u"(e) EIN/FTIN of the U.S. return"_s, u"(f) Financial statement income/(loss)"_s},
                            u"member"_s});
 
+    TFedSection part6{u"Part VI  Aggregate Pro-Rata Share of Adjusted Net Income or Loss of CFCs Described in "
+                      u"Section 56A(c)(3)"_s,
+                      {Fm4626_Figure(u"1"_s, u"Aggregate pro-rata share of CFCs' adjusted net income or (loss) "
+                                            u"(Schedule A total)"_s,
+                                     u"ce4626P6L1"_s),
+                       Fm4626_Entry(u"1"_s, u"Aggregate pro-rata share as figured by the preparer"_s,
+                                    u"ce4626P6L1Ovr"_s),
+                       Fm4626_Entry(u"2"_s, u"Available section 56A(c)(3)(B) negative adjustment from preceding year"_s,
+                                    u"ce4626P6L2"_s),
+                       Fm4626_Figure(u"3"_s, u"Aggregate pro-rata share taking the negative adjustment into account "
+                                            u"(to Part II, line 2e, and Part IV, Section I, line 3f)"_s,
+                                     u"ce4626P6L3"_s),
+                       Fm4626_Figure(u"4"_s, u"Section 56A(c)(3)(B) negative adjustment to carry over to succeeding "
+                                            u"year"_s,
+                                     u"ce4626P6L4"_s)}};
+    part6.FromYear = 2024;
+
+    // Schedule A: the corporations Part VI Section I lists, with their totals.
+    TFedSection scheduleA{u"Schedule A (Form 4626)  Adjusted Net Income or Loss of CFCs"_s,
+                          {Fm4626_Figure(QString(), u"Total net income or (loss)"_s, u"ce4626SchATotNet"_s),
+                           Fm4626_Figure(QString(), u"Total section 56A(c)(3) adjustments"_s, u"ce4626SchATotAdj"_s),
+                           Fm4626_Figure(QString(), u"Total adjusted net income or (loss)"_s, u"ce4626SchATotAdjNet"_s),
+                           Fm4626_Figure(QString(), u"Total pro-rata share"_s, u"ce4626SchATotProRata"_s)}};
+    TFedGrid schAGrid{Fm4626_Path(u"so4626SchA"_s),
+                      TDm4626::SchAColumns(),
+                      {u"(a) Name of CFC"_s, u"(b) EIN"_s, u"(b) Reference ID number"_s, u"(c) Country code"_s,
+                       u"(d) Net income or (loss)"_s, u"(e) Section 56A(c)(3) adjustments"_s,
+                       u"(f) Adjusted net income or (loss)"_s, u"(g) Pro-rata share of adjusted net income or (loss)"_s},
+                      u"CFC"_s};
+    schAGrid.Types = {ftGeneral, ftGeneral, ftGeneral, ftGeneral, ftReal, ftReal, ftReal, ftReal};
+    schAGrid.Figured = {u"AdjNet"_s};
+    schAGrid.Check = [](int, const QString& column, const QString& entry) {
+        if (column == u"Country" && !entry.trimmed().isEmpty() &&
+            !QRegularExpression(u"^[A-Za-z]{2}$"_s).match(entry.trimmed()).hasMatch())
+            return u"Schedule A, column (c): enter the two-letter country code"_s;
+        return QString();
+    };
+    scheduleA.Grids.push_back(std::move(schAGrid));
+    scheduleA.FromYear = 2024;
+
     return {u"TFmFed4626"_s,
             u"4626"_s,
             u"Form 4626"_s,
             u"Form 4626 - Alternative Minimum Tax - Corporations"_s,
-            {questions, part1, part2, part3, section1, section2, section3, part5},
+            {questions, part1, part2, part3, section1, section1of2024, section2, section3, part5, part6, scheduleA},
             u"TFm4626"_s};
 }

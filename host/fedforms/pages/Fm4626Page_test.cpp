@@ -50,7 +50,7 @@ TEST(Fm4626Page, ItsListsTakeRowsAndPutTheFormInUse)
     EXPECT_EQ(form->Binding().MissingPaths(), QStringList());
 
     TDm4626& f = *Dm4626;
-    for (const char16_t* list : {u"so4626CFC", u"so4626FTCAdj", u"so4626CyovAdj", u"so4626Members"}) {
+    for (const char16_t* list : {u"so4626CFC", u"so4626FTCAdj", u"so4626CyovAdj", u"so4626Members", u"so4626SchA"}) {
         SCOPED_TRACE(QString::fromUtf16(list).toStdString());
         auto* add = form->findChild<QAbstractButton*>(u"bbAdd"_s + QString::fromUtf16(list));
         auto* grid = form->findChild<TQoGrid*>(u"gr"_s + QString::fromUtf16(list));
@@ -71,6 +71,48 @@ TEST(Fm4626Page, ItsListsTakeRowsAndPutTheFormInUse)
     EXPECT_EQ(f.so4626Cyov->GetSchItem(TDm4626::CyovLine7, u"Cur")->Text(), u"90"_s);
     form->Binding().ReleaseCalcLayer();
     f.CalcLayer->ClearCalcElements();
+}
+
+// The 2024 form's Part VI and Schedule A are on the page of a 2024 return;
+// a 2023 return shows them only while they hold an entry.
+TEST(Fm4626Page, PartSixAndScheduleAAreThePagesFromTwentyTwentyFour)
+{
+    Fm4626_Forms forms;
+    const TFedFormPage* page = FindFedFormPage(u"4626"_s);
+    ASSERT_NE(page, nullptr);
+    const struct {
+        const char* Case;
+        int Year;
+        bool Row;
+        bool ScheduleAShown, PartSixShown;
+    } cases[] = {
+        {"2024", 2024, false, true, true},
+        {"2025", 2025, false, true, true},
+        {"2023", 2023, false, false, false},
+        {"2023 with a corporation listed", 2023, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        DmFed->ReturnYear = c.Year;
+        Dm4626->so4626SchA->Clear();
+        if (c.Row) {
+            Dm4626->so4626SchA->AddRow();
+            Dm4626->so4626SchA->GetSchItem(0, u"Name"_s)->SetText(u"Brixham Shipping Ltd"_s);
+        }
+        TFmFedForm form(*page);
+        form.PageCreate();
+        form.PageTurn(nullptr);
+        const auto shown = [&form](const QString& name) {
+            const QWidget* w = form.findChild<QWidget*>(name);
+            EXPECT_NE(w, nullptr) << name.toStdString();
+            return w && !w->isHidden();
+        };
+        EXPECT_EQ(shown(u"grso4626SchA"_s), c.ScheduleAShown);
+        EXPECT_EQ(shown(u"edce4626P6L2"_s), c.PartSixShown);
+        EXPECT_EQ(shown(u"edce4626P4L3bOther"_s), c.PartSixShown);
+    }
+    DmFed->ReturnYear = 0;
+    Dm4626->so4626SchA->Clear();
 }
 
 }  // namespace

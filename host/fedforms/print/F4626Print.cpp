@@ -21,6 +21,9 @@ const TFedPrintClass F4626_Page4Class(u"TFmz4626p4", [](QWidget* parent) -> QWid
 const TFedPrintClass F4626_Page5Class(u"TFmz4626p5", [](QWidget* parent) -> QWidget* { return new TFmz4626p5(parent); });
 const TFedPrintClass F4626_Page6Class(u"TFmz4626p6", [](QWidget* parent) -> QWidget* { return new TFmz4626p6(parent); });
 const TFedPrintClass F4626_Page7Class(u"TFmz4626p7", [](QWidget* parent) -> QWidget* { return new TFmz4626p7(parent); });
+const TFedPrintClass F4626_Page8Class(u"TFmz4626p8", [](QWidget* parent) -> QWidget* { return new TFmz4626p8(parent); });
+const TFedPrintClass F4626_SchAClass(u"TFmz4626SchA",
+                                     [](QWidget* parent) -> QWidget* { return new TFmz4626SchA(parent); });
 const TFedPrintClass F8801_Page1Class(u"TFmz88011", [](QWidget* parent) -> QWidget* { return new TFmz88011(parent); });
 
 const TFedPrintDescriptor F4626_Print4626p1(u"Print4626p1", [] { return u"TFmz4626p1"_s; }, &Print4626p1Print);
@@ -32,9 +35,11 @@ const TFedPrintDescriptor F4626_Print4626p6(u"Print4626p6", [] { return u"TFmz46
 const TFedPrintDescriptor F8801_Print88011(u"Print88011", [] { return u"TFmz88011"_s; }, &Print88011Print);
 
 // The form first printed for 2023; the 2024 form moved the controlled
-// foreign corporations' worksheet to a schedule of its own, which this
-// layout does not have.
+// foreign corporations' worksheet to a schedule of its own (Schedule A and
+// Part VI, pages of their own) and renumbered Part IV Section I.
 constexpr int F4626_LayoutYear = 2023;
+constexpr int F4626_PartVIYear = 2024;
+bool F4626_Of2024() { return TFmzPage::ReturnYear() >= F4626_PartVIYear; }
 const QString F4626_Form = u"Form 4626"_s;
 const QString F4626_Title = u"Alternative Minimum Tax\u2014Corporations"_s;
 
@@ -288,7 +293,8 @@ void Print4626p2Print(TQoformInfo*)
 // ---------------------------------------------------------------- page 3
 
 TFmz4626p3::TFmz4626p3(QWidget* parent)
-    : TFmzPage(parent, u"4626 p3"_s, F4626_LayoutYear, F4626_Form, F4626_Title, u"Page 3"_s)
+    : TFmzPage(parent, u"4626 p3"_s, F4626_Of2024() ? F4626_PartVIYear : F4626_LayoutYear, F4626_Form, F4626_Title,
+               u"Page 3"_s)
 {
     TPrintLayout l(*this);
     NameAndEIN(l);
@@ -314,9 +320,12 @@ TFmz4626p3::TFmz4626p3(QWidget* parent)
          u"ce4626L2c"},
         {u"d", u"The corporation's distributive share of adjusted financial statement income of partnerships",
          u"ce4626L2d"},
-        {u"e", u"Pro-rata share of net income from controlled foreign corporations for which the corporation is a U.S. "
-               u"shareholder. If zero or less, enter -0-. (See instructions)",
-         u"ce4626L2e"},
+        {u"e",
+         F4626_Of2024() ? u"Aggregate pro-rata share of adjusted net income from CFCs for which the corporation is a "
+                          u"U.S. shareholder. Enter the amount from Part VI, Section II, line 3 (see instructions)"
+                        : u"Pro-rata share of net income from controlled foreign corporations for which the "
+                          u"corporation is a U.S. shareholder. If zero or less, enter -0-. (See instructions)",
+         u"ce4626L2eTaken"},
         {u"f", u"Amounts that are not effectively connected to a U.S. trade or business", u"ce4626L2f"},
         {u"g", u"Certain taxes. Enter the amount from Part III, line 7", u"ce4626L2g"},
         {u"h", u"Patronage dividends and per-unit retain allocations (cooperatives only)", u"ce4626L2h"},
@@ -366,7 +375,8 @@ TFmz4626p3::TFmz4626p3(QWidget* parent)
 // ---------------------------------------------------------------- page 4
 
 TFmz4626p4::TFmz4626p4(QWidget* parent)
-    : TFmzPage(parent, u"4626 p4"_s, F4626_LayoutYear, F4626_Form, F4626_Title, u"Page 4"_s)
+    : TFmzPage(parent, u"4626 p4"_s, F4626_Of2024() ? F4626_PartVIYear : F4626_LayoutYear, F4626_Form, F4626_Title,
+               u"Page 4"_s)
 {
     TPrintLayout l(*this);
     NameAndEIN(l);
@@ -384,6 +394,29 @@ TFmz4626p4::TFmz4626p4(QWidget* parent)
     }
     l.Amounts(u"2"_s, u"Total domestic corporation AMT foreign income taxes. Combine lines 1a through 1g"_s,
               {QString(), F4626(u"ce4626P4L2")});
+    if (F4626_Of2024()) {
+        l.Amounts(u"3"_s, u"Allowable CFC CAMT foreign income taxes:"_s, {});
+        l.Amounts(u"a"_s, u"Pro-rata share of CFC CAMT foreign income taxes from Part IV, Section II, line 11, column "
+                          u"(n)"_s,
+                  {F4626(u"ce4626P4L3a")});
+        l.Amounts(u"b"_s, u"Other"_s, {F4626(u"ce4626P4L3bOther")});
+        l.Amounts(u"c"_s, u"Carryover of excess foreign taxes (from Part IV, Section III, line 4, column (vii))"_s,
+                  {F4626(u"ce4626P4L3b")});
+        l.Amounts(u"d"_s, u"Total CFC CAMT foreign income taxes. Add lines 3a, 3b, and 3c"_s,
+                  {QString(), F4626(u"ce4626P4L3c")});
+        l.Amounts(u"e"_s, u"Percentage specified in section 55(b)(2)(A)(i)"_s, {Slot(RateSlot)})[0]->Currency = false;
+        l.Amounts(u"f"_s, u"Aggregate pro-rata share of adjusted net income from CFCs for which the corporation is a "
+                          u"U.S. shareholder. Enter the amount from Part VI, Section II, line 3 (see instructions)"_s,
+                  {F4626(u"ce4626P4ProRataTaken")});
+        l.Amounts(u"g"_s, u"CFC CAMT FTC limitation (multiply line 3e by line 3f)"_s, {QString(), F4626(u"ce4626P4L3f")});
+        l.Amounts(u"h"_s, u"Allowable CFC CAMT foreign income taxes (lesser of line 3d or line 3g)"_s,
+                  {QString(), F4626(u"ce4626P4L3g")});
+        l.Amounts(u"6"_s, u"Total CAMT foreign income taxes. Combine lines 2 and 3h. Enter this amount on Part II, "
+                          u"line 8"_s,
+                  {QString(), F4626(u"ce4626P4L6")});
+        BoldAll();
+        return;
+    }
     l.Amounts(u"3"_s, u"Allowable controlled foreign corporation (CFC) AMT foreign income taxes:"_s, {});
     l.Amounts(u"a"_s, u"Pro-rata share of CFC AMT foreign income taxes from Part IV, Section II, line 11, column (n)"_s,
               {F4626(u"ce4626P4L3a")});
@@ -393,7 +426,7 @@ TFmz4626p4::TFmz4626p4(QWidget* parent)
     l.Amounts(u"d"_s, u"Percentage specified in section 55(b)(2)(A)(i)"_s, {Slot(RateSlot)})[0]->Currency = false;
     l.Amounts(u"e"_s, u"Pro-rata share of CFC net income described in section 56A(c)(3) (attach worksheet) (see "
                       u"instructions)"_s,
-              {F4626(u"ce4626P4L3e")});
+              {F4626(u"ce4626P4ProRataTaken")});
     l.Amounts(u"f"_s, u"CFC AMT foreign tax credit limitation (multiply line 3d by line 3e)"_s,
               {QString(), F4626(u"ce4626P4L3f")});
     l.Amounts(u"g"_s, u"Allowable CFC AMT foreign income taxes (lesser of line 3c or line 3f)"_s,
@@ -646,6 +679,190 @@ void Print4626MembersPrint(TQoformInfo* sender)
                 PutSlot(TFmz4626p7::CellSlot(k, column), cell->Text().trimmed());
         }
     }
+}
+
+// ---------------------------------------------------------------- page 8
+
+namespace {
+
+// A corporation's identifying number as the form asks for it: its EIN, else
+// its reference ID number.
+QString F4626_CorporationId(TCalcSchedule* table, int row)
+{
+    const QString ein = table->GetSchItem(row, u"EIN")->Text().trimmed();
+    return ein.isEmpty() ? table->GetSchItem(row, u"RefId")->Text().trimmed() : ein;
+}
+
+// The first row of Schedule A's corporations a page of a list stands for.
+// The first page stands also for the lines under the list, so it prints
+// with no corporation listed.
+int F4626_FirstListedOfPage(TQoformInfo* sender, int perPage, int rows, const QString& what)
+{
+    if (!sender || sender->PageParam == 0)
+        return 0;
+    return F4626_FirstRowOfPage(sender, perPage, rows, what);
+}
+
+// Part VI holds something to print: a corporation or a figure of its lines.
+bool F4626_PartVIHoldsFigures(const TDm4626& f)
+{
+    for (const ICalcElement* line : {f.ce4626P6L1, f.ce4626P6L2, f.ce4626P6L3, f.ce4626P6L4})
+        if (!line->Text().trimmed().isEmpty())
+            return true;
+    return !f.SchARows().isEmpty();
+}
+
+}  // namespace
+
+TFmz4626p8::TFmz4626p8(QWidget* parent)
+    : TFmzPage(parent, u"4626 p8"_s, F4626_PartVIYear, F4626_Form, F4626_Title, u"Page 8"_s)
+{
+    TPrintLayout l(*this);
+    NameAndEIN(l);
+    l.Part(u"Part VI"_s, u"Aggregate Pro-Rata Share of Adjusted Net Income or Loss of CFCs Described in Section "
+                         u"56A(c)(3)"_s);
+    l.Note(u"Section I\u2014Pro-Rata Share of Adjusted Net Income or Loss of CFCs Described in Section 56A(c)(3)"_s);
+    l.Table(QString(), QString(),
+            {{u"(a) Name of CFC"_s, 260},
+             {u"(b) EIN or reference ID\nnumber of the CFC"_s, 130},
+             {u"(c) Country of\nincorporation (enter\ncountry code)"_s, 100},
+             {u"(d) Pro-rata share of adjusted\nnet income or (loss) of the CFC\ndescribed in section "
+              u"56A(c)(3)\n(in U.S. dollars)"_s,
+              150, TColumn::ckAmount}});
+    for (int row = 0; row < Rows; ++row) {
+        QStringList calcs;
+        for (int column = 0; column < Columns; ++column)
+            calcs << Slot(CellSlot(row, column));
+        l.Row(calcs);
+    }
+    l.Label(u"Total"_s, TPrintLayout::Left, l.Top(), 340);
+    l.Row({QString(), QString(), QString(), Slot(sTotal)});
+    l.Skip(8);
+    l.Note(u"Section II\u2014Section 56A(c)(3)(B) Negative Adjustment"_s);
+    l.Columns(1, 112);
+    l.Amount(u"1"_s, u"Aggregate pro-rata share of CFCs' adjusted net income or (loss) from the total of Part VI, "
+                     u"Section I"_s,
+             Slot(sLine1));
+    l.Amount(u"2"_s, u"Available section 56A(c)(3)(B) negative adjustment from preceding year"_s, Slot(sLine2));
+    l.Amount(u"3"_s, u"Aggregate pro-rata share of adjusted net income from CFCs for which the corporation is a U.S. "
+                     u"shareholder, taking available section 56A(c)(3)(B) negative adjustment into account. Combine "
+                     u"line 1 and line 2. If zero or less, enter -0-. Enter here and on Part II, line 2e, and Part IV, "
+                     u"Section I, line 3f"_s,
+             Slot(sLine3));
+    l.Amount(u"4"_s, u"Section 56A(c)(3)(B) negative adjustment to carry over to succeeding year. Combine line 1 and "
+                     u"line 2. If more than zero, enter -0-"_s,
+             Slot(sLine4));
+    BoldAll();
+}
+
+void PrintPrepare4626PartVI(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkForm)
+{
+    if (TFmzPage::ReturnYear() < F4626_PartVIYear)
+        return;
+    if (Dm4626)
+        Dm4626->Calc4626();
+    const bool holds = Dm4626 && F4626_PartVIHoldsFigures(*Dm4626);
+    if (!holds && !all)
+        return;
+    const int rows = Dm4626 ? int(Dm4626->SchARows().size()) : 0;
+    AddListPages(std::max(rows, 1), TFmz4626p8::Rows, u"Form 4626 p8"_s, F4626_Title, u"TFmz4626p8"_s,
+                 &Print4626PartVIPrint, linkForm);
+}
+
+void Print4626PartVIPrint(TQoformInfo* sender)
+{
+    ClearFedPrintSlots();
+    if (!Dm4626)
+        return;
+    TDm4626& f = *Dm4626;
+    f.Calc4626();
+    const QList<int> rows = f.SchARows();
+    const int first =
+        F4626_FirstListedOfPage(sender, TFmz4626p8::Rows, int(rows.size()), u"controlled foreign corporations"_s);
+    TCalcSchedule* table = f.so4626SchA;
+    for (int k = 0; k < TFmz4626p8::Rows && first + k < rows.size(); ++k) {
+        const int row = rows[first + k];
+        PutSlot(TFmz4626p8::CellSlot(k, 0), table->GetSchItem(row, u"Name")->Text().simplified());
+        PutSlot(TFmz4626p8::CellSlot(k, 1), F4626_CorporationId(table, row));
+        PutSlot(TFmz4626p8::CellSlot(k, 2), table->GetSchItem(row, u"Country")->Text().trimmed().toUpper());
+        PutAmount(TFmz4626p8::CellSlot(k, 3), table->GetSchItem(row, u"ProRata"));
+    }
+    if (first > 0)
+        return;
+    PutAmount(TFmz4626p8::sTotal, f.ce4626SchATotProRata);
+    PutAmount(TFmz4626p8::sLine1, f.ce4626P6L1);
+    PutAmount(TFmz4626p8::sLine2, f.ce4626P6L2);
+    PutAmount(TFmz4626p8::sLine3, f.ce4626P6L3);
+    PutAmount(TFmz4626p8::sLine4, f.ce4626P6L4);
+}
+
+// ---------------------------------------------------------------- Schedule A
+
+TFmz4626SchA::TFmz4626SchA(QWidget* parent)
+    : TFmzPage(parent, u"4626 SchA"_s, F4626_PartVIYear, u"Schedule A (Form 4626)"_s,
+               u"Adjusted Net Income or Loss of Controlled Foreign Corporations"_s, u"Page 1"_s)
+{
+    TPrintLayout l(*this);
+    NameAndEIN(l);
+    l.Note(u"Report all amounts in U.S. dollars."_s);
+    l.Table(QString(), QString(),
+            {{u"(a) Name of CFC"_s, 180},
+             {u"(b) EIN or reference\nID number of the CFC"_s, 96},
+             {u"(c) Country code"_s, 56},
+             {u"(d) Net income\nor (loss)"_s, 88, TColumn::ckAmount},
+             {u"(e) Section 56A(c)(3)\nadjustments"_s, 88, TColumn::ckAmount},
+             {u"(f) Adjusted net\nincome or (loss)\n(combine (d) and (e))"_s, 88, TColumn::ckAmount},
+             {u"(g) Pro-rata share\nof adjusted net\nincome or (loss)"_s, 88, TColumn::ckAmount}});
+    for (int row = 0; row < Rows; ++row) {
+        QStringList calcs;
+        for (int column = 0; column < Columns; ++column)
+            calcs << Slot(CellSlot(row, column));
+        l.Row(calcs);
+    }
+    l.Label(u"Total"_s, TPrintLayout::Left, l.Top(), 300);
+    l.Row({QString(), QString(), QString(), Slot(TotalSlot(3)), Slot(TotalSlot(4)), Slot(TotalSlot(5)),
+           Slot(TotalSlot(6))});
+    BoldAll();
+}
+
+void PrintPrepare4626SchA(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkForm)
+{
+    if (TFmzPage::ReturnYear() < F4626_PartVIYear)
+        return;
+    const int rows = Dm4626 ? int(Dm4626->SchARows().size()) : 0;
+    F4626_PrepareListPages(rows, TFmz4626SchA::Rows, all, u"Form 4626 Sch A"_s, u"TFmz4626SchA"_s,
+                           &Print4626SchAPrint, linkForm);
+}
+
+void Print4626SchAPrint(TQoformInfo* sender)
+{
+    ClearFedPrintSlots();
+    if (!Dm4626)
+        return;
+    TDm4626& f = *Dm4626;
+    const QList<int> rows = f.SchARows();
+    // The blank page printed with all stands for no corporation.
+    if (rows.isEmpty() && (!sender || sender->PageParam == 0))
+        return;
+    const int first =
+        F4626_FirstRowOfPage(sender, TFmz4626SchA::Rows, int(rows.size()), u"controlled foreign corporations"_s);
+    f.Calc4626();
+    TCalcSchedule* table = f.so4626SchA;
+    static const char16_t* const amounts[] = {u"NetIncome", u"Adjustments", u"AdjNet", u"ProRata"};
+    for (int k = 0; k < TFmz4626SchA::Rows && first + k < rows.size(); ++k) {
+        const int row = rows[first + k];
+        PutSlot(TFmz4626SchA::CellSlot(k, 0), table->GetSchItem(row, u"Name")->Text().simplified());
+        PutSlot(TFmz4626SchA::CellSlot(k, 1), F4626_CorporationId(table, row));
+        PutSlot(TFmz4626SchA::CellSlot(k, 2), table->GetSchItem(row, u"Country")->Text().trimmed().toUpper());
+        for (int column = 0; column < 4; ++column)
+            PutAmount(TFmz4626SchA::CellSlot(k, column + 3), table->GetSchItem(row, QStringView(amounts[column])));
+    }
+    if (first > 0)
+        return;
+    const ICalcElement* totals[] = {f.ce4626SchATotNet, f.ce4626SchATotAdj, f.ce4626SchATotAdjNet,
+                                    f.ce4626SchATotProRata};
+    for (int column = 0; column < 4; ++column)
+        PutAmount(TFmz4626SchA::TotalSlot(column + 3), totals[column]);
 }
 
 // ---------------------------------------------------------------- Form 8801

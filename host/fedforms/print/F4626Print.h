@@ -18,7 +18,9 @@ class TQoformInfo;
 //   page 4: Part IV Section I, the foreign tax credit;
 //   page 5: Part IV Section II, ten controlled foreign corporations a page;
 //   page 6: Part IV Section III, the foreign tax carryover;
-//   page 7: Part V, twenty-four members of the group a page.
+//   page 7: Part V, twenty-four members of the group a page;
+//   from 2024, page 8 (Part VI) and Schedule A (TFmz4626p8, TFmz4626SchA).
+// Pages 3 and 4 print the 2024 form's lines for returns of 2024 on.
 // The lines the form reserves for future use are left off: they take nothing.
 class TFmz4626p1 final : public TFmzPage {
 public:
@@ -84,6 +86,31 @@ public:
     static int CellSlot(int row, int column) { return Columns * row + column + 1; }
 };
 
+// The 2024 form's page 8, Part VI: Section I lists the corporations of
+// Schedule A with their pro-rata shares, twenty a page, and the first page
+// carries the total and Section II (the negative adjustment set off and
+// carried over).
+class TFmz4626p8 final : public TFmzPage {
+public:
+    explicit TFmz4626p8(QWidget* parent = nullptr);
+    static constexpr int Rows = 20;
+    static constexpr int Columns = 4;  // (a) to (d)
+    static int CellSlot(int row, int column) { return Columns * row + column + 1; }
+    enum : int { sTotal = Columns * Rows + 1, sLine1, sLine2, sLine3, sLine4 };
+};
+
+// Schedule A (Form 4626), 2024 on: the corporations' net income, its
+// section 56A(c)(3) adjustments, the adjusted net income and the pro-rata
+// share, twenty corporations a page, the totals on the first page.
+class TFmz4626SchA final : public TFmzPage {
+public:
+    explicit TFmz4626SchA(QWidget* parent = nullptr);
+    static constexpr int Rows = 20;
+    static constexpr int Columns = 7;  // (a) to (g)
+    static int CellSlot(int row, int column) { return Columns * row + column + 1; }
+    static int TotalSlot(int column) { return Columns * Rows + column + 1; }
+};
+
 // The print events of the pages whose lines are figured or chosen at print
 // time: Part I prints only when it is to be filled in (TDm4626::NeedsPart1).
 void Print4626p1Print(TQoformInfo* sender);
@@ -98,6 +125,14 @@ void PrintPrepare4626CFC(bool all, std::function<TQoformInfo*(TQoformInfo*)> lin
 void PrintPrepare4626Members(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkForm = {});
 void Print4626CFCPrint(TQoformInfo* sender);
 void Print4626MembersPrint(TQoformInfo* sender);
+// Returns of 2024 on: a page "Form 4626 p8" ... per twenty corporations of
+// Schedule A, one where Part VI holds a figure but lists none, and a page
+// "Form 4626 Sch A" ... per twenty corporations; with all, one blank page
+// of each where there are none. Each page's PageParam is its index.
+void PrintPrepare4626PartVI(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkForm = {});
+void PrintPrepare4626SchA(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkForm = {});
+void Print4626PartVIPrint(TQoformInfo* sender);
+void Print4626SchAPrint(TQoformInfo* sender);
 
 // Form 8801 Part II: the minimum tax credit and its carryforward.
 class TFmz88011 final : public TFmzPage {

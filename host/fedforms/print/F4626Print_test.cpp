@@ -231,6 +231,7 @@ TEST(Form4626Print, PartOnePrintsOnlyWhenItIsToBeFilledIn)
 TEST(Form4626Print, PageFourListsTheAdjustmentsAndRefusesMoreThanItHasRoomFor)
 {
     Form4626Print_Modules m;
+    m.Fed.ReturnYear = 2023;  // the 2023 form's lines; 2024's are in the Part VI test
     TDm4626& f = m.F4626;
     f.ce4626P4L1a->SetText(u"10000"_s);
     for (int row = 0; row < 2; ++row) {
@@ -316,6 +317,106 @@ TEST(Form4626Print, EachListPrintsSoManyRowsAPageAndOnlyWhenItHasRows)
     while (f.so4626Members->RowCount() > 3)
         f.so4626Members->DeleteRecord(f.so4626Members->RowCount() - 1);
     EXPECT_THROW(Print4626MembersPrint(memberPages[1]), Exception);
+}
+
+// The 2024 form's Part VI and Schedule A: pages of returns of 2024 on only,
+// so many corporations a page, the totals and Part VI's Section II on the
+// first; Part VI prints for a figure of its own even with no corporation.
+TEST(Form4626Print, PartSixAndScheduleAPrintFromTwentyTwentyFour)
+{
+    Form4626Print_Modules m;
+    TDm4626& f = m.F4626;
+    SetFedNameOnReturn(u"Harbor Machine Works"_s, u"12-3456789"_s);
+    const auto descriptions = [](const std::vector<TQoformInfo*>& pages) {
+        QStringList names;
+        for (const TQoformInfo* page : pages)
+            names << page->Description;
+        return names;
+    };
+    m.Fed.ReturnYear = 2023;
+    f.ce4626P6L2->SetText(u"-5000"_s);
+    EXPECT_EQ(descriptions(PreparedPages([] { PrintPrepare4626PartVI(true); })), QStringList());
+    EXPECT_EQ(descriptions(PreparedPages([] { PrintPrepare4626SchA(true); })), QStringList());
+
+    m.Fed.ReturnYear = 2024;
+    EXPECT_EQ(descriptions(PreparedPages([] { PrintPrepare4626SchA(false); })), QStringList());
+    EXPECT_EQ(descriptions(PreparedPages([] { PrintPrepare4626SchA(true); })), QStringList{u"Form 4626 Sch A"_s});
+    const std::vector<TQoformInfo*> alone = PreparedPages([] { PrintPrepare4626PartVI(false); });
+    ASSERT_EQ(descriptions(alone), QStringList{u"Form 4626 p8"_s}) << "line 2 alone makes the page";
+    Print4626PartVIPrint(alone[0]);
+    EXPECT_EQ(m.Slot(TFmz4626p8::sLine2), u"-5000"_s);
+    EXPECT_EQ(m.Slot(TFmz4626p8::sLine4), u"-5000"_s);
+
+    F4626_AddRows(f.so4626SchA, 21, u"Name", u"CFC"_s);
+    for (int row = 0; row < 21; ++row) {
+        f.so4626SchA->GetSchItem(row, u"ProRata")->SetText(u"1000"_s);
+        f.so4626SchA->GetSchItem(row, u"NetIncome")->SetText(u"4000"_s);
+    }
+    f.so4626SchA->GetSchItem(0, u"RefId")->SetText(u"REF-7"_s);
+    f.so4626SchA->GetSchItem(0, u"Country")->SetText(u"gm"_s);
+    const std::vector<TQoformInfo*> partVI = PreparedPages([] { PrintPrepare4626PartVI(false); });
+    ASSERT_EQ(descriptions(partVI), (QStringList{u"Form 4626 p8"_s, u"Form 4626 p8 (2)"_s}));
+    Print4626PartVIPrint(partVI[0]);
+    ExpectFedSlots(std::array<TFedSlotCase, 7>{{
+        {TFmz4626p8::CellSlot(0, 1), u"REF-7"_s, "the reference ID where there is no EIN"},
+        {TFmz4626p8::CellSlot(0, 2), u"GM"_s, "the country code"},
+        {TFmz4626p8::CellSlot(19, 3), u"1000"_s, "the twentieth share, on the first page"},
+        {TFmz4626p8::sTotal, u"21000"_s, "every corporation's share"},
+        {TFmz4626p8::sLine1, u"21000"_s, "line 1"},
+        {TFmz4626p8::sLine3, u"16000"_s, "line 3: the negative adjustment set off"},
+        {TFmz4626p8::sLine4, u"0"_s, "line 4: none left"},
+    }});
+    Print4626PartVIPrint(partVI[1]);
+    EXPECT_EQ(m.Slot(TFmz4626p8::CellSlot(0, 0)), u"CFC 21"_s);
+    EXPECT_EQ(m.Slot(TFmz4626p8::sLine1), QString()) << "Section II stands on the first page";
+
+    const std::vector<TQoformInfo*> schA = PreparedPages([] { PrintPrepare4626SchA(false); });
+    ASSERT_EQ(descriptions(schA), (QStringList{u"Form 4626 Sch A"_s, u"Form 4626 Sch A (2)"_s}));
+    Print4626SchAPrint(schA[0]);
+    ExpectFedSlots(std::array<TFedSlotCase, 4>{{
+        {TFmz4626SchA::CellSlot(0, 3), u"4000"_s, "column (d)"},
+        {TFmz4626SchA::CellSlot(0, 5), u"4000"_s, "column (f): (d) and (e) combined"},
+        {TFmz4626SchA::TotalSlot(3), u"84000"_s, "the total of (d)"},
+        {TFmz4626SchA::TotalSlot(6), u"21000"_s, "the total of (g)"},
+    }});
+
+    for (const char16_t* name : {u"TFmz4626p8", u"TFmz4626SchA"}) {
+        TFedPageProbe probe(QString::fromUtf16(name));
+        ASSERT_TRUE(probe.Page) << QString::fromUtf16(name).toStdString();
+        EXPECT_TRUE(probe.Problems().isEmpty()) << probe.Problems().join(u"\n"_s).toStdString();
+    }
+    // The probes take the prepared pages away: the first page prints without one.
+    Print4626PartVIPrint(nullptr);
+    TFedPageProbe p8(u"TFmz4626p8"_s);
+    F4626_ExpectShown(F4626_PrintedText(p8, u"TFmz4626p8"_s),
+                      {u"Part VI"_s, u"Section II"_s, u"CFC 1 REF-7 GM 1,000"_s});
+    Print4626SchAPrint(nullptr);
+    TFedPageProbe pA(u"TFmz4626SchA"_s);
+    F4626_ExpectShown(F4626_PrintedText(pA, u"TFmz4626SchA"_s), {u"Schedule A (Form 4626)"_s, u"CFC 2"_s});
+
+    // Pages 3 and 4 of a 2024 return take Part VI line 3 on lines 2e and 3f.
+    f.ce4626L1a->SetText(u"1000000"_s);
+    f.ce4626P4L3bOther->SetText(u"700"_s);
+    f.Calc4626();
+    TFedPageProbe p3(u"TFmz4626p3"_s);
+    F4626_ExpectShown(F4626_PrintedText(p3, u"TFmz4626p3_2024"_s),
+                      {u"Enter the amount from Part VI, Section II, line 3 (see instructions) 16,000"_s});
+    Print4626p4Print(nullptr);
+    TFedPageProbe p4(u"TFmz4626p4"_s);
+    EXPECT_TRUE(p4.Problems().isEmpty()) << p4.Problems().join(u"\n"_s).toStdString();
+    F4626_ExpectShown(F4626_PrintedText(p4, u"TFmz4626p4_2024"_s),
+                      {u"Other 700"_s, u"Total CFC CAMT foreign income taxes. Add lines 3a, 3b, and 3c 700"_s,
+                       u"(see instructions) 16,000"_s, u"multiply line 3e by line 3f) 2,400"_s,
+                       u"Combine lines 2 and 3h"_s});
+
+    // A page whose corporations have gone is not printed as if there were none.
+    while (f.so4626SchA->RowCount() > 3)
+        f.so4626SchA->DeleteRecord(f.so4626SchA->RowCount() - 1);
+    QObject owner;
+    auto* second = new TQoformInfo(&owner);
+    second->PageParam = 1;
+    EXPECT_THROW(Print4626SchAPrint(second), Exception);
+    EXPECT_THROW(Print4626PartVIPrint(second), Exception);
 }
 
 TEST(Form4626Print, PageSixCarriesTheForeignTaxByYear)

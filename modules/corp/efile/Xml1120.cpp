@@ -235,6 +235,8 @@ void T1120xmlReturn::GenFormList()
 
     if (year > 2022)
         X1120_List<TIRS4626>(*this, FListed, u"IRS4626"_s, u"IRS4626"_s);
+    if (year >= 2024)
+        X1120_List<TIRS4626ScheduleA>(*this, FListed, u"IRS4626ScheduleA"_s, u"IRS4626ScheduleA"_s);
 
     X1120_List<TIRS4684>(*this, FListed, u"IRS4684"_s, u"IRS4684Part2"_s);
 

@@ -284,6 +284,7 @@ TEST_F(Xml1120Return, SectionsAreListedInTheSchemaOrderByYear)
     const auto always = [](int) { return true; };
     const auto from2023 = [](int year) { return year > 2022; };
     const auto only2020 = [](int year) { return year == 2020; };
+    const auto from2024 = [](int year) { return year > 2023; };
     const struct {
         QString Tag;
         std::function<bool(int)> Listed;
@@ -296,7 +297,8 @@ TEST_F(Xml1120Return, SectionsAreListedInTheSchemaOrderByYear)
         {u"IRS1118ScheduleI"_s, from2023}, {u"IRS1118ScheduleL"_s, from2023}, {u"IRS1125A"_s, always},
         {u"IRS1125E"_s, always}, {u"IRS2220"_s, always}, {u"IRS2439"_s, always}, {u"IRS3115"_s, always},
         {u"IRS3468"_s, always}, {u"IRS3800"_s, always}, {u"IRS4136"_s, always}, {u"IRS4255"_s, always},
-        {u"IRS4562"_s, always}, {u"IRS4626"_s, from2023}, {u"IRS4684"_s, always}, {u"IRS4797"_s, always},
+        {u"IRS4562"_s, always}, {u"IRS4626"_s, from2023}, {u"IRS4626ScheduleA"_s, from2024},
+        {u"IRS4684"_s, always}, {u"IRS4797"_s, always},
         {u"IRS5884"_s, always}, {u"IRS6252"_s, always}, {u"IRS6765"_s, always}, {u"IRS7205"_s, from2023},
         {u"IRS8283"_s, always}, {u"IRS8586"_s, always}, {u"IRS8609A"_s, always}, {u"IRS8697"_s, always},
         {u"IRS8824"_s, always}, {u"IRS8826"_s, always}, {u"IRS8827"_s, always}, {u"IRS8844"_s, always},

@@ -294,6 +294,10 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
         PrintPrepare4626CFC(all, CorpLinkTo(f.Input4626));
         add(f.Print4626p6);
         PrintPrepare4626Members(all, CorpLinkTo(f.Input4626));
+        if (year >= 2024) {
+            PrintPrepare4626PartVI(all, CorpLinkTo(f.Input4626));
+            PrintPrepare4626SchA(all, CorpLinkTo(f.Input4626));
+        }
     });
     step(u"Form 4684"_s, [&] {
         if (!all && !(Dm4684 && Dm4684->GetInUse()))

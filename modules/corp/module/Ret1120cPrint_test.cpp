@@ -207,6 +207,7 @@ TEST_F(CorpPrintList, EveryFormPrintsInTheOrderOfTheReturnByReturnYear)
         {u"Form 4255", 0},         {u"4562 Pg 1 - Page 1", 0}, {u"4562 Pg 2 - Page 1", 0},
         {u"Form 4626 p1", 0},      {u"Form 4626 p2", 0},      {u"Form 4626 p3", 0},      {u"Form 4626 p4", 0},
         {u"Form 4626 p5", 0},      {u"Form 4626 p6", 0},      {u"Form 4626 p7", 0},
+        {u"Form 4626 p8", 2024},   {u"Form 4626 Sch A", 2024},
         {u"Form 4684 Page 2", 0},  {u"Form 4684 Section C", 0},
         {u"Form 4797 p1", 0},      {u"Form 4797 p2", 0},      {u"Form 5884", 0},
         {u"Form 5884-A", 0},       {u"Form 6252", 0},         {u"Form 6765 p1", 0},      {u"Form 6765 p2", 0},

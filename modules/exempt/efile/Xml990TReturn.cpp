@@ -101,6 +101,8 @@ void T990TxmlReturn::GenFormList()
                    std::make_unique<T4562xmlFreeMe>(summary, Dm990T ? Dm990T->so990TSchA : nullptr));
     if (year >= 2023)
         List<TIRS4626>(*this, FListed, u"IRS4626"_s, u"IRS4626"_s);
+    if (year >= 2024)
+        List<TIRS4626ScheduleA>(*this, FListed, u"IRS4626ScheduleA"_s, u"IRS4626ScheduleA"_s);
     List<TIRS4797>(*this, FListed, u"IRS4797"_s, u"IRS4797"_s);
     List<TIRS4952>(*this, FListed, u"IRS4952"_s, u"IRS4952"_s);
     List<TIRS6765>(*this, FListed, u"IRS6765"_s, u"IRS6765"_s);

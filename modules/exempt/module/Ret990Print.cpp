@@ -32,6 +32,7 @@
 #include "host/fedforms/print/CreditFormsPrint.h"
 #include "host/fedforms/print/F8936SchAPrint.h"
 #include "host/fedforms/print/F1116Print.h"
+#include "host/fedforms/print/F4626Print.h"
 #include "host/fedforms/print/F1118Print.h"
 #include "host/fedforms/print/F1118SchHPrint.h"
 #include "host/fedforms/print/F1118SchIPrint.h"
@@ -327,6 +328,11 @@ void T990Return::Update990TList()
         add(f.Print4626p3);
         add(f.Print4626p4);
         add(f.Print4626p6);
+        if (year >= 2024) {
+            const auto link = [input = f.Input4626](TQoformInfo*) { return input; };
+            PrintPrepare4626PartVI(all, link);
+            PrintPrepare4626SchA(all, link);
+        }
     }
     if (Dm4797 && (all || Dm4797->HasPage1() || Dm4797->HasPage2())) {
         add(f.Print47971);
