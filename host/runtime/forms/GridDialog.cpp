@@ -58,6 +58,20 @@ void CloseEditor(TQoGrid* grid, QWidget* editor, bool commit)
                               Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
 }
 
+void EditCellAgain(TQoGrid* grid, int row, int column)
+{
+    QTableWidgetItem* item = grid->item(row, column);
+    if (!item || !(item->flags() & Qt::ItemIsEditable))
+        return;
+    grid->setFocus();
+    grid->editItem(item);
+    for (QWidget* editor : OpenEditors(grid))
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            line->selectAll();
+            line->setFocus();
+        }
+}
+
 QPushButton* GridButton(QWidget* parent, const QString& name, const QString& caption)
 {
     auto* button = new QPushButton(caption, parent);
@@ -288,14 +302,20 @@ void TFmGridDlg::GridCellChanged(int row, int col, int previousRow, int previous
         // A move by Tab out of an editor opens the next cell's editor after
         // this slot has refused the move; that editor must not take entries
         // for a cell the cursor never reached.
-        QTimer::singleShot(0, this, [this, previousRow, previousCol] {
+        // A cell refused with a message is opened again with its entry
+        // selected: what the preparer types next replaces it, where a closed
+        // cell would keep the refused text and let the typing go nowhere.
+        const bool told = !message.isEmpty();
+        QTimer::singleShot(0, this, [this, previousRow, previousCol, told] {
             const QList<QWidget*> editors = OpenEditors(Grid);
-            if (editors.isEmpty())
-                return;
-            const QScopedValueRollback selecting(FSelecting, true);
-            for (QWidget* editor : editors)
-                CloseEditor(Grid, editor, false);
-            Grid->setCurrentCell(previousRow, previousCol);
+            if (!editors.isEmpty()) {
+                const QScopedValueRollback selecting(FSelecting, true);
+                for (QWidget* editor : editors)
+                    CloseEditor(Grid, editor, false);
+                Grid->setCurrentCell(previousRow, previousCol);
+            }
+            if (told && !Closing() && Grid->currentRow() == previousRow && Grid->currentColumn() == previousCol)
+                EditCellAgain(Grid, previousRow, previousCol);
         });
     }
     if (!message.isEmpty())

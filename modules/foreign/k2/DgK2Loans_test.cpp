@@ -19,9 +19,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <QTableWidgetItem>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -159,6 +163,40 @@ TEST_F(K2Loans, LeavingTheTINOrTheDateChecksThemAndARefusalKeepsTheCursor)
         TMessageRecorder messages;
         EXPECT_EQ(MoveGridCursor(d, 0, 4), std::make_pair(0, 3));
         EXPECT_FALSE(messages.Texts().isEmpty()) << "an impossible date is refused";
+        d.CancelClick();
+    });
+}
+
+// A TIN refused as the preparer leaves it by Tab: the message, then the cell
+// still open with the refused text selected, so what is typed next replaces
+// it and lands in the cell.
+TEST_F(K2Loans, ARefusedTINStaysOpenForTheNextTyping)
+{
+    FillRows(DmSchK2->soK2LoansFromSH, {{{u"Lender", u"Ann Lee"_s}, {u"TypeOfName", u"B"_s}}});
+    Open<TFmDgK2LoansFromSH>(DmSchK2->soK2LoansFromSH, [&](TFmDgK2LoansFromSH& d) {
+        d.activateWindow();
+        d.Grid->setFocus();
+        MoveGridCursor(d, 0, 2);
+        std::optional<TMessageRecorder> messages(std::in_place);
+        // As the keys go: the first opens the cell, the others reach its editor.
+        for (const QChar key : u"1234-5"_s)
+            QTest::keyClicks(QApplication::focusWidget(), QString(key));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(messages->Texts(),
+                  QStringList{u"Please enter the TIN in one of the following formats: 123-45-6789 or 12-3456789"_s});
+        messages.emplace();
+        EXPECT_EQ(std::make_pair(d.Grid->currentRow(), d.Grid->currentColumn()), std::make_pair(0, 2));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr) << "the refused cell is open for entry";
+        EXPECT_EQ(editor->selectedText(), u"1234-5"_s) << "the refused text is selected";
+        QTest::keyClicks(QApplication::focusWidget(), u"12-3456789"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_TRUE(messages->Texts().isEmpty()) << messages->Texts().join(u'|').toStdString();
+        EXPECT_EQ(Cell(d, 0, 2), u"12-3456789"_s);
+        EXPECT_EQ(DmSchK2->soK2LoansFromSH->GetSchItem(0, u"TIN")->Text(), u"12-3456789"_s);
+        EXPECT_EQ(d.Grid->currentColumn(), 3) << "the accepted TIN lets the cursor on";
         d.CancelClick();
     });
 }
