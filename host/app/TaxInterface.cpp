@@ -87,6 +87,18 @@ void RefuseWithoutRoomToSave(const TClientZipFile& zip)
 
 const QString BackTool = u"BM_BACK"_s;
 
+// A tool bar lays its widgets out once: a strip that was empty then, or that
+// did not fit, stays hidden and cannot tell the bar it grew. A button shown
+// has the bar measure its widgets again, whichever program opens first.
+void RelayOutToolBar(QToolBar* bar)
+{
+    if (!bar)
+        return;
+    if (bar->layout())
+        bar->layout()->invalidate();
+    bar->updateGeometry();
+}
+
 // Shown in place of a page whose class no module has registered, so that a
 // module runs while its pages are still being written.
 class TMissingPage : public TPageForm {
@@ -1364,6 +1376,7 @@ void TTaxInterface::ShowBackTool()
     back->setToolTip(u"Go Back to Previous Page"_s);
     back->setEnabled(BackStack()->Count() > 0);
     back->show();
+    RelayOutToolBar(FControls.Other);
 }
 
 void TTaxInterface::ShowTool(const QString& name, const QString& hint, bool enabled, std::function<void()> onClick)
@@ -1382,6 +1395,7 @@ void TTaxInterface::ShowTool(const QString& name, const QString& hint, bool enab
     button->setToolTip(hint);
     button->setEnabled(enabled);
     button->show();
+    RelayOutToolBar(FControls.Other);
 }
 
 void TTaxInterface::RemoveTool(const QString& name)

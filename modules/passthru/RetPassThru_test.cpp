@@ -30,6 +30,7 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -117,6 +118,37 @@ TEST_F(PassThruClient, NewClientOpensSavesClosesAndReopens)
         EXPECT_EQ(DmPassThru->ceGenName->Text(), c.Name);
         EXPECT_EQ(DmPassThru->ceGenClientType->Text(), QString(c.Type));
         EXPECT_FALSE(DmPassThru->dfPassThru->Modified()) << "a file that agrees with the client is not written again";
+        ASSERT_TRUE(TaxApi->CloseClient());
+    }
+}
+
+// The first client the program opens after its start may be a pass-through
+// one: the bar over the page still shows Back and Save, each wide enough to
+// read and click.
+TEST_F(PassThruClient, TheBackAndSaveBarShowsWhenThePassThroughClientIsTheFirstOpened)
+{
+    for (const QChar type : {u'P', u'S'}) {
+        SCOPED_TRACE(QString(type).toStdString());
+        Window.reset();
+        Window = std::make_unique<TfmParven>(u'N');
+        Window->show();
+        QCoreApplication::processEvents();
+        const QString clientFile = NewClient(type == u'P' ? u"Cedar Ridge Partners LP"_s : u"Granite Peak Holdings Inc"_s,
+                                             type, type == u'P' ? u"86-1234567"_s : u"86-7654321"_s);
+        Open(clientFile);
+        QCoreApplication::processEvents();
+        QToolBar* bar = TaxApi->MainControls().Other;
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->isVisible());
+        for (const QString& name : {u"BM_BACK"_s, u"BM_SAVE"_s}) {
+            SCOPED_TRACE(name.toStdString());
+            QToolButton* button = TaxApi->GetTool(name);
+            ASSERT_NE(button, nullptr);
+            EXPECT_TRUE(button->isVisible());
+            const QRect onBar(button->mapTo(bar, QPoint(0, 0)), button->size());
+            EXPECT_GE(button->width(), button->sizeHint().width()) << "the button is as wide as its caption";
+            EXPECT_TRUE(bar->rect().contains(onBar)) << "the bar shows the whole button";
+        }
         ASSERT_TRUE(TaxApi->CloseClient());
     }
 }

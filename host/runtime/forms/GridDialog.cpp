@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -56,6 +58,34 @@ void CloseEditor(TQoGrid* grid, QWidget* editor, bool commit)
         QMetaObject::invokeMethod(grid, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, editor));
     QMetaObject::invokeMethod(grid, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editor),
                               Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+}
+
+// Runs work once no message box is up. A refusal's message runs an event
+// loop of its own while the move it refused is still under way: the editor
+// that move opens next comes only after the message is answered.
+void WhenNoMessageIsUp(QObject* context, std::function<void()> work)
+{
+    const auto messageUp = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; };
+    QTimer::singleShot(messageUp() ? 50 : 0, context, [context, messageUp, work = std::move(work)]() mutable {
+        if (messageUp())
+            WhenNoMessageIsUp(context, std::move(work));
+        else
+            work();
+    });
+}
+
+void EditCellAgain(TQoGrid* grid, int row, int column)
+{
+    QTableWidgetItem* item = grid->item(row, column);
+    if (!item || !(item->flags() & Qt::ItemIsEditable))
+        return;
+    grid->setFocus();
+    grid->editItem(item);
+    for (QWidget* editor : OpenEditors(grid))
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            line->selectAll();
+            line->setFocus();
+        }
 }
 
 QPushButton* GridButton(QWidget* parent, const QString& name, const QString& caption)
@@ -288,14 +318,20 @@ void TFmGridDlg::GridCellChanged(int row, int col, int previousRow, int previous
         // A move by Tab out of an editor opens the next cell's editor after
         // this slot has refused the move; that editor must not take entries
         // for a cell the cursor never reached.
-        QTimer::singleShot(0, this, [this, previousRow, previousCol] {
+        // A cell refused with a message is opened again with its entry
+        // selected: what the preparer types next replaces it, where a closed
+        // cell would keep the refused text and let the typing go nowhere.
+        const bool told = !message.isEmpty();
+        WhenNoMessageIsUp(this, [this, previousRow, previousCol, told] {
             const QList<QWidget*> editors = OpenEditors(Grid);
-            if (editors.isEmpty())
-                return;
-            const QScopedValueRollback selecting(FSelecting, true);
-            for (QWidget* editor : editors)
-                CloseEditor(Grid, editor, false);
-            Grid->setCurrentCell(previousRow, previousCol);
+            if (!editors.isEmpty()) {
+                const QScopedValueRollback selecting(FSelecting, true);
+                for (QWidget* editor : editors)
+                    CloseEditor(Grid, editor, false);
+                Grid->setCurrentCell(previousRow, previousCol);
+            }
+            if (told && !Closing() && Grid->currentRow() == previousRow && Grid->currentColumn() == previousCol)
+                EditCellAgain(Grid, previousRow, previousCol);
         });
     }
     if (!message.isEmpty())

@@ -588,11 +588,6 @@ void T1120CReturn::ShowToolBarButtons()
     });
     FButtonsShown = true;
     UpdatePrintPageButtons();
-    if (QToolBar* other = api.MainControls().Other) {
-        if (other->layout())
-            other->layout()->invalidate();
-        other->updateGeometry();
-    }
 }
 
 void T1120CReturn::RemoveToolBarButtons()

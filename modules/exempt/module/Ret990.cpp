@@ -782,12 +782,6 @@ void T990Return::ShowToolBarButtons()
     FButtonsShown = true;
     UpdatePrintButtons();
     UpdatePrintPageButtons();
-    // The tool bar sizes itself anew for the buttons it holds now.
-    if (QToolBar* other = api.MainControls().Other) {
-        if (other->layout())
-            other->layout()->invalidate();
-        other->updateGeometry();
-    }
 }
 
 void T990Return::UpdatePrintButtons()

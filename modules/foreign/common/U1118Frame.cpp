@@ -144,8 +144,20 @@ bool PickCorporation(QWidget* parent, bool corporationsOnly, TPicked& picked)
     picked.CorpRow = -1;
     if (!picked.Code.isEmpty())
         return true;
-    if (!Dm1118 || pick.PickIndex < 0 || pick.PickIndex >= Dm1118->so1118Corp->RowCount())
+    const int records = Dm1118 ? Dm1118->so1118Corp->RowCount() : 0;
+    if (pick.PickIndex < 0 || pick.PickIndex >= records) {
+        // A line of income is identified on the form by an EIN or reference
+        // ID and a country, which the program keeps on the record alone; a
+        // single-line code stands in their place.
+        if (!corporationsOnly)
+            Inform(records == 0
+                       ? u"No Foreign Corporations record is set up. A line of income earned directly, through a "
+                         u"foreign branch or through a foreign corporation takes its EIN or reference ID and its "
+                         u"country from such a record: add one with the Foreign Corporations button on this page, "
+                         u"then choose New again. A single-line code needs no record."_s
+                       : u"Pick the line's Foreign Corporations record from the list, or a single-line code"_s);
         return false;
+    }
     picked.CorpRow = pick.PickIndex;
     return true;
 }

@@ -367,10 +367,8 @@ void TFm1118SchA::bbNewClick()
 {
     if (!Dm1118 || !soThis)
         return;
-    if (Dm1118->so1118Corp->RowCount() == 0) {
-        F1118::Inform(u"Use the Foreign Corporations button to add corporations before creating a new Schedule A"_s);
-        return;
-    }
+    // A single-line code needs no Foreign Corporations record: the pick is
+    // offered with none, and tells what a line of income needs.
     F1118::TPicked picked;
     if (!F1118::PickCorporation(this, false, picked))
         return;

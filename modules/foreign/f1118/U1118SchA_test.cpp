@@ -127,18 +127,56 @@ TEST_F(SchAPage, WithoutARowNothingTakesEntriesAndTheApportionButtonShowsOnlyFor
     EXPECT_TRUE(Bed.Shown<QPushButton>(u"bbApportion"));
 }
 
-TEST_F(SchAPage, NewAsksForCorporationsFirstThenAddsTheRowPicked)
+// A single-line code needs no Foreign Corporations record; a line of income
+// does (its EIN or reference ID and country are the record's): OK with none
+// picked says so, naming the record and where it is entered.
+TEST_F(SchAPage, NewAddsACodeLineWithoutARecordAndTellsWhereALineOfIncomesRecordIsEntered)
 {
     Form = Bed1118::Add1118(u"GEN"_s);
     ASSERT_NE(Turn(), nullptr);
-    {
+    const struct {
+        const char* Case;
+        const char16_t* Code;
+        const char16_t* Message;  // none: a row is added
+    } cases[] = {
+        {"OK with nothing to pick",
+         u"",
+         u"No Foreign Corporations record is set up. A line of income earned directly, through a foreign branch or "
+         u"through a foreign corporation takes its EIN or reference ID and its country from such a record: add one "
+         u"with the Foreign Corporations button on this page, then choose New again. A single-line code needs no "
+         u"record."},
+        {"a code", u"NOL", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
         TMessageRecorder messages;
-        TDialogDriver driver([](TQoDialog*) { ADD_FAILURE() << "no pick without corporations"; });
-        Bed.Click<QPushButton>(u"bbNew"_s);
-        EXPECT_EQ(messages.Texts(),
-                  QStringList{u"Use the Foreign Corporations button to add corporations before creating a new Schedule A"_s});
+        const int before = Rows()->RowCount();
+        bool offered = false;
+        InDialog<TFmDg1118PickCorp>([&](TFmDg1118PickCorp& pick) {
+            offered = true;
+            EXPECT_EQ(pick.ls->count(), 0);
+            if (QStringView(c.Code).isEmpty())
+                pick.OkClick();
+            else
+                pick.CodeClick(QString::fromUtf16(c.Code));
+        }, [&] { Bed.Click<QPushButton>(u"bbNew"_s); });
+        EXPECT_TRUE(offered) << "the codes are offered without a record";
+        if (c.Message) {
+            EXPECT_EQ(messages.Texts().join(u'|').toStdString(), QString::fromUtf16(c.Message).toStdString());
+            EXPECT_EQ(Rows()->RowCount(), before);
+            continue;
+        }
+        EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
+        ASSERT_EQ(Rows()->RowCount(), before + 1);
+        EXPECT_EQ(Cell(before, u"SingleLineCode"), QString::fromUtf16(c.Code));
+        EXPECT_EQ(Cell(before, u"CorpID"), QString());
     }
-    EXPECT_EQ(Rows()->RowCount(), 0);
+}
+
+TEST_F(SchAPage, NewAddsTheRowPicked)
+{
+    Form = Bed1118::Add1118(u"GEN"_s);
+    ASSERT_NE(Turn(), nullptr);
 
     Bed1118::AddCorporation(u"Rhein Tool"_s, u"GM"_s);
     const QString second = Bed1118::AddCorporation(u"Lyon Textiles"_s, u"FR"_s);
@@ -159,6 +197,7 @@ TEST_F(SchAPage, NewAsksForCorporationsFirstThenAddsTheRowPicked)
     for (const auto& p : picks) {
         SCOPED_TRACE(p.Case);
         const int before = Rows()->RowCount();
+        TMessageRecorder messages;
         // As the preparer picks: a code's button, or a corporation's line and OK.
         InDialog<TFmDg1118PickCorp>([&](TFmDg1118PickCorp& pick) {
             if (!QStringView(p.Code).isEmpty())
@@ -175,6 +214,9 @@ TEST_F(SchAPage, NewAsksForCorporationsFirstThenAddsTheRowPicked)
         }, [&] { Bed.Click<QPushButton>(u"bbNew"_s); });
         if (!p.CorpID) {
             EXPECT_EQ(Rows()->RowCount(), before);
+            EXPECT_EQ(messages.Texts(), p.Ok ? QStringList{u"Pick the line's Foreign Corporations record from the list, "
+                                                           u"or a single-line code"_s}
+                                             : QStringList{});
             continue;
         }
         ASSERT_EQ(Rows()->RowCount(), before + 1);

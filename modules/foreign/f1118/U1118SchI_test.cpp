@@ -68,16 +68,23 @@ const char16_t* const SchI_Details[] = {u"edExtractionInc", u"edRelatedIncome", 
                                         u"edAllocableDeduc", u"edApportioned", u"edPaidOrAccrued", u"edDeemedPaid",
                                         u"sbExplain", u"edTaxable", u"edTotal"};
 
-TEST_F(SchIPage, NewWithoutCorporationsOnlyTellsHowToAddThem)
+// As on Schedule A: a code needs no Foreign Corporations record, a line of
+// income is told where its record is entered.
+TEST_F(SchIPage, NewWithoutARecordAddsACodeAndTellsWhereALineOfIncomesRecordIsEntered)
 {
     ASSERT_NE(Turn(), nullptr);
     TMessageRecorder messages;
-    TDialogDriver noDialog([](TQoDialog*) { ADD_FAILURE() << "no pick dialog without corporations"; });
-    Bed.Click(u"bbNew");
-    EXPECT_EQ(messages.Texts(),
-              QStringList{u"Use the Foreign Corporations button to add corporations before creating a new Schedule I"_s});
+    New(true, -1, {});
+    EXPECT_EQ(messages.Texts().join(u'|').toStdString(),
+              "No Foreign Corporations record is set up. A line of income earned directly, through a foreign branch or "
+              "through a foreign corporation takes its EIN or reference ID and its country from such a record: add one "
+              "with the Foreign Corporations button on this page, then choose New again. A single-line code needs no "
+              "record.");
     EXPECT_EQ(Rows()->RowCount(), 0);
-    EXPECT_EQ(noDialog.Shown, 0);
+    New(true, -1, u"NOL"_s);
+    ASSERT_EQ(Rows()->RowCount(), 1);
+    EXPECT_EQ(Cell(0, u"SingleLineCode"), u"NOL"_s);
+    EXPECT_EQ(Cell(0, u"CorpID"), QString());
 }
 
 TEST_F(SchIPage, NewAddsTheCodeOrCorporationPickedAndNothingOnCancel)
@@ -100,8 +107,13 @@ TEST_F(SchIPage, NewAddsTheCodeOrCorporationPickedAndNothingOnCancel)
     int expected = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Line.toStdString() + " ok " + std::to_string(c.Ok));
+        TMessageRecorder messages;
         New(c.Ok, c.PickIndex, c.Code);
         const bool added = !c.Line.isEmpty();
+        const bool nothingPicked = c.Ok && c.PickIndex < 0 && c.Code.isEmpty();
+        EXPECT_EQ(messages.Texts(), nothingPicked ? QStringList{u"Pick the line's Foreign Corporations record from the "
+                                                                u"list, or a single-line code"_s}
+                                                  : QStringList{});
         expected += added;
         ASSERT_EQ(Rows()->RowCount(), expected);
         ASSERT_EQ(Lines().size(), expected);

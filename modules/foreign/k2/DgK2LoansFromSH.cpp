@@ -4,6 +4,7 @@
 #include "host/fedforms/Dmschk3calc.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
+#include "host/runtime/util/Exceptions.h"
 #include "modules/foreign/common/Ovaris.h"
 #include "modules/foreign/common/U1118Frame.h"
 
@@ -197,11 +198,10 @@ void TFmDgK2Loans::GridSelectCell(int col, int row, bool& canSelect)
                 problem = u"Please enter the EIN associated with this business"_s;
             else if (type == u"P"_s && kind != u"SSN"_s)
                 problem = u"Please enter the SSN associated with this person"_s;
-            if (!problem.isEmpty()) {
-                F1118::Inform(problem);
-                canSelect = false;
-                return;
-            }
+            // Refused with its message by the grid, which opens the TIN
+            // again for the preparer's correction.
+            if (!problem.isEmpty())
+                throw EInvalidEntry(problem);
         }
     }
     if (leftRow >= 0 && leftCol == Loans_Date && !DateValid(cellText(leftRow, Loans_Date))) {

@@ -19,7 +19,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
 #include <QTableWidgetItem>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +163,57 @@ TEST_F(K2Loans, LeavingTheTINOrTheDateChecksThemAndARefusalKeepsTheCursor)
         TMessageRecorder messages;
         EXPECT_EQ(MoveGridCursor(d, 0, 4), std::make_pair(0, 3));
         EXPECT_FALSE(messages.Texts().isEmpty()) << "an impossible date is refused";
+        d.CancelClick();
+    });
+}
+
+// A TIN refused as the preparer leaves it by Tab: the message box, as the
+// program shows it (its own event loop runs while the move is under way),
+// then the cell still open with the refused text selected, so what is typed
+// next replaces it and lands in the cell.
+TEST_F(K2Loans, ARefusedTINStaysOpenForTheNextTyping)
+{
+    FillRows(DmSchK2->soK2LoansFromSH, {{{u"Lender", u"Ann Lee"_s}, {u"TypeOfName", u"B"_s}}});
+    Open<TFmDgK2LoansFromSH>(DmSchK2->soK2LoansFromSH, [&](TFmDgK2LoansFromSH& d) {
+        d.activateWindow();
+        d.Grid->setFocus();
+        MoveGridCursor(d, 0, 2);
+        QStringList told;
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            told << box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        answer.start();
+        // As the keys go: the first opens the cell, the others reach its editor.
+        for (const QChar key : u"1234-5"_s)
+            QTest::keyClicks(QApplication::focusWidget(), QString(key));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        // What the grid does once the message is answered runs from the event loop.
+        QTest::qWait(300);
+        answer.stop();
+        EXPECT_EQ(told, QStringList{u"Please enter the TIN in one of the following formats: 123-45-6789 or 12-3456789"_s});
+        EXPECT_EQ(std::make_pair(d.Grid->currentRow(), d.Grid->currentColumn()), std::make_pair(0, 2));
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* open : d.Grid->viewport()->findChildren<QLineEdit*>())
+            if (open->isVisible())
+                editor = open;
+        ASSERT_NE(editor, nullptr) << "the refused cell is open for entry";
+        EXPECT_EQ(d.Grid->indexAt(editor->geometry().center()), d.Grid->model()->index(0, 2)) << "the TIN's own cell";
+        EXPECT_EQ(d.focusWidget(), editor) << "the keys go to it";
+        EXPECT_EQ(editor->selectedText(), u"1234-5"_s) << "the refused text is selected";
+        TMessageRecorder messages;
+        QTest::keyClicks(editor, u"12-3456789"_s);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
+        EXPECT_EQ(Cell(d, 0, 2), u"12-3456789"_s);
+        EXPECT_EQ(DmSchK2->soK2LoansFromSH->GetSchItem(0, u"TIN")->Text(), u"12-3456789"_s);
+        EXPECT_EQ(d.Grid->currentColumn(), 3) << "the accepted TIN lets the cursor on";
         d.CancelClick();
     });
 }

@@ -43,6 +43,19 @@ const QString NewRec_USCountry = u"US"_s;
 
 QStringList NewRec_Countries() { return AllCountryCodes(); }
 
+// Sourcing by the owners is stored as "Sourced by SH" whatever the client
+// type, so files stay readable; a partnership's preparer reads it as the
+// partners'.
+const QString NewRec_SourcedByOwners = u"Sourced by SH"_s;
+QString NewRec_Shown(const QString& stored)
+{
+    return stored == NewRec_SourcedByOwners ? K2::ByClientType(u"Sourced by ptnr"_s, NewRec_SourcedByOwners) : stored;
+}
+QString NewRec_Stored(const QString& shown)
+{
+    return shown == NewRec_Shown(NewRec_SourcedByOwners) ? NewRec_SourcedByOwners : shown;
+}
+
 const QString NewRec_MsgCategory =
     u"This line must be associated with a category or sourcing method to be passed out correctly"_s;
 const QString NewRec_MsgLine = u"Please enter the line and the associated information"_s;
@@ -82,7 +95,7 @@ TFmDgK2NewRec::TFmDgK2NewRec(QWidget* parent) : TQoDialog(parent), ReqInfo(std::
                 .Named(u"lbCountry"_s),
             Row(u"or Code"_s, {Combo(u"cmCode"_s, QString(), NewRec_Codes()).To(&cmCode)}).Named(u"lbCode"_s),
             Row(u"Category:"_s, {Combo(u"cmCategory"_s, QString(), {}).To(&cmCategory)}).Named(u"lbCategory"_s),
-            Row(u"or Sourced:"_s, {Combo(u"cmSrc"_s, QString(), {QString(), NewRec_USSource, u"Sourced by SH"_s})
+            Row(u"or Sourced:"_s, {Combo(u"cmSrc"_s, QString(), {QString(), NewRec_USSource, NewRec_Shown(NewRec_SourcedByOwners)})
                                       .To(&cmSrc)})
                 .Named(u"lbSrc"_s),
         }),
@@ -200,7 +213,7 @@ QString TFmDgK2NewRec::IsDeducSingleCategoryLine() const
     const QString number = NewRec_LineNumberOf(cmLine->currentText());
     if (number.isEmpty() || !K2::InDollarList(K2::IsSCorp() ? u"$38$41$42$43$"_s : u"$38$"_s, number))
         return {};
-    return number == u"38"_s ? u"Sourced by SH"_s : u"U.S. source"_s;
+    return number == u"38"_s ? NewRec_SourcedByOwners : NewRec_USSource;
 }
 
 bool TFmDgK2NewRec::IsIncomeTotalOnlyLine(const QString& lineNumber) const
@@ -227,7 +240,7 @@ void TFmDgK2NewRec::EnableEdits()
         cmSrc->setVisible(fixed.isEmpty());
         if (!fixed.isEmpty()) {
             lbSrc->setEnabled(true);
-            lbSrc->setText(u"Sourced: "_s + fixed);
+            lbSrc->setText(u"Sourced: "_s + NewRec_Shown(fixed));
             return;
         }
         lbSrc->setText(u"or Sourced:"_s);
@@ -298,7 +311,7 @@ void TFmDgK2NewRec::SetFormResults()
     TRequiredInfo& info = *ReqInfo;
     const QString type = info.DlgType;
     const QString category = cmCategory->currentText();
-    const QString categoryOrSource = category.isEmpty() ? cmSrc->currentText() : category;
+    const QString categoryOrSource = category.isEmpty() ? NewRec_Stored(cmSrc->currentText()) : category;
     const QString countryOrCode = cmCountry->Value().isEmpty() ? cmCode->Value() : cmCountry->Value();
     const QString line = NewRec_LineNumberOf(cmLine->currentText());
     if (type == u"Deducs"_s) {

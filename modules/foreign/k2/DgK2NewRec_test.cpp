@@ -107,7 +107,7 @@ TEST_F(K2NewRec, EachTypeAddsOnlyAWholeEntryAndAnswersWhatWasChosen)
         {u"Deducs", u"41-", u"", u"", u"", u"", NewRecTest_MsgCategory},
         {u"Deducs", u"", u"", u"", u"GEN", u"", NewRecTest_MsgLine},
         {u"Income", u"6-", u"Canada", u"", u"GEN", u"", {}, u"6", u"CA", u"GEN"},
-        {u"Income", u"1-", u"", u"HTKO", u"", u"Sourced by SH", {}, u"1", u"HTKO", u"Sourced by SH"},
+        {u"Income", u"1-", u"", u"HTKO", u"", u"Sourced by ptnr", {}, u"1", u"HTKO", u"Sourced by SH"},
         {u"Income", u"17-", u"", u"", u"", u"U.S. source", {}, u"17", u"N/A", u"U.S. source"},
         {u"Income", u"6-", u"", u"", u"GEN", u"", NewRecTest_MsgBoth},
         {u"Income", u"6-", u"Canada", u"", u"", u"", NewRecTest_MsgBoth},
@@ -120,7 +120,7 @@ TEST_F(K2NewRec, EachTypeAddsOnlyAWholeEntryAndAnswersWhatWasChosen)
         {u"OthDed", u"", u"", u"", u"", u"U.S. source", {}, u"", u"", u"U.S. source"},
         {u"OthDed", u"", u"", u"", u"", u"", NewRecTest_MsgCategory},
         {u"OthInc", u"", u"", u"NOL", u"PAS", u"", {}, u"", u"NOL", u"PAS"},
-        {u"OthInc", u"", u"Canada", u"", u"", u"Sourced by SH", {}, u"", u"CA", u"Sourced by SH"},
+        {u"OthInc", u"", u"Canada", u"", u"", u"Sourced by ptnr", {}, u"", u"CA", u"Sourced by SH"},
         {u"OthInc", u"", u"", u"", u"PAS", u"", NewRecTest_MsgBoth},
         {u"RcptsBySIC", u"", u"", u"", u"901j(CU", u"", {}, u"", u"", u"901j(CU"},
         {u"RcptsBySIC", u"", u"", u"", u"", u"",
@@ -423,6 +423,51 @@ TEST_F(K2NewRecS, FixedSourceDeductionLinesNeedNoChoice)
 // U.S.-source income goes in the form's U.S. column under the code "US":
 // the source and the country are one choice, from either box, and leaving
 // one leaves the other.
+// The owners' own sourcing is offered in the owners' name: a partnership's
+// preparer reads "Sourced by ptnr", an S corporation's "Sourced by SH". Both
+// store it as "Sourced by SH", so files stay readable by either.
+namespace {
+
+void NewRecTest_OwnersSourcingNamedByClientType(const QString& shown)
+{
+    TMessageRecorder messages;
+    K2::TNewLine line;
+    InDialog<TFmDgK2NewRec>(
+        [&](TFmDgK2NewRec& d) {
+            QStringList offered;
+            for (int i = 0; i < d.cmSrc->count(); ++i)
+                offered << d.cmSrc->itemText(i);
+            EXPECT_EQ(offered.join(u'|').toStdString(), (u"|U.S. source|"_s + shown).toStdString());
+            TDemoPageBed::Pick(d.cmLine, u"38-"_s);
+            EXPECT_EQ(d.lbSrc->text().toStdString(), (u"Sourced: "_s + shown).toStdString())
+                << "the charitable contributions' fixed sourcing";
+            TDemoPageBed::Click(d.findChild<QAbstractButton*>(u"bbOK"_s));
+        },
+        [&] { K2::AskNewLine(nullptr, u"New line for Sch K-2, test"_s, u"Deducs"_s, {}, line); });
+    EXPECT_EQ(line.CategoryOrSrc.toStdString(), "Sourced by SH") << "stored as before, whatever the client type";
+    line = {};
+    InDialog<TFmDgK2NewRec>(
+        [&](TFmDgK2NewRec& d) {
+            TDemoPageBed::Pick(d.cmSrc, shown);
+            TDemoPageBed::Click(d.findChild<QAbstractButton*>(u"bbOK"_s));
+        },
+        [&] { K2::AskNewLine(nullptr, u"New line for Sch K-2, test"_s, u"OthDed"_s, {}, line); });
+    EXPECT_EQ(line.CategoryOrSrc.toStdString(), "Sourced by SH");
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
+}
+
+}  // namespace
+
+TEST_F(K2NewRec, APartnershipsOwnersSourcingIsThePartners)
+{
+    NewRecTest_OwnersSourcingNamedByClientType(u"Sourced by ptnr"_s);
+}
+
+TEST_F(K2NewRecS, AnSCorporationsOwnersSourcingIsTheShareholders)
+{
+    NewRecTest_OwnersSourcingNamedByClientType(u"Sourced by SH"_s);
+}
+
 TEST_F(K2NewRec, USSourceIncomeTakesTheUnitedStates)
 {
     const struct {

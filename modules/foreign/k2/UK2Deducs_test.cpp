@@ -550,7 +550,8 @@ TEST_F(K2Deducs, ANewLineFortyNineItemIsListedAsNewItemAndChangesNoOtherRow)
     InDialog<TFmDgK2NewRec>(
         [&](TFmDgK2NewRec& d) {
             EXPECT_EQ(d.windowTitle(), u"New line for Sch K-2, Part 2, Section 2, Line 49 - Other allocable deductions"_s);
-            K2DedChoose(d, {}, {}, u"Sourced by SH"_s);
+            // A partnership's dialog names the partners; the row keeps the one stored value.
+            K2DedChoose(d, {}, {}, u"Sourced by ptnr"_s);
             TDemoPageBed::Click(d.findChild<QAbstractButton*>(u"bbOK"_s));
         },
         [&] { Press(u"bbAddOther"_s); });

@@ -181,11 +181,11 @@ TEST_F(K2RandEPage, AReceiptsRowTakesItsSourceFromTheNewRecordDialog)
 {
     ASSERT_NE(Turn(), nullptr);
     const struct {
-        const char16_t* Source;  // none: the category
+        const char16_t* Source;  // as the partnership's dialog offers it
         bool Ok;
         QString Stored, Shown;  // Stored empty: no row
     } cases[] = {
-        {u"Sourced by SH", true, u"Sourced by SH"_s, u"SH Src"_s},
+        {u"Sourced by ptnr", true, u"Sourced by SH"_s, u"SH Src"_s},
         {u"U.S. source", false, {}, {}},
         {u"U.S. source", true, u"U.S. source"_s, u"US Src"_s},
     };

@@ -7,8 +7,12 @@
 #include "host/runtime/forms/PageControl.h"
 #include "host/runtime/forms/PageForm.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -82,6 +86,54 @@ bool PictureDialog(const QString& file, const std::function<void()>& open)
     TQoDialog::SetExecHook(old);
     if (!pictured)
         Say(u"not pictured: "_s + file);
+    return pictured;
+}
+
+bool PictureDialogInUse(const QString& file, const std::function<void()>& open,
+                        const std::function<void(QWidget* dialog)>& use)
+{
+    bool pictured = false;
+    const TQoDialog::TExecHook old = TQoDialog::SetExecHook([&](TQoDialog* dialog) {
+        dialog->show();
+        QCoreApplication::processEvents();
+        use(dialog);
+        pictured = SavePicture(dialog, file);
+        dialog->CancelClick();
+    });
+    try {
+        open();
+    } catch (const std::exception& error) {
+        Say(u"%1: %2"_s.arg(QFileInfo(file).fileName(), QString::fromUtf8(error.what())));
+    }
+    TQoDialog::SetExecHook(old);
+    if (!pictured)
+        Say(u"not pictured: "_s + file);
+    return pictured;
+}
+
+bool PictureMessage(const QString& file, const std::function<void()>& act)
+{
+    bool pictured = false;
+    // The box runs its own event loop: it is looked for from there.
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        watch.stop();
+        Say(u"message: "_s + box->text());
+        pictured = SavePicture(box, file);
+        if (QAbstractButton* okButton = box->button(QMessageBox::Ok))
+            okButton->click();
+        else
+            box->accept();
+    });
+    watch.start();
+    act();
+    watch.stop();
+    if (!pictured)
+        Say(u"no message pictured: "_s + file);
     return pictured;
 }
 

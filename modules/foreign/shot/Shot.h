@@ -22,5 +22,11 @@ bool PicturePage(TQoformInfo* descriptor, const QString& file);
 // Runs open, which shows a dialog modally; the dialog is pictured while it
 // is up and closed with Cancel.
 bool PictureDialog(const QString& file, const std::function<void()>& open);
+// Runs open, which shows a dialog modally; use acts in it while it is up,
+// then it is pictured and closed with Cancel.
+bool PictureDialogInUse(const QString& file, const std::function<void()>& open,
+                        const std::function<void(QWidget* dialog)>& use);
+// Runs act; the first message box it shows is pictured and answered OK.
+bool PictureMessage(const QString& file, const std::function<void()>& act);
 
 }  // namespace Shot

@@ -16,6 +16,7 @@
 #include "host/app/Return.h"
 #include "host/app/TaxInterface.h"
 #include "host/fedforms/Dm1118calc.h"
+#include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/forms/PageControl.h"
@@ -31,6 +32,7 @@
 #include "shell/HostServices.h"
 #include "shell/mainform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -111,6 +113,30 @@ bool Picture1118(TfmParven& window, TReturn* ret, const QString& folder)
         d.ShowCategory = true;
         d.ShowModal();
     });
+
+    // A new Schedule A line with no Foreign Corporations record: the codes are
+    // offered, and OK with nothing picked says where the record is entered.
+    TCalcSchedule* corps = Dm1118->so1118Corp;
+    while (corps->RowCount() > 0)
+        corps->DeleteRecord(0);
+    TaxApi->SetActivePage(Dm1118->Input1118SchA);
+    QCoreApplication::processEvents();
+    QWidget* schA = TaxApi->ActivePage() ? TaxApi->ActivePage()->GetPageForm() : nullptr;
+    auto* bbNew = schA ? schA->findChild<QAbstractButton*>(u"bbNew"_s) : nullptr;
+    if (!bbNew) {
+        Shot::Say(u"no New button on Schedule A"_s);
+        return false;
+    }
+    dialog(u"18-pick-without-a-record", [&] { bbNew->click(); });
+    ok = Shot::PictureMessage(folder + u"/19-line-of-income-without-a-record.png"_s, [&] {
+             const TQoDialog::TExecHook old = TQoDialog::SetExecHook([](TQoDialog* pick) {
+                 pick->show();
+                 pick->OkClick();
+             });
+             bbNew->click();
+             TQoDialog::SetExecHook(old);
+         }) &&
+         ok;
     return ok;
 }
 

@@ -8,15 +8,25 @@
 #include "host/app/TaxInterface.h"
 #include "host/fedforms/Dmschk2calc.h"
 #include "host/fedforms/Dmschk3calc.h"
+#include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/ClassRegistry.h"
+#include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/forms/PageForm.h"
 #include "modules/foreign/common/BedK2_fixture.h"
+#include "modules/foreign/k2/DgK2NewRec.h"
 #include "modules/foreign/k2/DgK2OthCatList.h"
 #include "modules/foreign/k2/K2Common.h"
 #include "modules/passthru/RetPassThru.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTableWidgetItem>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -96,6 +106,76 @@ bool PictureK2(QWidget& window, const QString& folder)
         pressed(AReturnPassThru->InputGen, u"35-loans-from-owners", u"bbLoansFromSH");
         pressed(AReturnPassThru->InputGen, u"36-loans-to-owners", u"bbLoansToSH");
     }
+
+    // Dialogs in use: the owners' own sourcing worded by the client type, and
+    // a refused TIN open again for its correction.
+    const auto inUse = [&](TQoformInfo* over, const char16_t* name, const char16_t* button,
+                           const std::function<void(QWidget*)>& use) {
+        TaxApi->SetActivePage(over);
+        QCoreApplication::processEvents();
+        QWidget* page = TaxApi->ActivePage() ? TaxApi->ActivePage()->GetPageForm() : nullptr;
+        auto* control = page ? page->findChild<QAbstractButton*>(QString::fromUtf16(button)) : nullptr;
+        if (!control) {
+            Shot::Say(u"no button "_s + QString::fromUtf16(button));
+            ok = false;
+            return;
+        }
+        ok = Shot::PictureDialogInUse(folder + u'/' + QString::fromUtf16(name) + u".png"_s, [&] { control->click(); },
+                                      use) &&
+             ok;
+    };
+    inUse(DmSchK2->InputK2Deducs, u"37-new-line-sourced-by-owners", u"bbAddOther", [](QWidget* d) {
+        auto* dialog = static_cast<TFmDgK2NewRec*>(d);
+        dialog->cmSrc->setCurrentIndex(dialog->cmSrc->count() - 1);
+        Shot::Say(u"offered: "_s + dialog->cmSrc->currentText());
+    });
+    inUse(DmSchK2->InputK2Deducs, u"38-new-line-charitable-contributions", u"bbAddDeduc", [](QWidget* d) {
+        auto* dialog = static_cast<TFmDgK2NewRec*>(d);
+        for (int item = 0; item < dialog->cmLine->count(); ++item)
+            if (dialog->cmLine->itemText(item).startsWith(u"38-"_s))
+                dialog->cmLine->setCurrentIndex(item);
+        Shot::Say(u"line 38: "_s + dialog->lbSrc->text());
+    });
+    if (AReturnPassThru)
+        inUse(AReturnPassThru->InputGen, u"39-loans-refused-tin", u"bbLoansFromSH", [&](QWidget* d) {
+            auto* grid = static_cast<TFmGridDlg*>(d)->Grid;
+            if (grid->rowCount() == 0 || !grid->item(0, 1) || !grid->item(0, 2)) {
+                Shot::Say(u"no loan to enter a TIN on"_s);
+                ok = false;
+                return;
+            }
+            grid->item(0, 1)->setText(u"B"_s);
+            grid->setCurrentCell(0, 2);
+            grid->setFocus();
+            grid->editItem(grid->item(0, 2));
+            QCoreApplication::processEvents();
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            if (!editor) {
+                Shot::Say(u"the TIN cell did not open"_s);
+                ok = false;
+                return;
+            }
+            editor->setText(u"1234-5"_s);
+            ok = Shot::PictureMessage(folder + u"/39a-refused-tin-message.png"_s, [&] {
+                     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+                     QApplication::sendEvent(editor, &tab);
+                 }) &&
+                 ok;
+            // What the grid does once the message is answered runs from the event loop.
+            QEventLoop settle;
+            QTimer::singleShot(300, &settle, &QEventLoop::quit);
+            settle.exec();
+            QLineEdit* again = nullptr;
+            for (QLineEdit* line : grid->viewport()->findChildren<QLineEdit*>())
+                if (line->isVisible())
+                    again = line;
+            Shot::Say(u"focus: "_s + (QApplication::focusWidget() ? QString::fromLatin1(QApplication::focusWidget()->metaObject()->className()) : u"none"_s)
+                      + u", the dialog's focus is the editor: "_s + (again && d->focusWidget() == again ? u"yes"_s : u"no"_s));
+            Shot::Say(u"after the message: cell %1,%2 %3, selected \"%4\""_s.arg(grid->currentRow())
+                          .arg(grid->currentColumn())
+                          .arg(again ? u"open"_s : u"closed"_s)
+                          .arg(again ? again->selectedText() : QString()));
+        });
 
     BedK2::AddTwoPartners();
     if (AReturnPassThru) {
