@@ -37,10 +37,12 @@ public:
                                 Remote(u"FORM4136FUEL$"_s, u"io4136Fuel"_s, &remote[10], u"Dm4136"_s,
                                        u"io4136Fuel"_s),
                                 Remote(u"FORM3468PROP$"_s, u"io3468Forms"_s, &remote[11], u"Dm3468"_s,
-                                       u"io3468Forms"_s)})});
+                                       u"io3468Forms"_s),
+                                Remote(u"FORM4136MISC$"_s, u"io4136RegNum"_s, &remote[12], u"Dm4136"_s,
+                                       u"io4136RegNum"_s)})});
     }
     TCalcFile* df = nullptr;
-    TRemoteHeader* remote[12] = {};
+    TRemoteHeader* remote[13] = {};
 };
 
 }  // namespace
@@ -224,4 +226,32 @@ TEST(CreditStatementsKept, Form4136sFuelsComeBackAndLine17AddsThem)
     f.Rollover();
     EXPECT_EQ(f.so4136Fuel->RowCount(), 0);
     EXPECT_EQ(f.ce4136CreditEntered->Text(), QString());
+}
+
+// Form 4136's registration numbers and line 10d's rate come back with the
+// client; the next year keeps the numbers, the organization's, and drops the
+// rate with the year's fuel.
+TEST(CreditStatementsKept, Form4136sRegistrationNumbersStayAndTheFuelRateGoes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"CLIENT24R"_s);
+    TDm4136 f;
+    TCreditFileBed file;
+    for (const TFuelRegistration& r : TDm4136::Registrations())
+        f.RegNumOf(r.Line)->SetText(u"UV"_s + r.Line);
+    f.ce4136SafRate->SetText(u"1.40"_s);
+
+    file.df->SetEncryptionType(2024, true);
+    file.CalcLayer->SaveFile(file.df, path);
+    f.CalcLayer->ClearCalcElements();
+    EXPECT_EQ(f.RegNumOf(u"13"_s)->Text(), QString());
+    file.df->SetEncryptionType(2024, false);
+    file.CalcLayer->LoadFile(file.df, path);
+    for (const TFuelRegistration& r : TDm4136::Registrations())
+        EXPECT_EQ(f.RegNumOf(r.Line)->Text(), u"UV"_s + r.Line);
+    EXPECT_EQ(f.ce4136SafRate->Text(), u"1.40"_s);
+
+    f.Rollover();
+    EXPECT_EQ(f.RegNumOf(u"15"_s)->Text(), u"UV15"_s);
+    EXPECT_EQ(f.ce4136SafRate->Text(), QString());
 }

@@ -8,6 +8,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <cstdlib>
@@ -86,7 +87,8 @@ std::vector<TFuelLine> F4136_Lines2025()
 }
 
 // The 2023 and 2024 forms: the 2025 lines, and the mixture credits of
-// line 10 (biodiesel, agri-biodiesel, renewable diesel) and the alternative
+// line 10 (biodiesel, agri-biodiesel, renewable diesel, sustainable aviation
+// fuel at the rate the claimant states) and the alternative
 // fuel credit of line 12 that ended with 2024; line 12d is reserved.
 std::vector<TFuelLine> F4136_Lines2023()
 {
@@ -94,6 +96,7 @@ std::vector<TFuelLine> F4136_Lines2023()
         {u"10a"_s, u"Biodiesel, Renewable Diesel, or Sustainable Aviation Fuel Mixture Credit: Biodiesel (other than agri-biodiesel) mixtures"_s, u""_s, 1000, u"388"_s, u"BiodieselMixtureGallonsQty"_s, u"BiodieselMixtureCreditAmt"_s, false},
         {u"10b"_s, u"Biodiesel, Renewable Diesel, or Sustainable Aviation Fuel Mixture Credit: Agri-biodiesel mixtures"_s, u""_s, 1000, u"390"_s, u"AgriBiodieselMixtureGallonsQty"_s, u"AgriBiodieselMixtureCreditAmt"_s, false},
         {u"10c"_s, u"Biodiesel, Renewable Diesel, or Sustainable Aviation Fuel Mixture Credit: Renewable diesel mixtures"_s, u""_s, 1000, u"307"_s, u"RenewableDieselMixtureGalsQty"_s, u"RenewableDieselMixtureCrAmt"_s, false},
+        {u"10d"_s, u"Biodiesel, Renewable Diesel, or Sustainable Aviation Fuel Mixture Credit: Sustainable aviation fuel mixture (see instructions)"_s, u""_s, 0, u"440"_s, u"SustainableAviationFuelDetail"_s, u"SustainableAviationFuelCrAmt"_s, false, true},
     };
     const std::vector<TFuelLine> alternative = {
         {u"12a"_s, u"Alternative Fuel Credit: Liquefied petroleum gas (LPG) (see instructions)"_s, u""_s, 500, u"426"_s, u"LiquefiedPetroleumGasGalsQty"_s, u"LiquefiedPetroleumGasCrAmt"_s, false},
@@ -155,10 +158,13 @@ TDm4136::TDm4136() : TControlledDataModule(u"Dm4136"_s)
     std::vector<TCalcDef> fuelColumns;
     for (const QString& name : FuelColumns())
         fuelColumns.push_back(Col(name));
+    std::vector<TCalcDef> regNums;
+    for (size_t i = 0; i < Registrations().size(); ++i)
+        regNums.push_back(El(u"ce4136RegNum"_s + Registrations()[i].Line, &ce4136RegNum[i]));
     CalcLayer->Build({
         Nul(u"Headers"_s, {Simple(u"FORM4136SCH$"_s, u"io4136Sch"_s, &io4136Sch,
-                     {El(u"ce4136CreditEntered"_s, &ce4136CreditEntered)}),
-                 Simple(u"FORM4136MISC$"_s, u"io4136RegNum"_s, &io4136RegNum, {}),
+                     {El(u"ce4136CreditEntered"_s, &ce4136CreditEntered), El(u"ce4136SafRate"_s, &ce4136SafRate)}),
+                 Simple(u"FORM4136MISC$"_s, u"io4136RegNum"_s, &io4136RegNum, std::move(regNums)),
                  Table(u"FORM4136FUEL$"_s, u"io4136Fuel"_s, &io4136Fuel, u"so4136Fuel"_s, &so4136Fuel,
                        std::move(fuelColumns))}),
         Nul(u"Loose_Elements"_s, {El(u"ce4136Credit"_s, &ce4136Credit)}),
@@ -181,20 +187,70 @@ void TDm4136::Rollover()
     EmptyRecord(io4136Fuel);
 }
 
-std::optional<qint64> TDm4136::RowCreditCents(int row) const
+// The lines' registration numbers as the form's headings ask for them; line
+// 9's heading asks too, but the form reserves the line.
+const std::vector<TFuelRegistration>& TDm4136::Registrations()
+{
+    static const std::vector<TFuelRegistration> lines = {
+        {u"6"_s, u"UndyedDieselRegistrationNum"_s},     {u"7"_s, u"UndyedKeroseneRegistrationNum"_s},
+        {u"8"_s, u"KeroseneForAvnRegistrationNum"_s},   {u"10"_s, u"BiodieselRnwblRegistrationNum"_s},
+        {u"12"_s, u"AlternativeFuelRegistrationNum"_s}, {u"13"_s, u"CreditCardIssrRegistrationNum"_s},
+        {u"15"_s, u"DieselWtrBlndgRegistrationNum"_s},
+    };
+    return lines;
+}
+
+TCalcElement* TDm4136::RegNumOf(const QString& line) const
+{
+    for (size_t i = 0; i < Registrations().size(); ++i)
+        if (Registrations()[i].Line == line)
+            return ce4136RegNum[i];
+    return nullptr;
+}
+
+std::optional<QString> TDm4136::RegNumText(const QString& typed)
+{
+    // The IRS's type takes 1 to 20 capitals and digits.
+    QString text = typed.toUpper();
+    text.remove(u' ').remove(u'-');
+    static const QRegularExpression form(u"^[A-Z0-9]{1,20}$"_s);
+    return form.match(text).hasMatch() ? std::optional<QString>(text) : std::nullopt;
+}
+
+std::optional<int> TDm4136::SafRateMills() const
+{
+    QString text = ce4136SafRate ? ce4136SafRate->Text().trimmed() : QString();
+    if (text.startsWith(u'$'))
+        text = text.mid(1).trimmed();
+    bool read = false;
+    const double rate = text.toDouble(&read);
+    const int mills = read ? int(std::lround(rate * 1000)) : 0;
+    // $1.25 a gallon, a cent more for each point of emissions reduction
+    // over 50 percent, at most $1.75.
+    if (!read || std::abs(rate * 1000 - mills) > 1e-6 || mills < 1250 || mills > 1750)
+        return std::nullopt;
+    return mills;
+}
+
+std::optional<int> TDm4136::RowRateMills(int row) const
 {
     if (!so4136Fuel || row < 0 || row >= so4136Fuel->RowCount())
         return std::nullopt;
-    const auto cell = [this, row](const QString& column) {
-        const ICalcElement* c = so4136Fuel->GetSchItem(row, column);
-        return c ? c->Text().trimmed() : QString();
-    };
-    const TFuelLine* line = FindFuelLine(cell(u"Line"_s));
+    const ICalcElement* c = so4136Fuel->GetSchItem(row, u"Line"_s);
+    const TFuelLine* line = c ? FindFuelLine(c->Text()) : nullptr;
+    if (!line)
+        return std::nullopt;
+    return line->RateEntered ? SafRateMills() : std::optional<int>(line->RateMills);
+}
+
+std::optional<qint64> TDm4136::RowCreditCents(int row) const
+{
+    const std::optional<int> mills = RowRateMills(row);
     const std::optional<double> gallons = RowGallons(row);
-    if (!line || !gallons)
+    if (!mills || !gallons)
         return std::nullopt;
     // Rate in thousandths of a dollar times gallons, to the nearest cent.
-    return std::llround(*gallons * line->RateMills / 10.0);
+    return std::llround(*gallons * *mills / 10.0);
 }
 
 std::optional<double> TDm4136::RowGallons(int row) const
@@ -231,7 +287,14 @@ QString TDm4136::CentsText(qint64 cents)
         + QString::number(whole % 100).rightJustified(2, u'0');
 }
 
-QString TDm4136::RateText(int mills) { return u"$."_s + QString::number(mills).rightJustified(3, u'0'); }
+QString TDm4136::RateText(int mills)
+{
+    // As the form prints them: ".183" under a dollar, "1.25" from one up.
+    if (mills < 1000)
+        return u"$."_s + QString::number(mills).rightJustified(3, u'0');
+    const QString cents = QString::number(mills % 1000).rightJustified(3, u'0');
+    return u"$"_s + QString::number(mills / 1000) + u'.' + (mills % 10 ? cents : cents.left(2));
+}
 
 void TDm4136::Calc4136()
 {

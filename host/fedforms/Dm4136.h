@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,16 @@ struct TFuelLine {
     QString GallonsTag;
     QString CreditTag;
     bool Typed = false;
+    // The claimant states the rate (line 10d's sustainable aviation fuel,
+    // whose credit grows with the fuel's emissions reduction).
+    bool RateEntered = false;
+};
+
+// A line whose heading asks for the claimant's IRS registration number, and
+// the e-file's name of that number.
+struct TFuelRegistration {
+    QString Line;  // "6"
+    QString Tag;
 };
 
 class TDm4136 final : public TControlledDataModule {
@@ -61,6 +72,21 @@ public:
     // of Form 4136, line 17, a figure of the year's fuel.
     TCalcElement* ce4136CreditEntered = nullptr;
     TCalcElement* ce4136Credit = nullptr;  // calculated
+    // Entered ("FORM4136SCH$" position 2): line 10d's (b) rate a gallon,
+    // "1.25" to "1.75".
+    TCalcElement* ce4136SafRate = nullptr;
+    // Entered ("FORM4136MISC$", the organization's and kept from year to
+    // year): the registration numbers, in Registrations()'s order.
+    static const std::vector<TFuelRegistration>& Registrations();
+    std::array<TCalcElement*, 7> ce4136RegNum{};
+    TCalcElement* RegNumOf(const QString& line) const;
+    // A registration number as e-filed: capitals and digits, the spaces and
+    // hyphens a preparer types dropped; none for another form.
+    static std::optional<QString> RegNumText(const QString& typed);
+    // Line 10d's rate in thousandths of a dollar (none: not entered, or
+    // outside $1.25 to $1.75); a row's rate, the line's or that.
+    std::optional<int> SafRateMills() const;
+    std::optional<int> RowRateMills(int row) const;
     // A row's credit in cents (rate times gallons, to the nearest cent);
     // none for a row without gallons, a line of the form or readable gallons.
     // A row's gallons as a number (none: unreadable or empty).
@@ -69,7 +95,7 @@ public:
     // The rows listed that hold a credit, and their total in cents.
     QList<int> CreditRows() const;
     qint64 TotalCreditCents() const;
-    // "1,234.56"; "$.183" for a rate.
+    // "1,234.56"; "$.183", "$1.25" for a rate.
     static QString CentsText(qint64 cents);
     static QString RateText(int mills);
     void Calc4136();

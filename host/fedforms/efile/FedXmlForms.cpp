@@ -16,6 +16,7 @@
 #include "host/runtime/util/StateCodes.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -713,10 +714,22 @@ bool TIRS4136::CheckForErrors()
         if (!X4136_Entered(fuels, row) || Dm4136->RowCreditCents(row) || !TDm4136::RatesKnown())
             continue;
         const QString what = u"Form 4136, fuel %1: "_s.arg(row + 1);
-        if (!TDm4136::FindFuelLine(cell(u"Line"_s)))
+        const TFuelLine* line = TDm4136::FindFuelLine(cell(u"Line"_s));
+        if (!line)
             GetErrorObj()->AddFatal(what + u"line \"%1\" is no line of the form that takes a credit"_s.arg(cell(u"Line"_s)));
+        else if (!Dm4136->RowRateMills(row))
+            GetErrorObj()->AddFatal(what + u"line %1's (b) rate \"%2\" must be $1.25 to $1.75 a gallon"_s.arg(
+                                               line->Line, Dm4136->ce4136SafRate->Text().trimmed()));
         else
             GetErrorObj()->AddFatal(what + u"(c) gallons \"%1\" must be a number"_s.arg(cell(u"Gallons"_s)));
+        failed = true;
+    }
+    for (size_t i = 0; Dm4136 && i < TDm4136::Registrations().size(); ++i) {
+        const QString typed = Dm4136->ce4136RegNum[i]->Text().trimmed();
+        if (typed.isEmpty() || TDm4136::RegNumText(typed))
+            continue;
+        GetErrorObj()->AddFatal(u"Form 4136, line %1: registration number \"%2\" must be 1 to 20 letters and digits"_s.arg(
+            TDm4136::Registrations()[i].Line, typed));
         failed = true;
     }
     if (listed && !TDm4136::RatesKnown()) {
@@ -743,12 +756,32 @@ void TIRS4136::GenXML()
         return of;
     };
     const auto gallonsText = [](double gallons) { return QString::number(gallons, 'f', 3).remove(QRegularExpression(u"\\.?0+$"_s)); };
+    // A line's number without the letter of its row ("13" of "13a").
+    const auto numberOf = [](const TFuelLine& line) { return line.Line.chopped(1); };
+    QSet<QString> numbersHeld;
+    for (const TFuelLine& line : lines)
+        if (!rowsOf(line).isEmpty())
+            numbersHeld.insert(numberOf(line));
     qint64 bracketCents = 0;
     bool bracketHeld = false;
     for (size_t i = 0; i < lines.size(); ++i) {
         const TFuelLine& line = lines[i];
         const QList<int> of = rowsOf(line);
-        if (line.Typed) {
+        // The registration number heads its line, where the line has fuel.
+        if ((i == 0 || numberOf(lines[i - 1]) != numberOf(line)) && numbersHeld.contains(numberOf(line)))
+            for (size_t r = 0; r < TDm4136::Registrations().size(); ++r)
+                if (TDm4136::Registrations()[r].Line == numberOf(line))
+                    if (const auto number = TDm4136::RegNumText(Dm4136->ce4136RegNum[r]->Text().trimmed()))
+                        AddElement(TDm4136::Registrations()[r].Tag, *number);
+        if (line.RateEntered && !of.isEmpty()) {
+            double gallons = 0;
+            for (int row : of)
+                gallons += *Dm4136->RowGallons(row);
+            StartElement(line.GallonsTag);
+            AddElement(u"Rt"_s, QString::number(*Dm4136->SafRateMills() / 1000.0, 'f', 3).remove(QRegularExpression(u"0+$"_s)));
+            AddElement(u"GallonsQty"_s, gallonsText(gallons));
+            EndElement(line.GallonsTag);
+        } else if (line.Typed) {
             for (int row : of) {
                 StartElement(line.GallonsTag);
                 AddIt(u"NontaxableUseOfFuelTypeCd"_s, fuels->GetSchItem(row, u"UseType"_s)->Text().trimmed());

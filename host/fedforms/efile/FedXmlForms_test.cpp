@@ -1571,3 +1571,98 @@ TEST(FedXmlForms, EveryLineOfForm3468GoesOutUnderANameOfTheYear)
         EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS3468"_s, year), QStringList());
     }
 }
+
+// Form 4136's registration numbers head the lines that hold fuel, in the
+// IRS's capitals and digits; line 10d's sustainable aviation fuel goes at the
+// rate the claimant states, into line 17. A number of another form, or a
+// rate outside the law's, stops the return naming its line.
+TEST(FedXmlForms, Form4136WritesRegistrationNumbersAndSustainableAviationFuel)
+{
+    TDmFed fed;
+    TModules m;
+    TCalcSchedule* fuels = m.F4136.so4136Fuel;
+    const std::pair<const char16_t*, const char16_t*> listed[] = {
+        {u"6a", u"1,000"}, {u"10a", u"40"}, {u"10d", u"2,000"}, {u"10d", u"500"}};
+    for (int r = 0; r < int(std::size(listed)); ++r) {
+        fuels->EnsureRow(r);
+        fuels->GetSchItem(r, u"Line"_s)->SetText(QString::fromUtf16(listed[r].first));
+        fuels->GetSchItem(r, u"Gallons"_s)->SetText(QString::fromUtf16(listed[r].second));
+    }
+    m.F4136.RegNumOf(u"6"_s)->SetText(u"uv-123 456"_s);
+    m.F4136.RegNumOf(u"7"_s)->SetText(u"UK999"_s);  // line 7 holds no fuel
+    m.F4136.RegNumOf(u"10"_s)->SetText(u"BB12345"_s);
+    m.F4136.ce4136SafRate->SetText(u"1.30"_s);
+    // 1,000 x $.243 = 243.00; 40 x $1.00; 2,500 x $1.30 = 3,250.00.
+    const QStringList mixtures = {
+        u"UndyedDieselRegistrationNum=UV123456"_s,
+        u"SlsUndyedDslStLclGovtGalsQty=1000"_s,
+        u"SlsUndyedDslUseStLclGovtCrAmt=243"_s,
+        u"BiodieselRnwblRegistrationNum=BB12345"_s,
+        u"BiodieselMixtureGallonsQty=40"_s,
+        u"BiodieselMixtureCreditAmt=40"_s,
+        u"SustainableAviationFuelDetail/Rt=1.3"_s,
+        u"SustainableAviationFuelDetail/GallonsQty=2500"_s,
+        u"SustainableAviationFuelCrAmt=3250"_s,
+        u"TotalFuelTaxCreditAmt=3533"_s,
+    };
+    for (const int year : {2023, 2024}) {
+        SCOPED_TRACE(year);
+        fed.ReturnYear = year;
+        m.F4136.Calc4136();
+        TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS4136>(u"IRS4136"_s, u"IRS4136"_s); });
+        r.SetReturnYear(year);
+        r.RegenList();
+        ASSERT_EQ(r.FormListCount(), 1);
+        EXPECT_FALSE(r.FormListItem(0)->CheckForErrors());
+        const QByteArray xml = r.GenXmlBytes();
+        EXPECT_EQ(XmlLeavesOf(xml, u"IRS4136"_s), mixtures);
+        EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS4136"_s, year), QStringList());
+    }
+    // The 2025 form reserves line 10: its number stays kept but unwritten.
+    fed.ReturnYear = 2025;
+    for (int r = int(std::size(listed)) - 1; r >= 1; --r)
+        fuels->DeleteRecord(r);
+    m.F4136.Calc4136();
+    {
+        TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS4136>(u"IRS4136"_s, u"IRS4136"_s); });
+        r.SetReturnYear(2025);
+        r.RegenList();
+        ASSERT_EQ(r.FormListCount(), 1);
+        EXPECT_FALSE(r.FormListItem(0)->CheckForErrors());
+        const QByteArray xml = r.GenXmlBytes();
+        EXPECT_EQ(XmlLeavesOf(xml, u"IRS4136"_s),
+                  (QStringList{u"UndyedDieselRegistrationNum=UV123456"_s, u"SlsUndyedDslStLclGovtGalsQty=1000"_s,
+                               u"SlsUndyedDslUseStLclGovtCrAmt=243"_s, u"TotalFuelTaxCreditAmt=243"_s}));
+        EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS4136"_s, 2025), QStringList());
+    }
+
+    fed.ReturnYear = 2024;
+    fuels->EnsureRow(1);
+    fuels->GetSchItem(1, u"Line"_s)->SetText(u"10d"_s);
+    fuels->GetSchItem(1, u"Gallons"_s)->SetText(u"100"_s);
+    const struct {
+        const char16_t *RegNum, *Rate;
+        QStringList Problems;
+    } refused[] = {
+        {u"UK-99/1", u"1.30", {u"Form 4136, line 7: registration number \"UK-99/1\" must be 1 to 20 letters and digits"_s}},
+        {u"UK991234567890123456789", u"1.30",
+         {u"Form 4136, line 7: registration number \"UK991234567890123456789\" must be 1 to 20 letters and digits"_s}},
+        {u"UK99", u"2.00", {u"Form 4136, fuel 2: line 10d's (b) rate \"2.00\" must be $1.25 to $1.75 a gallon"_s}},
+        {u"UK99", u"", {u"Form 4136, fuel 2: line 10d's (b) rate \"\" must be $1.25 to $1.75 a gallon"_s}},
+        {u"UK99", u"1.20", {u"Form 4136, fuel 2: line 10d's (b) rate \"1.20\" must be $1.25 to $1.75 a gallon"_s}},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(QString::fromUtf16(c.RegNum).toStdString() + " " + QString::fromUtf16(c.Rate).toStdString());
+        m.F4136.RegNumOf(u"7"_s)->SetText(QString::fromUtf16(c.RegNum));
+        m.F4136.ce4136SafRate->SetText(QString::fromUtf16(c.Rate));
+        TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS4136>(u"IRS4136"_s, u"IRS4136"_s); });
+        r.SetReturnYear(2024);
+        r.RegenList();
+        ASSERT_EQ(r.FormListCount(), 1);
+        EXPECT_TRUE(r.FormListItem(0)->CheckForErrors());
+        QStringList found;
+        for (const TErrorItem& item : r.Errors().Items())
+            found << item.Message;
+        EXPECT_EQ(found, c.Problems);
+    }
+}

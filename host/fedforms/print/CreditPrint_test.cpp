@@ -593,11 +593,33 @@ TEST_F(CreditPrint, Form4136PutsEachLinesFuelsAndLine17)
     };
     for (const auto& [slot, text] : slots)
         EXPECT_EQ(SlotText(slot), text) << slot;
-    // The 2024 form still has line 12's alternative fuel credit.
+    // The 2024 form still has line 12's alternative fuel credit, and line
+    // 10d's sustainable aviation fuel at the rate entered; the registration
+    // numbers go under their lines (slot n + 30).
     DmFed->ReturnYear = 2024;
+    fuels->EnsureRow(5);
+    fuels->GetSchItem(5, u"Line"_s)->SetText(u"10d"_s);
+    fuels->GetSchItem(5, u"Gallons"_s)->SetText(u"100"_s);
+    Dm4136->ce4136SafRate->SetText(u"1.75"_s);
+    Dm4136->RegNumOf(u"13"_s)->SetText(u"CC123"_s);
     Print4136Print(nullptr);
     EXPECT_EQ(SlotText(13), u"450.00"_s);  // 900 x $.50
-    EXPECT_EQ(SlotText(1), u"797.90"_s);
+    EXPECT_EQ(SlotText(11), u"175.00"_s);  // 100 x $1.75
+    EXPECT_EQ(SlotText(1), u"972.90"_s);
+    EXPECT_EQ(SlotText(43), u"CC123"_s);
+    EXPECT_EQ(SlotText(36), QString());
     fuels->Clear(true);
     Dm4136->ce4136CreditEntered->SetText(QString());
+    Dm4136->ce4136SafRate->SetText(QString());
+    Dm4136->RegNumOf(u"13"_s)->SetText(QString());
+}
+
+// A rate prints as the form prints it: cents under a dollar in thousandths,
+// a dollar or more in cents unless a thousandth is stated.
+TEST(CreditPrintRates, Form4136RatesReadAsOnTheForm)
+{
+    const std::pair<int, const char*> rates[] = {
+        {183, "$.183"}, {1, "$.001"}, {50, "$.050"}, {1000, "$1.00"}, {1300, "$1.30"}, {1255, "$1.255"}};
+    for (const auto& [mills, text] : rates)
+        EXPECT_EQ(TDm4136::RateText(mills).toStdString(), text) << mills;
 }

@@ -229,7 +229,7 @@ std::vector<TFedFigureLine> TPrint4136::FigureLines() const
         const QString use = cell(u"UseType"_s).isEmpty() ? line.Use : cell(u"UseType"_s);
         if (!use.isEmpty())
             lines.push_back({u"    (a) Type of use"_s, use, false});
-        lines.push_back({u"    (b) Rate"_s, TDm4136::RateText(line.RateMills), false});
+        lines.push_back({u"    (b) Rate"_s, TDm4136::RateText(*f.RowRateMills(row)), false});
         lines.push_back({u"    (c) Gallons"_s, cell(u"Gallons"_s), false});
         if (const QString cost = cell(u"FuelCost"_s); !cost.isEmpty())
             lines.push_back({u"    (d) Actual fuel cost from your records"_s, cost, false});

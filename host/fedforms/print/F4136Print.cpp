@@ -11,8 +11,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Line 17 is slot 1, line n's column (e) slot n + 1.
+// Line 17 is slot 1, line n's column (e) slot n + 1, its registration
+// number slot n + 30.
 int F4136_LineSlot(int line) { return line + 1; }
+int F4136_RegNumSlot(int line) { return line + 30; }
 
 // Each line of fuels with its box of column (e), the amount of credit.
 TCreditPageDef F4136_Page(int page)
@@ -53,9 +55,14 @@ TCreditPageDef F4136_Page(int page)
                     return it->second;
         return QString::fromUtf16(caption);
     };
-    for (const auto& [line, caption] : lines[page - 1])
-        def.Lines.push_back(CreditAmount(QString::fromUtf16(line), captionOf(QString::fromUtf16(line), caption),
-                                         TFmzPage::Slot(F4136_LineSlot(QString::fromUtf16(line).toInt()))));
+    for (const auto& [line, caption] : lines[page - 1]) {
+        const QString number = QString::fromUtf16(line);
+        def.Lines.push_back(CreditAmount(number, captionOf(number, caption),
+                                         TFmzPage::Slot(F4136_LineSlot(number.toInt()))));
+        if (Dm4136 && Dm4136->RegNumOf(number))
+            def.Lines.push_back(CreditAmount(QString(), u"Registration No."_s,
+                                             TFmzPage::Slot(F4136_RegNumSlot(number.toInt()))));
+    }
     if (page == 4)
         def.Lines.push_back(CreditAmount(u"17"_s, u"Total income tax credit claimed. Add lines 1 through 16, "
                                                   u"column (e)"_s,
@@ -90,6 +97,8 @@ void Print4136Print(TQoformInfo*)
     if (!Dm4136)
         return;
     const TDm4136& f = *Dm4136;
+    for (const TFuelRegistration& r : TDm4136::Registrations())
+        PutSlot(F4136_RegNumSlot(r.Line.toInt()), f.RegNumOf(r.Line)->Text().trimmed());
     if (f.CreditRows().isEmpty()) {
         PutEither(1, f.ce4136Credit, f.ce4136CreditEntered);
         return;
