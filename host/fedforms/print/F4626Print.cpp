@@ -40,6 +40,9 @@ const TFedPrintDescriptor F8801_Print88011(u"Print88011", [] { return u"TFmz8801
 constexpr int F4626_LayoutYear = 2023;
 constexpr int F4626_PartVIYear = 2024;
 bool F4626_Of2024() { return TFmzPage::ReturnYear() >= F4626_PartVIYear; }
+// A layout serves the returns of its first year on; the header band names
+// the return's year, never an earlier one the layout began with.
+int F4626_HeaderYear(int firstYear) { return std::max(TFmzPage::ReturnYear(), firstYear); }
 const QString F4626_Form = u"Form 4626"_s;
 const QString F4626_Title = u"Alternative Minimum Tax\u2014Corporations"_s;
 
@@ -192,7 +195,7 @@ int TFmz4626p1::Line6Slot() { return YearEndSlot(3); }
 int TFmz4626p1::Line7Slot() { return YearEndSlot(4); }
 
 TFmz4626p1::TFmz4626p1(QWidget* parent)
-    : TFmzPage(parent, u"4626 p1"_s, F4626_LayoutYear, F4626_Form, F4626_Title, u"Page 1"_s)
+    : TFmzPage(parent, u"4626 p1"_s, F4626_HeaderYear(F4626_LayoutYear), F4626_Form, F4626_Title, u"Page 1"_s)
 {
     TPrintLayout l(*this);
     NameAndEIN(l);
@@ -245,7 +248,7 @@ const QStringList& TFmz4626p2::Lines()
 int TFmz4626p2::YearEndSlot(int column) { return Slot3(int(Lines().size()), column); }
 
 TFmz4626p2::TFmz4626p2(QWidget* parent)
-    : TFmzPage(parent, u"4626 p2"_s, F4626_LayoutYear, F4626_Form, F4626_Title, u"Page 2"_s)
+    : TFmzPage(parent, u"4626 p2"_s, F4626_HeaderYear(F4626_LayoutYear), F4626_Form, F4626_Title, u"Page 2"_s)
 {
     TPrintLayout l(*this);
     NameAndEIN(l);
@@ -293,7 +296,7 @@ void Print4626p2Print(TQoformInfo*)
 // ---------------------------------------------------------------- page 3
 
 TFmz4626p3::TFmz4626p3(QWidget* parent)
-    : TFmzPage(parent, u"4626 p3"_s, F4626_Of2024() ? F4626_PartVIYear : F4626_LayoutYear, F4626_Form, F4626_Title,
+    : TFmzPage(parent, u"4626 p3"_s, F4626_HeaderYear(F4626_LayoutYear), F4626_Form, F4626_Title,
                u"Page 3"_s)
 {
     TPrintLayout l(*this);
@@ -375,7 +378,7 @@ TFmz4626p3::TFmz4626p3(QWidget* parent)
 // ---------------------------------------------------------------- page 4
 
 TFmz4626p4::TFmz4626p4(QWidget* parent)
-    : TFmzPage(parent, u"4626 p4"_s, F4626_Of2024() ? F4626_PartVIYear : F4626_LayoutYear, F4626_Form, F4626_Title,
+    : TFmzPage(parent, u"4626 p4"_s, F4626_HeaderYear(F4626_LayoutYear), F4626_Form, F4626_Title,
                u"Page 4"_s)
 {
     TPrintLayout l(*this);
@@ -466,7 +469,7 @@ const QStringList F4626_CFCColumns = {u"Name"_s, u"EIN"_s,  u"Income"_s, u"Taxes
 }  // namespace
 
 TFmz4626p5::TFmz4626p5(QWidget* parent)
-    : TFmzPage(parent, u"4626 p5"_s, F4626_LayoutYear, F4626_Form, F4626_Title, u"Page 5"_s)
+    : TFmzPage(parent, u"4626 p5"_s, F4626_HeaderYear(F4626_LayoutYear), F4626_Form, F4626_Title, u"Page 5"_s)
 {
     TPrintLayout l(*this);
     NameAndEIN(l);
@@ -553,7 +556,7 @@ void Print4626CFCPrint(TQoformInfo* sender)
 // ---------------------------------------------------------------- page 6
 
 TFmz4626p6::TFmz4626p6(QWidget* parent)
-    : TFmzPage(parent, u"4626 p6"_s, F4626_LayoutYear, F4626_Form, F4626_Title, u"Page 6"_s)
+    : TFmzPage(parent, u"4626 p6"_s, F4626_HeaderYear(F4626_LayoutYear), F4626_Form, F4626_Title, u"Page 6"_s)
 {
     TPrintLayout l(*this);
     NameAndEIN(l);
@@ -632,7 +635,7 @@ const QStringList F4626_MemberColumns = {u"Name"_s,       u"EIN"_s,       u"Grou
 }  // namespace
 
 TFmz4626p7::TFmz4626p7(QWidget* parent)
-    : TFmzPage(parent, u"4626 p7"_s, F4626_LayoutYear, F4626_Form, F4626_Title, u"Page 7"_s)
+    : TFmzPage(parent, u"4626 p7"_s, F4626_HeaderYear(F4626_LayoutYear), F4626_Form, F4626_Title, u"Page 7"_s)
 {
     TPrintLayout l(*this);
     NameAndEIN(l);
@@ -715,7 +718,7 @@ bool F4626_PartVIHoldsFigures(const TDm4626& f)
 }  // namespace
 
 TFmz4626p8::TFmz4626p8(QWidget* parent)
-    : TFmzPage(parent, u"4626 p8"_s, F4626_PartVIYear, F4626_Form, F4626_Title, u"Page 8"_s)
+    : TFmzPage(parent, u"4626 p8"_s, F4626_HeaderYear(F4626_PartVIYear), F4626_Form, F4626_Title, u"Page 8"_s)
 {
     TPrintLayout l(*this);
     NameAndEIN(l);
@@ -799,7 +802,7 @@ void Print4626PartVIPrint(TQoformInfo* sender)
 // ---------------------------------------------------------------- Schedule A
 
 TFmz4626SchA::TFmz4626SchA(QWidget* parent)
-    : TFmzPage(parent, u"4626 SchA"_s, F4626_PartVIYear, u"Schedule A (Form 4626)"_s,
+    : TFmzPage(parent, u"4626 SchA"_s, F4626_HeaderYear(F4626_PartVIYear), u"Schedule A (Form 4626)"_s,
                u"Adjusted Net Income or Loss of Controlled Foreign Corporations"_s, u"Page 1"_s)
 {
     TPrintLayout l(*this);

@@ -258,6 +258,24 @@ TEST(Form4626Print, PageFourListsTheAdjustmentsAndRefusesMoreThanItHasRoomFor)
     EXPECT_THROW(Print4626p4Print(nullptr), Exception);
 }
 
+// The form serves 2023 on: every page is headed with the return's year, not
+// the year its layout first served.
+TEST(Form4626Print, EveryPageIsHeadedWithTheReturnsYear)
+{
+    Form4626Print_Modules m;
+    for (const int year : {2023, 2024}) {
+        m.Fed.ReturnYear = year;
+        for (const char16_t* name : {u"TFmz4626p1", u"TFmz4626p2", u"TFmz4626p3", u"TFmz4626p4", u"TFmz4626p5",
+                                     u"TFmz4626p6", u"TFmz4626p7"}) {
+            TFedPageProbe probe(QString::fromUtf16(name));
+            ASSERT_TRUE(probe.Page) << QString::fromUtf16(name).toStdString();
+            const QString text = F4626_PrintedText(probe, u"%1_%2"_s.arg(QString::fromUtf16(name)).arg(year));
+            EXPECT_TRUE(text.startsWith(QString::number(year) + u" Form 4626 "_s))
+                << QString::fromUtf16(name).toStdString() << " of " << year << ":\n" << text.left(80).toStdString();
+        }
+    }
+}
+
 TEST(Form4626Print, EachListPrintsSoManyRowsAPageAndOnlyWhenItHasRows)
 {
     Form4626Print_Modules m;

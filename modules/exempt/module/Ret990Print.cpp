@@ -26,6 +26,7 @@
 #include "host/fedforms/Dm2220.h"
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm4562calc.h"
+#include "host/fedforms/Dm4626.h"
 #include "host/fedforms/Dm8868calc.h"
 #include "host/fedforms/FedPrint.h"
 #include "host/fedforms/Dm4797.h"
@@ -323,13 +324,15 @@ void T990Return::Update990TList()
         AddBlank4562PagesWhereMissing(list, nullptr);
     list.AddTempToList();
     if (year > 2022 && needs(f.Input4626)) {
+        const auto link = [input = f.Input4626](TQoformInfo*) { return input; };
         add(f.Print4626p1);
-        add(f.Print4626p2, all);
+        add(f.Print4626p2, all || (Dm4626 && Dm4626->NeedsPart1()));
         add(f.Print4626p3);
         add(f.Print4626p4);
+        PrintPrepare4626CFC(all, link);
         add(f.Print4626p6);
+        PrintPrepare4626Members(all, link);
         if (year >= 2024) {
-            const auto link = [input = f.Input4626](TQoformInfo*) { return input; };
             PrintPrepare4626PartVI(all, link);
             PrintPrepare4626SchA(all, link);
         }

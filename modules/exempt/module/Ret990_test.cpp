@@ -17,6 +17,7 @@
 #include "host/runtime/forms/Dialogs_fixture.h"
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm4562calc.h"
+#include "host/fedforms/Dm4626.h"
 #include "host/fedforms/Dm4952calc.h"
 #include "host/fedforms/Dm8868calc.h"
 #include "host/fedforms/FederalForms.h"
@@ -859,6 +860,39 @@ TEST_F(PrintList, OfAForm990TByYearAndTaxTreatment)
     const QStringList blank = List(true);
     EXPECT_TRUE(blank.contains(u"Blank 4562 pg 1"_s)) << blank.join(u", "_s).toStdString();
     EXPECT_TRUE(blank.contains(u"Blank 4562 pg 2"_s)) << blank.join(u", "_s).toStdString();
+}
+
+// Form 4626 of a corporation's 990-T prints as the 1120's does: Part I only
+// when it is to be filled in, and a page of each list that holds entries.
+TEST_F(PrintList, Form4626OfA990TPrintsPartOneAndItsListsWhenTheyHoldEntries)
+{
+    DmNClc->ceGenReturnType->SetText(u"990T"_s);
+    Dm990T->ceGenTType->SetText(u"501(c) corporation"_s);
+    Dm990T->ceGenTaxedAs->SetText(u"Corp"_s);
+    Demo.Api().SetReturnYear(2024);
+    TDm4626& f = *Dm4626;
+    const auto form4626 = [this] {
+        QStringList pages;
+        for (const QString& page : List())
+            if (page.startsWith(u"Form 4626"))
+                pages << page;
+        return pages;
+    };
+    f.ce4626TentMinTax->SetText(u"250000"_s);
+    EXPECT_EQ(form4626(), (QStringList{u"Form 4626 p1"_s, u"Form 4626 p3"_s, u"Form 4626 p4"_s, u"Form 4626 p6"_s}));
+
+    f.so4626Part1->EnsureRow(0);
+    f.so4626Part1->GetSchItem(0, u"L1a")->SetText(u"1200000000"_s);
+    for (int row = 0; row < 11; ++row)
+        f.so4626CFC->GetSchItem(f.so4626CFC->AddRow(), u"Name")->SetText(u"CFC %1"_s.arg(row + 1));
+    f.so4626Members->GetSchItem(f.so4626Members->AddRow(), u"Name")->SetText(u"Harbour Holdings Inc"_s);
+    EXPECT_EQ(form4626(), (QStringList{u"Form 4626 p1"_s, u"Form 4626 p2"_s, u"Form 4626 p3"_s, u"Form 4626 p4"_s,
+                                       u"Form 4626 p5"_s, u"Form 4626 p5 (2)"_s, u"Form 4626 p6"_s,
+                                       u"Form 4626 p7"_s}));
+
+    // An applicable corporation skips Part I.
+    f.ce4626Applicable->SetText(u"Y"_s);
+    EXPECT_FALSE(form4626().contains(u"Form 4626 p2"_s));
 }
 
 // A Form 4562 whose listed property runs onto a statement still takes the
