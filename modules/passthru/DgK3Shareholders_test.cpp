@@ -13,11 +13,17 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/Dialogs_fixture.h"
+#include "host/runtime/forms/GridDialog.h"
+#include "host/runtime/forms/GridTyping_fixture.h"
 #include "host/runtime/forms/PageForm.h"
 #include "modules/passthru/FmPassThruGen.h"
 #include "modules/passthru/RetPassThru.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -191,4 +197,46 @@ TEST_F(TK3PartnersTest, OKWithSharesOverTheWholeOrAShortNumberIsRefused)
     ASSERT_EQ(kept->RowCount(), 2);
     EXPECT_EQ(K3SHTest_Cell(kept, 1, u"Pct"), u"40"_s);
     EXPECT_EQ(K3SHTest_Cell(kept, 1, u"IDNumber"), u"12-3456789"_s);
+}
+
+// A number or a percentage refused as the preparer leaves it by Tab: the
+// message, then the cell still open with the refused text selected, so what
+// is typed next replaces it and lands in the cell.
+TEST_F(TK3PartnersTest, ARefusedNumberOrPercentageStaysOpenForTheNextTyping)
+{
+    const struct {
+        const char* Name;
+        int Column;
+        const char16_t* Field;
+        QString Refused, Message, Retyped;
+    } cases[] = {
+        {"number", 1, u"IDNumber", u"12-345678"_s, TFmDgK3Shareholders::IdentifyingNumberProblem(u"12-345678"_s),
+         u"12-3456789"_s},
+        {"percentage", 2, u"Pct", u"150"_s, TFmDgK3Shareholders::PercentageProblem(u"150"_s), u"15"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        InPartners([&](TFmDgK3Shareholders& grid) {
+            AddRows(grid, {{u"Alder Holdings LLC"_s, {}}});
+            const int row = grid.Table()->RowCount() - 1;
+            grid.activateWindow();
+            grid.Grid->setFocus();
+            MoveGridCursor(grid, row, c.Column);
+            EXPECT_EQ(TypeThenTab(c.Refused), QStringList{c.Message});
+            EXPECT_EQ(std::make_pair(grid.Grid->currentRow(), grid.Grid->currentColumn()),
+                      std::make_pair(row, c.Column));
+            QLineEdit* editor = OpenLineEditor(*grid.Grid);
+            ASSERT_NE(editor, nullptr) << "the refused cell is open for entry";
+            EXPECT_EQ(grid.Grid->indexAt(editor->geometry().center()), grid.Grid->model()->index(row, c.Column));
+            EXPECT_EQ(grid.focusWidget(), editor) << "the keys go to it";
+            EXPECT_EQ(editor->selectedText(), c.Refused) << "the refused text is selected";
+            TMessageRecorder messages;
+            QTest::keyClicks(editor, c.Retyped);
+            QTest::keyClick(editor, Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
+            EXPECT_EQ(K3SHTest_Cell(grid.Table(), row, c.Field), c.Retyped);
+            grid.CancelClick();
+        });
+    }
 }
