@@ -13,17 +13,12 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/Dialogs_fixture.h"
-#include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/forms/GridTyping_fixture.h"
 #include "host/runtime/forms/PageForm.h"
 #include "modules/passthru/FmPassThruGen.h"
 #include "modules/passthru/RetPassThru.h"
 
-#include <QApplication>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
-#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -219,22 +214,7 @@ TEST_F(TK3PartnersTest, ARefusedNumberOrPercentageStaysOpenForTheNextTyping)
         InPartners([&](TFmDgK3Shareholders& grid) {
             AddRows(grid, {{u"Alder Holdings LLC"_s, {}}});
             const int row = grid.Table()->RowCount() - 1;
-            grid.activateWindow();
-            grid.Grid->setFocus();
-            MoveGridCursor(grid, row, c.Column);
-            EXPECT_EQ(TypeThenTab(c.Refused), QStringList{c.Message});
-            EXPECT_EQ(std::make_pair(grid.Grid->currentRow(), grid.Grid->currentColumn()),
-                      std::make_pair(row, c.Column));
-            QLineEdit* editor = OpenLineEditor(*grid.Grid);
-            ASSERT_NE(editor, nullptr) << "the refused cell is open for entry";
-            EXPECT_EQ(grid.Grid->indexAt(editor->geometry().center()), grid.Grid->model()->index(row, c.Column));
-            EXPECT_EQ(grid.focusWidget(), editor) << "the keys go to it";
-            EXPECT_EQ(editor->selectedText(), c.Refused) << "the refused text is selected";
-            TMessageRecorder messages;
-            QTest::keyClicks(editor, c.Retyped);
-            QTest::keyClick(editor, Qt::Key_Tab);
-            QApplication::processEvents();
-            EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
+            ExpectRefusedEntryRetyped(grid, row, c.Column, c.Refused, c.Refused, c.Message, c.Retyped);
             EXPECT_EQ(K3SHTest_Cell(grid.Table(), row, c.Field), c.Retyped);
             grid.CancelClick();
         });

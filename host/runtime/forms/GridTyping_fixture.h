@@ -9,6 +9,7 @@
 
 class QLineEdit;
 class QTableWidget;
+class TFmGridDlg;
 
 // Types the keys one by one where the focus is (the first opens the grid's
 // current cell, the others reach its editor), then Tab; every message box
@@ -17,3 +18,10 @@ QStringList TypeThenTab(const QString& keys);
 
 // The grid's open line editor, else null.
 QLineEdit* OpenLineEditor(const QTableWidget& grid);
+
+// Types the keys into the dialog's cell at row and column and leaves it by
+// Tab: expects the move refused with the message and the cell open again,
+// the focus in it, its refused text selected; then the retyped entry, over
+// it, accepted without a message and the cursor moved on.
+void ExpectRefusedEntryRetyped(TFmGridDlg& dialog, int row, int column, const QString& keys, const QString& refused,
+                               const QString& message, const QString& retyped);

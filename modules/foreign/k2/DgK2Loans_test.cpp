@@ -191,25 +191,9 @@ TEST_F(K2Loans, ARefusedTINOrDateStaysOpenForTheNextTyping)
             DmSchK2->soK2LoansFromSH->DeleteRecord(0);
         FillRows(DmSchK2->soK2LoansFromSH, {{{u"Lender", u"Ann Lee"_s}, {u"TypeOfName", u"B"_s}}});
         Open<TFmDgK2LoansFromSH>(DmSchK2->soK2LoansFromSH, [&](TFmDgK2LoansFromSH& d) {
-            d.activateWindow();
-            d.Grid->setFocus();
-            MoveGridCursor(d, 0, c.Column);
-            EXPECT_EQ(TypeThenTab(c.Typed), QStringList{c.Message});
-            EXPECT_EQ(std::make_pair(d.Grid->currentRow(), d.Grid->currentColumn()), std::make_pair(0, c.Column));
-            QLineEdit* editor = OpenLineEditor(*d.Grid);
-            ASSERT_NE(editor, nullptr) << "the refused cell is open for entry";
-            EXPECT_EQ(d.Grid->indexAt(editor->geometry().center()), d.Grid->model()->index(0, c.Column))
-                << "the refused cell's own";
-            EXPECT_EQ(d.focusWidget(), editor) << "the keys go to it";
-            EXPECT_EQ(editor->selectedText(), c.Refused) << "the refused text is selected";
-            TMessageRecorder messages;
-            QTest::keyClicks(editor, c.Retyped);
-            QTest::keyClick(editor, Qt::Key_Tab);
-            QApplication::processEvents();
-            EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
+            ExpectRefusedEntryRetyped(d, 0, c.Column, c.Typed, c.Refused, c.Message, c.Retyped);
             EXPECT_EQ(Cell(d, 0, c.Column), c.Kept);
             EXPECT_EQ(DmSchK2->soK2LoansFromSH->GetSchItem(0, c.Field)->Text(), c.Kept);
-            EXPECT_EQ(d.Grid->currentColumn(), c.Column + 1) << "the accepted entry lets the cursor on";
             d.CancelClick();
         });
     }
