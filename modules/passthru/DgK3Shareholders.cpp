@@ -5,6 +5,7 @@
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/Dialogs.h"
+#include "host/runtime/util/Exceptions.h"
 #include "modules/passthru/RetPassThru.h"
 
 #include <QLabel>
@@ -113,11 +114,10 @@ void TFmDgK3Shareholders::GridSelectCell(int col, int row, bool& canSelect)
         const QTableWidgetItem* cell = Grid->item(leftRow, leftCol);
         const QString typed = cell ? cell->text() : QString();
         if (const QString problem = leftCol == K3SH_Pct ? PercentageProblem(typed) : IdentifyingNumberProblem(typed);
-            !problem.isEmpty()) {
-            ShowWarning(problem);
-            canSelect = false;
-            return;
-        }
+            !problem.isEmpty())
+            // Refused by the grid, which opens the cell again with the entry
+            // selected for the correction.
+            throw EInvalidEntry(problem);
     }
     TFmGridDlg::GridSelectCell(col, row, canSelect);
 }

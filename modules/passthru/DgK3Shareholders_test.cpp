@@ -13,6 +13,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/Dialogs_fixture.h"
+#include "host/runtime/forms/GridTyping_fixture.h"
 #include "host/runtime/forms/PageForm.h"
 #include "modules/passthru/FmPassThruGen.h"
 #include "modules/passthru/RetPassThru.h"
@@ -191,4 +192,31 @@ TEST_F(TK3PartnersTest, OKWithSharesOverTheWholeOrAShortNumberIsRefused)
     ASSERT_EQ(kept->RowCount(), 2);
     EXPECT_EQ(K3SHTest_Cell(kept, 1, u"Pct"), u"40"_s);
     EXPECT_EQ(K3SHTest_Cell(kept, 1, u"IDNumber"), u"12-3456789"_s);
+}
+
+// A number or a percentage refused as the preparer leaves it by Tab: the
+// message, then the cell still open with the refused text selected, so what
+// is typed next replaces it and lands in the cell.
+TEST_F(TK3PartnersTest, ARefusedNumberOrPercentageStaysOpenForTheNextTyping)
+{
+    const struct {
+        const char* Name;
+        int Column;
+        const char16_t* Field;
+        QString Refused, Message, Retyped;
+    } cases[] = {
+        {"number", 1, u"IDNumber", u"12-345678"_s, TFmDgK3Shareholders::IdentifyingNumberProblem(u"12-345678"_s),
+         u"12-3456789"_s},
+        {"percentage", 2, u"Pct", u"150"_s, TFmDgK3Shareholders::PercentageProblem(u"150"_s), u"15"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        InPartners([&](TFmDgK3Shareholders& grid) {
+            AddRows(grid, {{u"Alder Holdings LLC"_s, {}}});
+            const int row = grid.Table()->RowCount() - 1;
+            ExpectRefusedEntryRetyped(grid, row, c.Column, c.Refused, c.Refused, c.Message, c.Retyped);
+            EXPECT_EQ(K3SHTest_Cell(grid.Table(), row, c.Field), c.Retyped);
+            grid.CancelClick();
+        });
+    }
 }

@@ -95,6 +95,11 @@ void FillDemoK2()
     AddRow(k2.soK2Deduc, k2.ceK2DeducID,
               {{u"LineID", BedK2_Line(u"38")}, {u"Form", u"User"_s}, {u"OtherFld", u"Sourced by SH"_s},
                {u"Ovr", u"5000"_s}});
+    // Receipts sourced by the owners are worded for the client's owners.
+    for (const QString& source : {u"U.S. source"_s, u"Sourced by SH"_s})
+        AddRow(k2.soK2RandERcptsFromSchH, k2.ceK2RandERcptsID,
+               {{u"Form", u"User"_s}, {u"SIC", u"334"_s}, {u"ProductLine", u"Measuring instruments"_s},
+                {u"CategoryUSorSHSrc", source}, {u"Ovr", u"60000"_s}, {u"Amount", u"60000"_s}});
     AddRow(k2.soK2RandESH, k2.ceK2RandESHID,
               {{u"Form", u"User"_s}, {u"SIC", u"334"_s}, {u"ProductLine", u"Measuring instruments"_s},
                {u"Amount", u"42000"_s}});

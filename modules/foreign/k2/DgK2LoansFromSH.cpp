@@ -4,6 +4,7 @@
 #include "host/fedforms/Dmschk3calc.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
+#include "host/runtime/util/DateFuncs.h"
 #include "host/runtime/util/Exceptions.h"
 #include "modules/foreign/common/Ovaris.h"
 #include "modules/foreign/common/U1118Frame.h"
@@ -204,10 +205,11 @@ void TFmDgK2Loans::GridSelectCell(int col, int row, bool& canSelect)
                 throw EInvalidEntry(problem);
         }
     }
-    if (leftRow >= 0 && leftCol == Loans_Date && !DateValid(cellText(leftRow, Loans_Date))) {
-        canSelect = false;
-        return;
-    }
+    // A date left blank in its mask passes. A refused one goes the TIN's
+    // way: a message of its own would leave the cell closed on the bad date.
+    if (const QString date = cellText(leftRow, Loans_Date); leftRow >= 0 && leftCol == Loans_Date &&
+        !QString(date).remove(u'/').trimmed().isEmpty() && !mdyToDateTime(date).isValid())
+        throw EInvalidEntry(u"Invalid date - Try again"_s);
     ChangeStatusBar(col);
     TFmGridDlg::GridSelectCell(col, row, canSelect);
 }

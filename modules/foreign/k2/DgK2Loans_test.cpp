@@ -15,15 +15,14 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/Dialogs_fixture.h"
 #include "host/runtime/forms/GridDialog.h"
+#include "host/runtime/forms/GridTyping_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTest>
 #include <QTableWidgetItem>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -167,55 +166,37 @@ TEST_F(K2Loans, LeavingTheTINOrTheDateChecksThemAndARefusalKeepsTheCursor)
     });
 }
 
-// A TIN refused as the preparer leaves it by Tab: the message box, as the
-// program shows it (its own event loop runs while the move is under way),
-// then the cell still open with the refused text selected, so what is typed
-// next replaces it and lands in the cell.
-TEST_F(K2Loans, ARefusedTINStaysOpenForTheNextTyping)
+// A TIN or a date refused as the preparer leaves it by Tab: the message box,
+// as the program shows it (its own event loop runs while the move is under
+// way), then the cell still open with the refused text selected, so what is
+// typed next replaces it and lands in the cell.
+TEST_F(K2Loans, ARefusedTINOrDateStaysOpenForTheNextTyping)
 {
-    FillRows(DmSchK2->soK2LoansFromSH, {{{u"Lender", u"Ann Lee"_s}, {u"TypeOfName", u"B"_s}}});
-    Open<TFmDgK2LoansFromSH>(DmSchK2->soK2LoansFromSH, [&](TFmDgK2LoansFromSH& d) {
-        d.activateWindow();
-        d.Grid->setFocus();
-        MoveGridCursor(d, 0, 2);
-        QStringList told;
-        QTimer answer;
-        answer.setInterval(10);
-        QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            told << box->text();
-            box->button(QMessageBox::Ok)->click();
+    const struct {
+        const char* Name;
+        int Column;
+        const char16_t* Field;
+        QString Typed, Refused;  // the keys, and the text they leave in the cell
+        QString Message;
+        QString Retyped, Kept;
+    } cases[] = {
+        {"TIN", 2, u"TIN", u"1234-5"_s, u"1234-5"_s,
+         u"Please enter the TIN in one of the following formats: 123-45-6789 or 12-3456789"_s, u"12-3456789"_s,
+         u"12-3456789"_s},
+        {"date", 3, u"Date", u"023024"_s, u"02/30/24"_s, u"Invalid date - Try again"_s, u"022924"_s, u"02/29/24"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        while (DmSchK2->soK2LoansFromSH->RowCount() > 0)
+            DmSchK2->soK2LoansFromSH->DeleteRecord(0);
+        FillRows(DmSchK2->soK2LoansFromSH, {{{u"Lender", u"Ann Lee"_s}, {u"TypeOfName", u"B"_s}}});
+        Open<TFmDgK2LoansFromSH>(DmSchK2->soK2LoansFromSH, [&](TFmDgK2LoansFromSH& d) {
+            ExpectRefusedEntryRetyped(d, 0, c.Column, c.Typed, c.Refused, c.Message, c.Retyped);
+            EXPECT_EQ(Cell(d, 0, c.Column), c.Kept);
+            EXPECT_EQ(DmSchK2->soK2LoansFromSH->GetSchItem(0, c.Field)->Text(), c.Kept);
+            d.CancelClick();
         });
-        answer.start();
-        // As the keys go: the first opens the cell, the others reach its editor.
-        for (const QChar key : u"1234-5"_s)
-            QTest::keyClicks(QApplication::focusWidget(), QString(key));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        // What the grid does once the message is answered runs from the event loop.
-        QTest::qWait(300);
-        answer.stop();
-        EXPECT_EQ(told, QStringList{u"Please enter the TIN in one of the following formats: 123-45-6789 or 12-3456789"_s});
-        EXPECT_EQ(std::make_pair(d.Grid->currentRow(), d.Grid->currentColumn()), std::make_pair(0, 2));
-        QLineEdit* editor = nullptr;
-        for (QLineEdit* open : d.Grid->viewport()->findChildren<QLineEdit*>())
-            if (open->isVisible())
-                editor = open;
-        ASSERT_NE(editor, nullptr) << "the refused cell is open for entry";
-        EXPECT_EQ(d.Grid->indexAt(editor->geometry().center()), d.Grid->model()->index(0, 2)) << "the TIN's own cell";
-        EXPECT_EQ(d.focusWidget(), editor) << "the keys go to it";
-        EXPECT_EQ(editor->selectedText(), u"1234-5"_s) << "the refused text is selected";
-        TMessageRecorder messages;
-        QTest::keyClicks(editor, u"12-3456789"_s);
-        QTest::keyClick(editor, Qt::Key_Tab);
-        QApplication::processEvents();
-        EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
-        EXPECT_EQ(Cell(d, 0, 2), u"12-3456789"_s);
-        EXPECT_EQ(DmSchK2->soK2LoansFromSH->GetSchItem(0, u"TIN")->Text(), u"12-3456789"_s);
-        EXPECT_EQ(d.Grid->currentColumn(), 3) << "the accepted TIN lets the cursor on";
-        d.CancelClick();
-    });
+    }
 }
 
 // The totals of the amounts and the interest follow the grid; an amount

@@ -63,6 +63,15 @@ QString CountryShown(const QString& codeOrCountry)
     return name.isEmpty() ? codeOrCountry : name;
 }
 
+QString ReceiptsSourceShown(const QString& stored)
+{
+    if (stored == u"Sourced by SH"_s)
+        return ByClientType(u"Ptnr Src"_s, u"SH Src"_s);
+    if (stored == u"U.S. source"_s)
+        return u"US Src"_s;
+    return stored;
+}
+
 QString CategoryShown(const TCalcSchedule* table, int row)
 {
     return CategoryShown(table, row, ByClientType(u"Ptnr srcd"_s, u"Src by SH"_s));

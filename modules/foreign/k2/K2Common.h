@@ -41,6 +41,10 @@ QString CountryShown(const QString& codeOrCountry);
 // Category as stored; another its Category when set, else its sourcing
 // ("U.S. srcd", "Src by SH" for an S corporation, "Ptnr srcd" otherwise).
 QString CategoryShown(const TCalcSchedule* table, int row);
+// A receipts row's source as the receipts-by-SIC lists show it: "US Src",
+// the owners' sourcing as "SH Src" for an S corporation and "Ptnr Src"
+// otherwise, any other source (a category) as stored.
+QString ReceiptsSourceShown(const QString& stored);
 // The same with the owners' own sourcing worded so ("Src by SH" on the
 // K-3, whatever the client type).
 QString CategoryShown(const TCalcSchedule* table, int row, const QString& sourcedByOwners);

@@ -112,11 +112,7 @@ QString TFmK2RandE::Entry(TWhich which, int row) const
         return {};
     QString source;
     if (which == Rcpts) {
-        source = RandE_Cell(table, row, u"CategoryUSorSHSrc");
-        if (source == u"Sourced by SH"_s)
-            source = u"SH Src"_s;
-        else if (source == u"U.S. source"_s)
-            source = u"US Src"_s;
+        source = K2::ReceiptsSourceShown(RandE_Cell(table, row, u"CategoryUSorSHSrc"));
     } else {
         source = RandE_Cell(table, row, u"USSrc") == u"Y"_s ? u"Inside US"_s : u"Outside US"_s;
     }

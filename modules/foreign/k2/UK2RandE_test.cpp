@@ -76,7 +76,7 @@ TEST_F(K2RandEPage, BothListsShowTheirRowsBySICAsANumberThenBySource)
     AddRow(Totals(), u"120"_s, u"Y"_s);
     ASSERT_NE(Turn(), nullptr);
     EXPECT_EQ(Shown(u"lsRcpts"),
-              (QStringList{u"99 PAS #3"_s, u"100 SH Src #2"_s, u"100 US Src #1"_s, u"200 GEN #0"_s}));
+              (QStringList{u"99 PAS #3"_s, u"100 Ptnr Src #2"_s, u"100 US Src #1"_s, u"200 GEN #0"_s}));
     EXPECT_EQ(Shown(u"lsRandE"), (QStringList{u"120 Inside US #2"_s, u"300 Outside US #1"_s, u"300 Inside US #0"_s}));
     EXPECT_EQ(Rcpts()->GetSchItem(0, u"SIC")->Text(), u"200"_s) << "the table keeps its order";
     EXPECT_EQ(Label(u"lbTitle"), u"Partners' Distributive Share Items - International"_s);
@@ -103,6 +103,16 @@ TEST_F(K2RandEPageOfAnSCorporation, TheValueLabelsNameTheShareholders)
     EXPECT_EQ(Label(u"lbOverride"), u"To SHs:"_s);
     EXPECT_EQ(Label(u"lbOverrideRandE"), u"To SHs:"_s);
     EXPECT_EQ(Label(u"lbTitle"), u"Shareholders' Pro Rata Share Items - International"_s);
+}
+
+// The owners' sourcing is stored as the shareholders' whatever the client
+// type; an S corporation's list words it for its shareholders.
+TEST_F(K2RandEPageOfAnSCorporation, OwnerSourcedReceiptsAreTheShareholders)
+{
+    AddRow(Rcpts(), u"100"_s, u"Sourced by SH"_s);
+    AddRow(Rcpts(), u"100"_s, u"U.S. source"_s);
+    ASSERT_NE(Turn(), nullptr);
+    EXPECT_EQ(Shown(u"lsRcpts"), (QStringList{u"100 SH Src #0"_s, u"100 US Src #1"_s}));
 }
 
 TEST_F(K2RandEPage, ATotalsRowIsAddedWithoutADialogAndShowsWhereTheActivityWas)
@@ -185,7 +195,7 @@ TEST_F(K2RandEPage, AReceiptsRowTakesItsSourceFromTheNewRecordDialog)
         bool Ok;
         QString Stored, Shown;  // Stored empty: no row
     } cases[] = {
-        {u"Sourced by ptnr", true, u"Sourced by SH"_s, u"SH Src"_s},
+        {u"Sourced by ptnr", true, u"Sourced by SH"_s, u"Ptnr Src"_s},
         {u"U.S. source", false, {}, {}},
         {u"U.S. source", true, u"U.S. source"_s, u"US Src"_s},
     };

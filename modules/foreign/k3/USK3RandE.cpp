@@ -137,11 +137,7 @@ QString TFmSK3RandE::Entry(bool randE, int row, bool showFirst) const
     if (randE) {
         source = K3::Cell(k2, k2Row, u"USSrc") == u"Y"_s ? u"Inside US"_s : u"Outside US"_s;
     } else {
-        source = K3::Cell(k2, k2Row, u"CategoryUSorSHSrc");
-        if (source == u"Sourced by SH"_s)
-            source = u"SH Src"_s;
-        else if (source == u"U.S. source"_s)
-            source = u"US Src"_s;
+        source = K2::ReceiptsSourceShown(K3::Cell(k2, k2Row, u"CategoryUSorSHSrc"));
     }
     const QString sic = K3::Cell(k2, k2Row, u"SIC");
     const QString productLine = K3::Cell(k2, k2Row, u"ProductLine");

@@ -68,7 +68,8 @@ protected:
 };
 
 // In SIC order, each SIC and its product line on its first line only; the
-// source as the list words it; the K-2 amount and the partner's 25 %.
+// source as the list words it (the owners' sourcing in the partners'
+// wording); the K-2 amount and the partner's 25 %.
 TEST_F(SK3RandE, ListsInSICOrderWithEachSICOnce)
 {
     TFmSK3RandE* page = Page();
@@ -78,7 +79,7 @@ TEST_F(SK3RandE, ListsInSICOrderWithEachSICOnce)
         {u"99"_s, u"Services"_s, u"PAS"_s, u"4,000"_s, {}, u"1,000"_s, u"99"_s, u"Services"_s, u"1"_s},
         {u"334"_s, u"Measuring instruments"_s, u"GEN"_s, u"1,240,000"_s, {}, u"310,000"_s, u"334"_s,
          u"Measuring instruments"_s, u"2"_s},
-        {{}, {}, u"SH Src"_s, u"800"_s, {}, u"200"_s, u"334"_s, u"Measuring instruments"_s, u"3"_s},
+        {{}, {}, u"Ptnr Src"_s, u"800"_s, {}, u"200"_s, u"334"_s, u"Measuring instruments"_s, u"3"_s},
         {{}, {}, u"US Src"_s, u"60,000"_s, {}, u"15,000"_s, u"334"_s, u"Measuring instruments"_s, u"0"_s},
     };
     ASSERT_EQ(page->lsRcpts->count(), 4);

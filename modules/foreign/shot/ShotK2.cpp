@@ -136,27 +136,29 @@ bool PictureK2(QWidget& window, const QString& folder)
                 dialog->cmLine->setCurrentIndex(item);
         Shot::Say(u"line 38: "_s + dialog->lbSrc->text());
     });
-    if (AReturnPassThru)
-        inUse(AReturnPassThru->InputGen, u"39-loans-refused-tin", u"bbLoansFromSH", [&](QWidget* d) {
+    // A loan's cell refused as it is left by Tab: the message, then the cell
+    // as the preparer finds it once the message is answered.
+    const auto refused = [&](const char16_t* name, int column, const QString& bad) {
+        inUse(AReturnPassThru->InputGen, name, u"bbLoansFromSH", [&](QWidget* d) {
             auto* grid = static_cast<TFmGridDlg*>(d)->Grid;
-            if (grid->rowCount() == 0 || !grid->item(0, 1) || !grid->item(0, 2)) {
-                Shot::Say(u"no loan to enter a TIN on"_s);
+            if (grid->rowCount() == 0 || !grid->item(0, 1) || !grid->item(0, column)) {
+                Shot::Say(u"no loan to enter on"_s);
                 ok = false;
                 return;
             }
             grid->item(0, 1)->setText(u"B"_s);
-            grid->setCurrentCell(0, 2);
+            grid->setCurrentCell(0, column);
             grid->setFocus();
-            grid->editItem(grid->item(0, 2));
+            grid->editItem(grid->item(0, column));
             QCoreApplication::processEvents();
             auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
             if (!editor) {
-                Shot::Say(u"the TIN cell did not open"_s);
+                Shot::Say(u"the cell did not open"_s);
                 ok = false;
                 return;
             }
-            editor->setText(u"1234-5"_s);
-            ok = Shot::PictureMessage(folder + u"/39a-refused-tin-message.png"_s, [&] {
+            editor->setText(bad);
+            ok = Shot::PictureMessage(folder + u'/' + QString::fromUtf16(name) + u"-message.png"_s, [&] {
                      QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
                      QApplication::sendEvent(editor, &tab);
                  }) &&
@@ -176,6 +178,11 @@ bool PictureK2(QWidget& window, const QString& folder)
                           .arg(again ? u"open"_s : u"closed"_s)
                           .arg(again ? again->selectedText() : QString()));
         });
+    };
+    if (AReturnPassThru) {
+        refused(u"39-loans-refused-tin", 2, u"1234-5"_s);
+        refused(u"39b-loans-refused-date", 3, u"02/30/24"_s);
+    }
 
     BedK2::AddTwoPartners();
     if (AReturnPassThru) {
