@@ -20,7 +20,6 @@
 
 #include <QAbstractButton>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -30,13 +29,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class CorpOfficers_Return final : public T1120xmlReturn {
-public:
-    using T1120xmlReturn::T1120xmlReturn;
-    // The return's documents without the return header.
-    void GenReturn() override { TxmlReturn::GenReturn(); }
-};
 
 struct CorpOfficers_Officer {
     const char16_t *Name, *SSN, *TimePct, *CommonPct, *PreferredPct, *Compensation;
@@ -49,12 +41,7 @@ const CorpOfficers_Officer CorpOfficers_Two[] = {
 TEST(CorpOfficers, ANewCorporationsOfficersReachLine12ThePrintTheEFileAndNextYear)
 {
     TCorpPageBed bed;
-    // A new corporation: its return opened with nothing in it.
-    ASSERT_TRUE(bed.Demo.Close());
-    QFile::remove(bed.Demo.ArchivePath());
-    bed.Demo.Restart();
-    ASSERT_TRUE(bed.Demo.Open()) << bed.Demo.TakeMessages().toStdString();
-    bed.SaveAndReopen();
+    bed.StartNewCorporation();
     ASSERT_EQ(DmCClc->ReturnYear(), 2024);
     ASSERT_EQ(Dm1125A->so1125E->RowCount(), 0);
     ASSERT_TRUE(DmCClc->cePg1OfficerComp->IsEmpty());
@@ -109,7 +96,7 @@ TEST(CorpOfficers, ANewCorporationsOfficersReachLine12ThePrintTheEFileAndNextYea
 
     // E-filed: an officer group each, and page 1's line refers to the form.
     {
-        CorpOfficers_Return r(u"Return"_s, DmCClc);
+        Xml1120Sections r(u"Return"_s, DmCClc);
         r.SetReturnYear(2024);
         const QByteArray xml = r.GenXmlBytes();
         const QString form = r.GetScheduleDocID(u"IRS1125E"_s);

@@ -4,7 +4,7 @@
 // whose deduction turns the year into a loss carry that loss into next year's
 // NOL table and Schedule K line 12 through the real rollover.
 
-#include "modules/corp/efile/Xml1120.h"
+#include "modules/corp/efile/Xml1120Form_fixture.h"
 
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -30,12 +29,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class CorpWalk2024_Return final : public T1120xmlReturn {
-public:
-    using T1120xmlReturn::T1120xmlReturn;
-    void GenReturn() override { TxmlReturn::GenReturn(); }
-};
 
 // One owner typed into a list's dialog: the cells by column, the country
 // typed into its list as a preparer types it.
@@ -87,12 +80,7 @@ QStringList CorpWalk2024_All(const QByteArray& xml, const QString& tag)
 TEST(CorpWalk2024, OwnersGoOutWithTheirCountriesAndTheDividendsLossRollsIntoNextYear)
 {
     TCorpPageBed bed;
-    // A new corporation: its return opened with nothing in it.
-    ASSERT_TRUE(bed.Demo.Close());
-    QFile::remove(bed.Demo.ArchivePath());
-    bed.Demo.Restart();
-    ASSERT_TRUE(bed.Demo.Open()) << bed.Demo.TakeMessages().toStdString();
-    bed.SaveAndReopen();
+    bed.StartNewCorporation();
     ASSERT_EQ(DmCClc->ReturnYear(), 2024);
 
     // Schedule K: a parent corporation (4a, Schedule G Part I), a person (4b,
@@ -125,7 +113,7 @@ TEST(CorpWalk2024, OwnersGoOutWithTheirCountriesAndTheDividendsLossRollsIntoNext
 
     // The e-file: Schedule G's owners and line 5a's company with their countries.
     {
-        CorpWalk2024_Return r(u"Return"_s, DmCClc);
+        Xml1120Sections r(u"Return"_s, DmCClc);
         r.SetReturnYear(2024);
         const QByteArray xml = r.GenXmlBytes();
         EXPECT_FALSE(r.GetScheduleDocID(u"IRS1120ScheduleG"_s).isEmpty()) << xml.constData();

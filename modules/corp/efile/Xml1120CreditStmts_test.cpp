@@ -14,17 +14,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The return as it lists its sections, written without the return header.
-class X1120CreditReturn final : public T1120xmlReturn {
-public:
-    using T1120xmlReturn::T1120xmlReturn;
-    void GenReturn() override { TxmlReturn::GenReturn(); }
-};
-
-}  // namespace
-
 TEST(Xml1120CreditStmts, EachFormsExplanationGoesOutUnderItsStatement)
 {
     Xml1120FormBed bed;
@@ -50,7 +39,7 @@ TEST(Xml1120CreditStmts, EachFormsExplanationGoesOutUnderItsStatement)
         SCOPED_TRACE(c.Form);
         c.Figure->SetText(u"1200"_s);
         const auto written = [&c] {
-            X1120CreditReturn r(u"Return"_s, DmCClc);
+            Xml1120Sections r(u"Return"_s, DmCClc);
             r.SetReturnYear(c.Year);
             return r.GenXmlBytes();
         };
@@ -81,7 +70,7 @@ TEST(Xml1120CreditStmts, Form3468sBuildingsGoOutWithTheForm)
     buildings->GetSchItem(row, u"NPSProjectNum")->SetText(u"45123"_s);
     buildings->GetSchItem(row, u"Credit")->SetText(u"36000"_s);
     const auto written = [] {
-        X1120CreditReturn r(u"Return"_s, DmCClc);
+        Xml1120Sections r(u"Return"_s, DmCClc);
         r.SetReturnYear(2023);
         return r.GenXmlBytes();
     };

@@ -15,18 +15,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The corporation's return as it lists its sections, written without the
-// return header, which the return does not write yet.
-class X1120CorpAReturn final : public T1120xmlReturn {
-public:
-    using T1120xmlReturn::T1120xmlReturn;
-    void GenReturn() override { TxmlReturn::GenReturn(); }
-};
-
-}  // namespace
-
 TEST(Xml1120FedCorpA, PageOneFindsTheFormsItRefersTo)
 {
     Xml1120FormBed bed;
@@ -53,7 +41,7 @@ TEST(Xml1120FedCorpA, PageOneFindsTheFormsItRefersTo)
     c.cePg17205->SetText(u"3333"_s);
 
     for (const int year : {2023, 2022}) {
-        X1120CorpAReturn r(u"Return"_s, DmCClc);
+        Xml1120Sections r(u"Return"_s, DmCClc);
         r.SetReturnYear(year);
         const QByteArray xml = r.GenXmlBytes();
         const QString a = r.GetScheduleDocID(u"IRS1125A"_s), e = r.GetScheduleDocID(u"IRS1125E"_s);

@@ -17,6 +17,7 @@
 #include "modules/corp/core/Dm1120PH.h"
 #include "modules/corp/core/Dm1120SchO.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "modules/corp/efile/Xml1120.h"
 #include "modules/corp/efile/Xml1120Form.h"
 #include "modules/corp/pages/CorpPageBed_fixture.h"
 
@@ -32,6 +33,14 @@
 #include <memory>
 #include <tuple>
 #include <vector>
+
+// The corporation's return as it lists its sections, written without the
+// return header.
+class Xml1120Sections final : public T1120xmlReturn {
+public:
+    using T1120xmlReturn::T1120xmlReturn;
+    void GenReturn() override { TxmlReturn::GenReturn(); }
+};
 
 // A document the return attaches, written empty: enough for its id.
 class Xml1120FormStandIn final : public TxmFormDocID {};

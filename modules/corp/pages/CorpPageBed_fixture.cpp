@@ -10,6 +10,7 @@
 #include "modules/corp/module/Ret1120c.h"
 
 #include <QAction>
+#include <QFile>
 
 using namespace Qt::StringLiterals;
 
@@ -56,6 +57,17 @@ void TCorpPageBed::SaveAndReopen()
     if (!Demo.Open())
         throw Exception(u"The demo corporation did not open again: "_s + Demo.TakeMessages());
     ShowWindow();
+}
+
+void TCorpPageBed::StartNewCorporation()
+{
+    if (!Demo.Close())
+        throw Exception(u"The demo corporation did not close: "_s + Demo.TakeMessages());
+    QFile::remove(Demo.ArchivePath());
+    Demo.Restart();
+    if (!Demo.Open())
+        throw Exception(u"The new corporation did not open: "_s + Demo.TakeMessages());
+    SaveAndReopen();
 }
 
 TPageForm* TCorpPageTest::Turn() { return Bed.Turn(Bed.Forms().*FPage); }

@@ -47,6 +47,9 @@ public:
     // new session of the host and opens the client again: what the preparer
     // finds the next day. Raises Exception when a step fails.
     void SaveAndReopen();
+    // Starts the client afresh as a new corporation: its archive gone, its
+    // return opened with nothing in it, saved and opened again.
+    void StartNewCorporation();
 };
 
 // The tests of one page: the bed, and the page turned to as the preparer
