@@ -11,7 +11,9 @@
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
+#include "host/runtime/forms/Dialogs_fixture.h"
 #include "host/runtime/forms/FormTestKit_fixture.h"
+#include "host/runtime/forms/GridTyping_fixture.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "host/runtime/util/Exceptions.h"
 
@@ -20,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -181,6 +184,42 @@ TEST_F(Form4562EntryPage, TheListedPropertyGridRefusesAUseThatIsNoPercentage)
             EXPECT_NO_THROW(dialog.QoDialogCloseQuery(canClose));
         }
     }
+}
+
+// A date typed in either grid and left by Tab: one message, the one naming
+// the column and the line, and the cell open again with the date selected,
+// so the next typing replaces it.
+TEST_F(Form4562EntryPage, ARefusedDateIsToldOnceAndStaysOpenForTheNextTyping)
+{
+    Register4562Page();
+    dm4562->so4562RetManual->Clear();
+    Show(actReturn, 0);
+    const struct {
+        const char* Name;
+        const char16_t* List;
+        std::function<void()> Open;
+        QString Message;
+    } cases[] = {
+        {"listed", Bridge4562::soListed179, [this] { Page->OpenListed(true); },
+         u"(b) Date placed in service on line 1 is not a date"_s},
+        {"amortization", Bridge4562::soAmort, [this] { Page->OpenAmortization(); },
+         u"(b) Date amortization begins on line 1 is not a date"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TCalcSchedule* list = Tdm4562::FormList(*dm4562->so4562RetManual, 0, c.List);
+        ASSERT_NE(list, nullptr);
+        list->EnsureRow(0);
+        list->GetSchItem(0, u"Description")->SetText(u"Pickup truck"_s);
+        InDialog<TFedCheckedGridDlg>(
+            [&](TFedCheckedGridDlg& d) {
+                ExpectRefusedEntryRetyped(d, 0, 1, u"02/30/24"_s, u"02/30/24"_s, c.Message, u"02/29/24"_s);
+                EXPECT_EQ(list->GetSchItem(0, u"DateAcq")->Text(), u"02/29/24"_s);
+                d.CancelClick();
+            },
+            c.Open);
+    }
+    UnRegister4562Page();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/Dialogs_fixture.h"
+#include "host/runtime/forms/GridTyping_fixture.h"
 #include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/core/Dm1120PH.h"
@@ -291,6 +292,25 @@ TEST_F(SchedulePHPage, AnAcquisitionDateThatIsNoDateKeepsTheCursor)
         QApplication::processEvents();
         EXPECT_EQ(d->Grid->currentColumn(), 1);
         EXPECT_EQ(Told(), QStringList{u"Invalid date - Try again"_s});
+        d->CancelClick();
+    }}, [&] { Bed.Click(u"SpeedButton4"); });
+}
+
+// Typed and left by Tab as the preparer does, with the program's own message
+// box: the refused date's cell opens again with it selected, so the next
+// typing replaces it rather than landing in the next column.
+TEST_F(SchedulePHPage, ARefusedAcquisitionDateStaysOpenForTheNextTyping)
+{
+    FillRows(Dm1120PH->soPHExcessExp, {{{u"Description", u"Boat slip"_s}}});
+    ASSERT_NE(TurnAsPHC(), nullptr);
+    InDialogs({[&](TQoDialog* dialog) {
+        auto* d = dynamic_cast<TFmDgPHExcessExp*>(dialog);
+        ASSERT_NE(d, nullptr);
+        // The boxes shown, not recorded: their event loop is part of the fault.
+        TMessageHandler recording = SetMessageHandler({});
+        ExpectRefusedEntryRetyped(*d, 0, 1, u"133020"_s, u"13/30/20"_s, u"Invalid date - Try again"_s, u"010520"_s);
+        SetMessageHandler(std::move(recording));
+        EXPECT_EQ(d->Table()->GetSchItem(0, u"DateAcq")->Text(), u"01/05/20"_s);
         d->CancelClick();
     }}, [&] { Bed.Click(u"SpeedButton4"); });
 }

@@ -92,9 +92,7 @@ void TFmDgPHExcessExp::GridSelectCell(int col, int row, bool& canSelect)
     const int left = Row();
     if (table && Col() - FixedCols() == PHExcessDateAcq && left >= 0 && left < table->RowCount()) {
         CommitGridEdit();
-        canSelect = DateValid(table->GetSchItem(left, u"DateAcq")->Text());
-        if (!canSelect)
-            return;
+        CheckGridDate(table->GetSchItem(left, u"DateAcq")->Text(), u"Invalid date - Try again"_s);
     }
     TCorpListGridDlg::GridSelectCell(col, row, canSelect);
 }

@@ -2,6 +2,7 @@
 
 #include "host/fedforms/Dmschk2calc.h"
 #include "host/fedforms/Dmschk3calc.h"
+#include "host/fedforms/pages/FedGridColumns.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/util/DateFuncs.h"
@@ -207,9 +208,8 @@ void TFmDgK2Loans::GridSelectCell(int col, int row, bool& canSelect)
     }
     // A date left blank in its mask passes. A refused one goes the TIN's
     // way: a message of its own would leave the cell closed on the bad date.
-    if (const QString date = cellText(leftRow, Loans_Date); leftRow >= 0 && leftCol == Loans_Date &&
-        !QString(date).remove(u'/').trimmed().isEmpty() && !mdyToDateTime(date).isValid())
-        throw EInvalidEntry(u"Invalid date - Try again"_s);
+    if (leftRow >= 0 && leftCol == Loans_Date)
+        CheckGridDate(cellText(leftRow, Loans_Date), u"Invalid date - Try again"_s);
     ChangeStatusBar(col);
     TFmGridDlg::GridSelectCell(col, row, canSelect);
 }
