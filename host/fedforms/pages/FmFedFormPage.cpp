@@ -711,10 +711,33 @@ bool FedFormPageHoldsEntries(const QString& form)
 
 bool FedSectionHoldsEntries(const TFedSection& section)
 {
-    for (const TFedLine& line : section.Lines)
-        if (const ICalcElement* element = line.Entered ? FindCalcPath(line.CalcPath) : nullptr;
-            element && !element->IsEmpty())
+    // A line bound to a list's current row ("Dm3468.so3468.Column") holds an
+    // entry when a row of the list holds one in its column: the list is
+    // looked up once for its lines, not each line's element at every
+    // recalculation, and an empty list answers at once.
+    QString tablePath;
+    const TCalcSchedule* table = nullptr;
+    for (const TFedLine& line : section.Lines) {
+        if (!line.Entered)
+            continue;
+        const qsizetype last = line.CalcPath.lastIndexOf(u'.');
+        if (line.CalcPath.indexOf(u'.') != last) {
+            if (QStringView(line.CalcPath).left(last) != tablePath) {
+                tablePath = line.CalcPath.left(last);
+                table = TableOf(tablePath);
+            }
+            if (table) {
+                auto* rows = const_cast<TCalcSchedule*>(table);
+                if (const int column = table->Def().IndexOf(QStringView(line.CalcPath).mid(last + 1)); column >= 0)
+                    for (int row = 0; row < rows->RowCount(); ++row)
+                        if (const ICalcElement* cell = rows->GetSchItem(row, column); cell && !cell->IsEmpty())
+                            return true;
+                continue;
+            }
+        }
+        if (const ICalcElement* element = FindCalcPath(line.CalcPath); element && !element->IsEmpty())
             return true;
+    }
     for (const TFedGrid& grid : section.Grids)
         if (const TCalcSchedule* table = TableOf(grid.TablePath); table && table->RowCount() > 0)
             return true;
