@@ -358,12 +358,12 @@ std::vector<TFedFormPage> MakePages()
 }
 
 // The table a grid shows ("Dm4626.so4626CFC"); none for a path that names no table.
-const TCalcSchedule* TableOf(const QString& path)
+TCalcSchedule* TableOf(const QString& path)
 {
     const qsizetype dot = path.indexOf(u'.');
     TCalcComponent* layer = dot > 0 ? FindCalcLayer(QStringView(path).left(dot)) : nullptr;
     TCalcItem* item = layer ? layer->GetCalcObject(QStringView(path).mid(dot + 1)) : nullptr;
-    return item && item->Kind() == TCalcKind::Schedule ? static_cast<const TCalcSchedule*>(item) : nullptr;
+    return item && item->Kind() == TCalcKind::Schedule ? static_cast<TCalcSchedule*>(item) : nullptr;
 }
 
 // Line number and caption as the form prints them.
@@ -716,7 +716,7 @@ bool FedSectionHoldsEntries(const TFedSection& section)
     // looked up once for its lines, not each line's element at every
     // recalculation, and an empty list answers at once.
     QString tablePath;
-    const TCalcSchedule* table = nullptr;
+    TCalcSchedule* table = nullptr;
     for (const TFedLine& line : section.Lines) {
         if (!line.Entered)
             continue;
@@ -727,10 +727,9 @@ bool FedSectionHoldsEntries(const TFedSection& section)
                 table = TableOf(tablePath);
             }
             if (table) {
-                auto* rows = const_cast<TCalcSchedule*>(table);
                 if (const int column = table->Def().IndexOf(QStringView(line.CalcPath).mid(last + 1)); column >= 0)
-                    for (int row = 0; row < rows->RowCount(); ++row)
-                        if (const ICalcElement* cell = rows->GetSchItem(row, column); cell && !cell->IsEmpty())
+                    for (int row = 0; row < table->RowCount(); ++row)
+                        if (const ICalcElement* cell = table->GetSchItem(row, column); cell && !cell->IsEmpty())
                             return true;
                 continue;
             }
