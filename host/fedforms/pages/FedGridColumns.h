@@ -21,6 +21,10 @@ struct TFedGridColumn {
     TFieldType Type;
 };
 
+// The mask of a grid's date cell: the digits typed come in as mm/dd/yy,
+// the slashes by themselves.
+inline const QString FedGridDateMask = QStringLiteral("99/99/99");
+
 // Shows the columns in the dialog's grid, each cell taking its type.
 inline void SetUpFedGridColumns(TFmGridDlg& dialog, const TFedGridColumn* columns, size_t count)
 {
@@ -31,8 +35,11 @@ inline void SetUpFedGridColumns(TFmGridDlg& dialog, const TFedGridColumn* column
         status << QString::fromUtf16(columns[i].Status);
     }
     dialog.SetColumns(fields, captions, status);
+    // The form's column headings are long ("(b) Date placed in service"):
+    // on lines of their own they read whole without the grid growing wide.
+    dialog.Grid->FitHeadings(16);
     for (size_t i = 0; i < count; ++i)
-        dialog.Grid->SetColumnFormat(int(i), columns[i].Type);
+        dialog.Grid->SetColumnFormat(int(i), columns[i].Type, columns[i].Type == ftDate ? FedGridDateMask : QString());
 }
 
 template <size_t N>

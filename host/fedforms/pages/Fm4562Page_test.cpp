@@ -18,6 +18,7 @@
 #include "host/runtime/util/Exceptions.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -186,10 +187,13 @@ TEST_F(Form4562EntryPage, TheListedPropertyGridRefusesAUseThatIsNoPercentage)
     }
 }
 
-// A date typed in either grid and left by Tab: one message, the one naming
-// the column and the line, and the cell open again with the date selected,
-// so the next typing replaces it.
-TEST_F(Form4562EntryPage, ARefusedDateIsToldOnceAndStaysOpenForTheNextTyping)
+// A date typed in either grid as digits alone comes in as mm/dd/yy, as in
+// every other grid's date cell. One that is no date, typed over the date the
+// line had, and left by Tab: one message, the one naming the column and the
+// line, and the cell open again with the date selected, so the next typing
+// replaces it; one with more digits than the date takes is refused by its
+// column's name and the line keeps its date.
+TEST_F(Form4562EntryPage, ADateIsTypedByItsDigitsAndARefusedOneIsToldOnce)
 {
     Register4562Page();
     dm4562->so4562RetManual->Clear();
@@ -198,12 +202,10 @@ TEST_F(Form4562EntryPage, ARefusedDateIsToldOnceAndStaysOpenForTheNextTyping)
         const char* Name;
         const char16_t* List;
         std::function<void()> Open;
-        QString Message;
+        QString Column;
     } cases[] = {
-        {"listed", Bridge4562::soListed179, [this] { Page->OpenListed(true); },
-         u"(b) Date placed in service on line 1 is not a date"_s},
-        {"amortization", Bridge4562::soAmort, [this] { Page->OpenAmortization(); },
-         u"(b) Date amortization begins on line 1 is not a date"_s},
+        {"listed", Bridge4562::soListed179, [this] { Page->OpenListed(true); }, u"(b) Date placed in service"_s},
+        {"amortization", Bridge4562::soAmort, [this] { Page->OpenAmortization(); }, u"(b) Date amortization begins"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -211,10 +213,25 @@ TEST_F(Form4562EntryPage, ARefusedDateIsToldOnceAndStaysOpenForTheNextTyping)
         ASSERT_NE(list, nullptr);
         list->EnsureRow(0);
         list->GetSchItem(0, u"Description")->SetText(u"Pickup truck"_s);
+        list->GetSchItem(0, u"DateAcq")->SetText(u"01/15/24"_s);
         InDialog<TFedCheckedGridDlg>(
             [&](TFedCheckedGridDlg& d) {
-                ExpectRefusedEntryRetyped(d, 0, 1, u"02/30/24"_s, u"02/30/24"_s, c.Message, u"02/29/24"_s);
-                EXPECT_EQ(list->GetSchItem(0, u"DateAcq")->Text(), u"02/29/24"_s);
+                const QHeaderView* header = d.Grid->horizontalHeader();
+                for (int column = 0; column < d.Grid->columnCount(); ++column)
+                    for (const QString& line : d.Grid->horizontalHeaderItem(column)->text().split(u'\n'))
+                        EXPECT_GT(header->sectionSize(column), header->fontMetrics().horizontalAdvance(line))
+                            << "the heading reads whole: " << line.toStdString();
+                ExpectRefusedEntryRetyped(d, 0, 1, u"023024"_s, u"02/30/24"_s,
+                                          c.Column + u" on line 1 is not a date"_s, u"022924"_s);
+                EXPECT_EQ(list->GetSchItem(0, u"DateAcq")->Text().toStdString(), "02/29/24");
+
+                d.activateWindow();
+                d.Grid->setFocus();
+                MoveGridCursor(d, 0, 1);
+                EXPECT_EQ(TypeThenTab(u"05012025"_s),
+                          QStringList{u"\""_s + c.Column +
+                                      u"\" on line 1 holds a date as mm/dd/yy: \"05/01/2025\" does not fit - Try again"_s});
+                EXPECT_EQ(list->GetSchItem(0, u"DateAcq")->Text().toStdString(), "02/29/24") << "the line keeps its date";
                 d.CancelClick();
             },
             c.Open);

@@ -38,6 +38,15 @@ TFedLine TextIn(const QString& line, const QString& caption, const QString& path
     return text;
 }
 
+// The claimant's IRS registration number: the IRS's type takes up to 20
+// capitals and digits.
+TFedLine RegistrationIn(const QString& line, const QString& caption, const QString& path)
+{
+    TFedLine number = TextIn(line, caption, path);
+    number.Length = 20;
+    return number;
+}
+
 TFedLine Ask(const QString& line, const QString& caption, const QString& path)
 {
     return {line, caption, path, true, true};
@@ -337,15 +346,15 @@ std::vector<TFedFormPage> MakePages()
             In(u"2"_s, u"Tax paid by the RIC or REIT on the box 1a gains"_s, u"Dm2439.ce2439Amount1"_s)}}}},
         {u"TFmFed4136"_s, u"4136"_s, u"Form 4136"_s, u"Form 4136 - Credit for Federal Tax Paid on Fuels"_s,
          {{u"Part II  Credits"_s,
-           {TextIn(u"6"_s, u"Registration No. (undyed diesel fuel sold)"_s, u"Dm4136.ce4136RegNum6"_s),
-            TextIn(u"7"_s, u"Registration No. (undyed kerosene sold)"_s, u"Dm4136.ce4136RegNum7"_s),
-            TextIn(u"8"_s, u"Registration No. (kerosene for use in aviation sold)"_s, u"Dm4136.ce4136RegNum8"_s),
-            TextIn(u"10"_s, u"Registration No. (mixture credit)"_s, u"Dm4136.ce4136RegNum10"_s),
+           {RegistrationIn(u"6"_s, u"Registration No. (undyed diesel fuel sold)"_s, u"Dm4136.ce4136RegNum6"_s),
+            RegistrationIn(u"7"_s, u"Registration No. (undyed kerosene sold)"_s, u"Dm4136.ce4136RegNum7"_s),
+            RegistrationIn(u"8"_s, u"Registration No. (kerosene for use in aviation sold)"_s, u"Dm4136.ce4136RegNum8"_s),
+            RegistrationIn(u"10"_s, u"Registration No. (mixture credit)"_s, u"Dm4136.ce4136RegNum10"_s),
             TextIn(u"10d"_s, u"Sustainable aviation fuel mixture: (b) rate a gallon ($1.25 to $1.75)"_s,
                u"Dm4136.ce4136SafRate"_s),
-            TextIn(u"12"_s, u"Registration No. (alternative fuel credit)"_s, u"Dm4136.ce4136RegNum12"_s),
-            TextIn(u"13"_s, u"Registration No. (registered credit card issuers)"_s, u"Dm4136.ce4136RegNum13"_s),
-            TextIn(u"15"_s, u"Registration No. (diesel-water fuel emulsion blending)"_s, u"Dm4136.ce4136RegNum15"_s),
+            RegistrationIn(u"12"_s, u"Registration No. (alternative fuel credit)"_s, u"Dm4136.ce4136RegNum12"_s),
+            RegistrationIn(u"13"_s, u"Registration No. (registered credit card issuers)"_s, u"Dm4136.ce4136RegNum13"_s),
+            RegistrationIn(u"15"_s, u"Registration No. (diesel-water fuel emulsion blending)"_s, u"Dm4136.ce4136RegNum15"_s),
             In(u"17"_s, u"Credit for federal tax paid on fuels"_s,
                u"Dm4136.ce4136CreditEntered"_s),
             Out(u"17"_s, u"Total income tax credit claimed"_s, u"Dm4136.ce4136Credit"_s)},
@@ -542,7 +551,8 @@ TSectionDef FedSectionDef(QWidget* form, const TFedSection& section, std::functi
             continue;
         }
         TControlDef amount = line.IsDate   ? Date(name, line.CalcPath)
-                             : line.IsText ? Edit(name, line.CalcPath).Chars(12)
+                             : line.IsText && line.Length > 0 ? Edit(name, line.CalcPath).Length(line.Length)
+                             : line.IsText                    ? Edit(name, line.CalcPath).Chars(12)
                                            : Amount(name, line.CalcPath);
         // A figure the form calculates is shown, never typed over.
         if (!line.Entered)

@@ -32,6 +32,9 @@ struct TFedLine {
     bool Box = false;
     // A text (an identifying number, a percentage) in place of an amount.
     bool IsText = false;
+    // The most characters the text takes, and shows, 0 for a short text of
+    // no set length.
+    int Length = 0;
     // An explanation the form asks to attach: a text across the page.
     bool Explanation = false;
 };

@@ -1,6 +1,7 @@
 #include "host/fedforms/pages/FmFedFormPage.h"
 
 #include "host/fedforms/Dm3468.h"
+#include "host/fedforms/Dm4136.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -231,5 +232,37 @@ TEST(FedFormPages, Form3468ShowsTheLinesOfTheFacilitySelected)
     auto* figured = form.findChild<TSEdit*>(u"ed"_s + credit);
     ASSERT_NE(figured, nullptr);
     EXPECT_TRUE(figured->isReadOnly());
+    UnRegisterFedFormPages();
+}
+
+// Form 4136's registration numbers run to the 20 capitals and digits of the
+// IRS's type: typed on the page, each is kept whole and shows whole.
+TEST(FedFormPages, Form4136TakesAndShowsARegistrationNumberWhole)
+{
+    TestApplication();
+    TFederalForms forms;
+    RegisterFedFormPages();
+    const TFedFormPage* page = FindFedFormPage(u"4136"_s);
+    ASSERT_NE(page, nullptr);
+    TFmFedForm form(*page);
+    form.PageCreate();
+    form.Binding().SetupCalcLayer();
+    const auto release = qScopeGuard([&form] { form.Binding().ReleaseCalcLayer(); });
+    form.PageTurn(nullptr);
+    form.show();
+    const QString number = u"UV123456789012345678"_s;
+    for (const QString& line : {u"6"_s, u"7"_s, u"8"_s, u"10"_s, u"12"_s, u"13"_s, u"15"_s}) {
+        SCOPED_TRACE(line.toStdString());
+        auto* edit = form.findChild<TSEdit*>(TFmFedForm::ControlName({line, {}, u"Dm4136.ce4136RegNum"_s + line}));
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, number + u"9"_s);
+        edit->MakeExit();
+        EXPECT_EQ(Dm4136->RegNumOf(line)->Text().toStdString(), number.toStdString()) << "kept whole, no more";
+        EXPECT_GE(edit->contentsRect().width(), edit->fontMetrics().horizontalAdvance(number))
+            << "shown whole";
+    }
+    form.hide();
     UnRegisterFedFormPages();
 }

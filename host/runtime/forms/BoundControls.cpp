@@ -4,6 +4,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/forms/ParvenForm.h"
+#include "host/runtime/forms/TabbedListLayout.h"
 #include "host/runtime/util/DateFuncs.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/StateCodes.h"
@@ -1224,6 +1225,36 @@ QString TQoStateComboBox::DisplayText(const QString& text, const QString& code) 
 
 // ---- TRkTabbedListBox
 
+QList<TTabbedField> TabbedFieldsShown(const QString& line, const QList<int>& stops, const QFont& font, qreal left,
+                                      qreal right)
+{
+    // Fractional widths: a column of n characters is n advances of the
+    // font as drawn, not n rounded ones, or a field that fills its column
+    // is cut by a fraction of a pixel.
+    const QFontMetricsF fm(font);
+    const qreal charWidth = fm.horizontalAdvance(u'0');
+    const QStringList fields = line.split(u'\t');
+    const auto stopOf = [&](qsizetype field) -> qreal {
+        return field - 1 < stops.size() ? left + stops.at(field - 1) * charWidth : -1;
+    };
+    QList<TTabbedField> shown;
+    qreal x = left;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            x = std::max(x + charWidth, stopOf(i));
+        // A field stays in its column: one longer than the column is cut
+        // short ("...") rather than pushing the columns after it aside. The
+        // half character kept free parts it from the next column's text.
+        const qreal next = i + 1 < fields.size() ? stopOf(i + 1) : -1;
+        const qreal width = next > x ? next - x - charWidth / 2 : right - x;
+        const QString text = next > x ? fm.elidedText(fields.at(i), Qt::ElideRight, std::max<qreal>(0, width))
+                                      : fields.at(i);
+        shown.append({x, text});
+        x += fm.horizontalAdvance(text);
+    }
+    return shown;
+}
+
 namespace {
 
 // Draws each tab-separated field of a line at its tab stop.
@@ -1242,30 +1273,14 @@ public:
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
         const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
-        const QFontMetrics fm(opt.font);
-        const int charWidth = fm.horizontalAdvance(u'0');
         painter->save();
         painter->setFont(opt.font);
         painter->setPen(opt.palette.color(opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
                                           opt.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                              : QPalette::Text));
-        const QStringList fields = line.split(u'\t');
-        const auto stopOf = [&](qsizetype field) {
-            return field - 1 < FList->TabStops.size() ? area.left() + FList->TabStops.at(field - 1) * charWidth : -1;
-        };
-        int x = area.left();
-        for (qsizetype i = 0; i < fields.size(); ++i) {
-            if (i > 0)
-                x = std::max(x + charWidth, stopOf(i));
-            // A field stays in its column: one longer than the column is cut
-            // short ("...") rather than pushing the columns after it aside.
-            const int next = i + 1 < fields.size() ? stopOf(i + 1) : -1;
-            const int width = next > x ? next - x - charWidth : area.right() - x;
-            const QString text = next > x ? fm.elidedText(fields.at(i), Qt::ElideRight, std::max(0, width))
-                                          : fields.at(i);
-            const QRect cell(x, area.top(), std::max(0, area.right() - x), area.height());
-            painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
-            x += fm.horizontalAdvance(text);
+        for (const TTabbedField& field : TabbedFieldsShown(line, FList->TabStops, opt.font, area.left(), area.right())) {
+            const QRectF cell(field.X, area.top(), std::max<qreal>(0, area.right() - field.X), area.height());
+            painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, field.Shown);
         }
         painter->restore();
     }

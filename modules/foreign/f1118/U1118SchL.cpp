@@ -37,7 +37,11 @@ const TSchLRedetermination SchL_Parts[2] = {
      u"Decrease in Amount of Foreign Taxes Paid or Accrued"_s},
 };
 
-const QList<int> SchL_RedetStops = {10, 48, 52, 65, 78};
+// The amounts of Parts 1 and 2 take 14 characters: the dollars of a nine-digit
+// local amount at a rate below one run to ten digits, and Part 2's revised
+// tax takes a minus besides the commas.
+constexpr int SchL_AmountChars = 14;
+const QList<int> SchL_RedetStops = {10, 48, 52, 52 + SchL_AmountChars + 1, 52 + 2 * (SchL_AmountChars + 1)};
 const QList<int> SchL_ChangeStops = {10, 50, 63, 76};
 const QList<int> SchL_ContestedStops = {10, 48, 52};
 const QString SchL_ContestedTitle = u"Part 5"_s;
@@ -97,8 +101,10 @@ TFm1118SchL::TFm1118SchL(QWidget* parent) : TFm1118Page(parent, u"TFm1118SchL"_s
             rows.push_back(Row({Label(u"lbHeader2"_s)}));
         rows.push_back(Note(p.Caption));
         rows.push_back(Row({Label(u"lbListHeadings"_s + s,
-                                  SchL_Headings({u"Back Year"_s, u"Corporation"_s, u"Cty"_s, F1118::rjn(u"Local"_s),
-                                                 F1118::rjn(u"Dollars"_s), F1118::rjn(u"Revised tax"_s)},
+                                  SchL_Headings({u"Back Year"_s, u"Corporation"_s, u"Cty"_s,
+                                                 F1118::rjn(u"Local"_s, SchL_AmountChars),
+                                                 F1118::rjn(u"Dollars"_s, SchL_AmountChars),
+                                                 F1118::rjn(u"Revised tax"_s, SchL_AmountChars)},
                                                 SchL_RedetStops))}).Across());
         rows.push_back(Row({List(u"ls"_s + s, SchL_RedetStops).Rows(4).Select([this, part](TRkTabbedListBox*) {
                                lsClick(part);
@@ -326,7 +332,8 @@ QString TFm1118SchL::Entry(TPart part, int row) const
                F1118::rjn(cell(u"Claimed"_s));
     const TSchLRedetermination& p = SchL_Parts[part];
     return cell(u"BackYear"_s) + u'\t' + F1118::CorpName(cell(u"CorpID"_s)) + u'\t' + cell(u"Country"_s) + u'\t' +
-           F1118::rjn(cell(p.Local)) + u'\t' + F1118::rjn(cell(p.Dollars)) + u'\t' + F1118::rjn(cell(u"RevisedTax"_s));
+           F1118::rjn(cell(p.Local), SchL_AmountChars) + u'\t' + F1118::rjn(cell(p.Dollars), SchL_AmountChars) + u'\t' +
+           F1118::rjn(cell(u"RevisedTax"_s), SchL_AmountChars);
 }
 
 void TFm1118SchL::FillAndSelect(TPart part)

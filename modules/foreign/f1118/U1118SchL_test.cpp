@@ -10,6 +10,7 @@
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/Dialogs_fixture.h"
 #include "host/runtime/forms/FormTestKit_fixture.h"
+#include "host/runtime/forms/TabbedListLayout.h"
 #include "host/runtime/util/StateCodes.h"
 #include "host/runtime/util/StrFuncs.h"
 #include "modules/foreign/common/Bed1118_fixture.h"
@@ -68,7 +69,7 @@ protected:
     int AddRow(int part, const QString& corpId = {}, const QString& backYear = {})
     {
         const int row = Table(part)->AddRow();
-        if (part < 2)
+        if (part != 2)
             Table(part)->GetSchItem(row, u"CorpID")->SetText(corpId);
         Table(part)->GetSchItem(row, u"BackYear")->SetText(backYear);
         return row;
@@ -304,21 +305,78 @@ TEST_F(SchLPage, PartFiveKeepsEachContestedTaxByItsPayor)
     EXPECT_EQ(printed, QStringList{u"TFmz1118SchL4"_s}) << "the annual report of contested taxes alone";
 }
 
+// Parts 1 and 2 list each record by its back year, corporation, country and
+// three amounts: every column reads whole, the amounts with their thousands
+// and right-aligned under each other, the largest the lines take included.
+TEST_F(SchLPage, PartOneAndTwoEntriesShowEveryColumnWhole)
+{
+    const QString id = Bed1118::AddCorporation(u"Nordlys Trading AS"_s, u"NO"_s);
+    const struct {
+        const char16_t *Local, *Rate, *Return;
+        QStringList Amounts;  // local, dollars, Part 1's revised tax, Part 2's as shown
+    } cases[] = {
+        {u"21000", u"10.1245", u"36000", {u"21,000"_s, u"2,074"_s, u"38,074"_s, u"33,926"_s}},
+        {u"999999999", u"0.5", u"-100",
+         {u"999,999,999"_s, u"1,999,999,998"_s, u"1,999,999,898"_s, u"-2,000,000,098"_s}},
+        {u"500", u"1", u"0", {u"500"_s, u"500"_s, u"500"_s, u"-500"_s}},
+    };
+    for (int part : {0, 1}) {
+        const char16_t* local = part == 0 ? u"AddlTaxLocal" : u"RefundedLocal";
+        for (const auto& c : cases) {
+            const int row = AddRow(part, id, u"12/31/22"_s);
+            Table(part)->GetSchItem(row, local)->SetText(QString::fromUtf16(c.Local));
+            Table(part)->GetSchItem(row, u"LocalConvRate")->SetText(QString::fromUtf16(c.Rate));
+            Table(part)->GetSchItem(row, u"ReturnAmt")->SetText(QString::fromUtf16(c.Return));
+            Table(part)->GetSchItem(row, u"Country")->SetText(u"NO"_s);
+        }
+    }
+    Dm1118->CalculateAllSchedules(nullptr);
+    ASSERT_NE(Turn(), nullptr);
+    for (int part : {0, 1}) {
+        auto* list = Bed.Control<TRkTabbedListBox>(Name(u"ls", part));
+        const QRect area = list->visualItemRect(list->item(0));
+        const QFontMetricsF fm(list->font());
+        QList<qreal> rightEdges;
+        for (int row = 0; row < int(std::size(cases)); ++row) {
+            SCOPED_TRACE(std::to_string(part) + " row " + std::to_string(row));
+            const QString line = list->item(row)->text();
+            const QList<TTabbedField> shown = TabbedFieldsShown(line, list->TabStops, list->font(), area.left(), area.right());
+            const QStringList fields = line.split(u'\t');
+            ASSERT_EQ(shown.size(), 6);
+            for (int f = 0; f < fields.size(); ++f)
+                EXPECT_EQ(shown[f].Shown.toStdString(), fields[f].toStdString()) << "column " << f << " reads whole";
+            EXPECT_EQ(shown[1].Shown, u"Nordlys Trading AS"_s);
+            EXPECT_EQ(shown[2].Shown, u"NO"_s);
+            for (int a = 0; a < 3; ++a) {
+                const QString amount = cases[row].Amounts[a == 2 ? 2 + part : a];
+                EXPECT_EQ(shown[3 + a].Shown.trimmed().toStdString(), amount.toStdString());
+                const qreal right = shown[3 + a].X + fm.horizontalAdvance(shown[3 + a].Shown);
+                if (row == 0)
+                    rightEdges << right;
+                else
+                    EXPECT_NEAR(right, rightEdges[a], 0.01) << "amount " << a << " right-aligned";
+            }
+        }
+    }
+}
+
 TEST_F(SchLPage, DeleteAsksNamingTheRecordAndTheCategoryAndDeletesOnlyOnOK)
 {
     const QString id = Bed1118::AddCorporation(u"Vela Holdings"_s, u"CA"_s);
     AddRow(0, id);
     AddRow(1, id);
     AddRow(2, {}, u"12/31/17"_s);
+    AddRow(3, id, u"12/31/23"_s);
     ASSERT_NE(Turn(), nullptr);
     const QString category = u" for the following 1118: \"Section 901(j) income\" associated with \"Cuba\". "
                              u"Are you sure?"_s;
-    const QString questions[3] = {
+    const QString questions[4] = {
         u"Delete Schedule L, Part 1, Increase record for \"Vela Holdings\" in Canada"_s + category,
         u"Delete Schedule L, Part 2, Decrease record for \"Vela Holdings\" in Canada"_s + category,
         u"Delete Schedule L, Part 3, change record for Back Year = 12/31/17"_s + category,
+        u"Delete Schedule L, Part 5, contested tax of \"Vela Holdings\" in Canada"_s + category,
     };
-    for (int part = 0; part < 3; ++part)
+    for (int part = 0; part < 4; ++part)
         for (int answer : {mrCancel, mrOk}) {
             SCOPED_TRACE(std::to_string(part) + " answer " + std::to_string(answer));
             TMessageRecorder messages;

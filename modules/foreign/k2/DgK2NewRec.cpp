@@ -51,6 +51,13 @@ QString NewRec_Shown(const QString& stored)
 {
     return stored == NewRec_SourcedByOwners ? K2::ByClientType(u"Sourced by ptnr"_s, NewRec_SourcedByOwners) : stored;
 }
+// The caption of a line whose source is fixed: the owners' sourcing names
+// itself ("Sourced by ptnr"), where "Sourced: Sourced by ptnr" would say it twice.
+QString NewRec_FixedSourceCaption(const QString& stored)
+{
+    const QString shown = NewRec_Shown(stored);
+    return shown.startsWith(u"Sourced"_s) ? shown : u"Sourced: "_s + shown;
+}
 QString NewRec_Stored(const QString& shown)
 {
     return shown == NewRec_Shown(NewRec_SourcedByOwners) ? NewRec_SourcedByOwners : shown;
@@ -240,7 +247,7 @@ void TFmDgK2NewRec::EnableEdits()
         cmSrc->setVisible(fixed.isEmpty());
         if (!fixed.isEmpty()) {
             lbSrc->setEnabled(true);
-            lbSrc->setText(u"Sourced: "_s + NewRec_Shown(fixed));
+            lbSrc->setText(NewRec_FixedSourceCaption(fixed));
             return;
         }
         lbSrc->setText(u"or Sourced:"_s);

@@ -391,8 +391,10 @@ TEST_F(K2NewRecS, SCorporationIncomeLinesLeaveOutGuaranteedPayments)
 TEST_F(K2NewRecS, FixedSourceDeductionLinesNeedNoChoice)
 {
     const struct {
-        const char16_t *Line, *Source;
-    } cases[] = {{u"41-", u"U.S. source"}, {u"43-", u"U.S. source"}, {u"38-", u"Sourced by SH"}};
+        const char16_t *Line, *Source, *Caption;
+    } cases[] = {{u"41-", u"U.S. source", u"Sourced: U.S. source"},
+                 {u"43-", u"U.S. source", u"Sourced: U.S. source"},
+                 {u"38-", u"Sourced by SH", u"Sourced by SH"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.Line).toStdString());
         TMessageRecorder messages;
@@ -405,7 +407,7 @@ TEST_F(K2NewRecS, FixedSourceDeductionLinesNeedNoChoice)
             EXPECT_FALSE(d.lbCategory->isVisibleTo(&d));
             EXPECT_FALSE(d.cmSrc->isVisibleTo(&d));
             EXPECT_TRUE(Usable(d.lbSrc));
-            EXPECT_EQ(d.lbSrc->text(), u"Sourced: "_s + QString::fromUtf16(c.Source));
+            EXPECT_EQ(d.lbSrc->text().toStdString(), QString::fromUtf16(c.Caption).toStdString()) << "the sourcing named once";
             Pick(d.cmLine, u"25-"_s);
             EXPECT_TRUE(Usable(d.cmCategory) && d.cmSrc->isVisibleTo(&d));
             EXPECT_EQ(d.lbSrc->text(), u"or Sourced:"_s);
@@ -439,7 +441,7 @@ void NewRecTest_OwnersSourcingNamedByClientType(const QString& shown)
                 offered << d.cmSrc->itemText(i);
             EXPECT_EQ(offered.join(u'|').toStdString(), (u"|U.S. source|"_s + shown).toStdString());
             TDemoPageBed::Pick(d.cmLine, u"38-"_s);
-            EXPECT_EQ(d.lbSrc->text().toStdString(), (u"Sourced: "_s + shown).toStdString())
+            EXPECT_EQ(d.lbSrc->text().toStdString(), shown.toStdString())
                 << "the charitable contributions' fixed sourcing";
             TDemoPageBed::Click(d.findChild<QAbstractButton*>(u"bbOK"_s));
         },
