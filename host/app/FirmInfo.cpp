@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QSettings>
 
 using namespace Qt::StringLiterals;
@@ -17,6 +19,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString NameKey = u"PreparerName"_s;
+const QString SigFontKey = u"SigFont"_s;
 const QString HashKey = u"PasswordHash"_s;
 // Where earlier versions kept the sign-in password itself.
 const QString ClearPasswordKey = u"Password"_s;
@@ -79,6 +82,7 @@ void TFirmInfo::Load(const QString& iniFile, const QString& code)
     read.FirmPhone = IniText(ini, u"FirmPhone"_s);
     read.PrintDate = IniFlag(ini, u"PrintDate"_s, true);
     read.PrintNameAsSignature = IniFlag(ini, u"PrintNameAsSignature"_s, false);
+    read.SigFont = IniText(ini, SigFontKey);
     read.PasswordHash = ini.value(HashKey).toString().trimmed();
     // Not trimmed: a password is what the preparer typed.
     const QString clear = ini.value(ClearPasswordKey).toString();
@@ -100,6 +104,39 @@ void TFirmInfo::Load(const QString& iniFile, const QString& code)
         }
     }
     *this = read;
+}
+
+QString TFirmInfo::InstalledFamily(const QString& family)
+{
+    const QString wanted = family.trimmed();
+    if (wanted.isEmpty() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return {};
+    const QStringList families = QFontDatabase::families();
+    for (const QString& installed : families)
+        if (installed.compare(wanted, Qt::CaseInsensitive) == 0)
+            return installed;
+    // A family some foundries share is listed as "Z003 [URW]".
+    for (const QString& installed : families)
+        if (installed.section(u" ["_s, 0, 0).compare(wanted, Qt::CaseInsensitive) == 0)
+            return installed;
+    return {};
+}
+
+QString TFirmInfo::DefaultSignatureFamily()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return u"Script"_s;
+    for (const char16_t* wanted : {u"Z003", u"URW Chancery L", u"TeX Gyre Chorus", u"Chancery", u"Script",
+                                   u"DejaVu Serif", u"Liberation Serif"})
+        if (const QString installed = InstalledFamily(QString::fromUtf16(wanted)); !installed.isEmpty())
+            return installed;
+    return u"Serif"_s;
+}
+
+QString TFirmInfo::SignatureFamily() const
+{
+    const QString installed = InstalledFamily(SigFont);
+    return installed.isEmpty() ? DefaultSignatureFamily() : installed;
 }
 
 bool TFirmInfo::CheckPassword(const QString& password) const { return PasswordMatches(password, PasswordHash); }
@@ -132,6 +169,10 @@ void TFirmInfo::Save(const QString& iniFile) const
         ini.setValue(u"FirmPhone"_s, FirmPhone);
         ini.setValue(u"PrintDate"_s, YorN(PrintDate));
         ini.setValue(u"PrintNameAsSignature"_s, YorN(PrintNameAsSignature));
+        if (SigFont.trimmed().isEmpty())
+            ini.remove(SigFontKey);
+        else
+            ini.setValue(SigFontKey, SigFont.trimmed());
         if (PasswordHash.isEmpty())
             ini.remove(HashKey);
         else

@@ -34,6 +34,8 @@ public:
     // kept read as date on, name off.
     bool PrintDate = true;
     bool PrintNameAsSignature = false;
+    // The family the preparer's signature prints in; "" the default one.
+    QString SigFont;
     // The sign-in password's salted hash (HashPassword), never the password
     // itself; empty: none asked at sign-in.
     QString PasswordHash;
@@ -43,6 +45,17 @@ public:
 
     // "City, ST 12345".
     QString GetCityLine() const;
+
+    // The family the signature prints in: the chosen one when this machine
+    // has it (a record moved from another machine may name one it lacks),
+    // else DefaultSignatureFamily.
+    QString SignatureFamily() const;
+    // A handwriting family this machine has, else a serif one (never the
+    // values' Courier); "Script" without a GUI, for the font matching.
+    static QString DefaultSignatureFamily();
+    // The family as this machine lists it ("Z003" may be "Z003 [URW]"); ""
+    // when it has none of that name.
+    static QString InstalledFamily(const QString& family);
 
     bool HasPassword() const { return !PasswordHash.isEmpty(); }
     bool CheckPassword(const QString& password) const;

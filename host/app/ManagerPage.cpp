@@ -3,6 +3,7 @@
 #include "host/app/FirmInfo.h"
 #include "host/app/IniText.h"
 #include "host/app/NewClient.h"
+#include "host/app/PrepSignature.h"
 #include "host/app/PrmFile.h"
 #include "host/app/Programs.h"
 #include "host/app/TaxInterface.h"
@@ -201,7 +202,8 @@ TfmMainMenu::TfmMainMenu(QWidget* parent)
     : TPageForm(parent), lbPreparer(new QLabel), lbCount(new QLabel), edFind(new QLineEdit),
       lsClients(new QTreeWidget), btNew(new QPushButton(u"&New Client..."_s)), btOpen(new QPushButton(u"&Open"_s)),
       btDepreciation(new QPushButton(u"&Depreciation"_s)), btEdit(new QPushButton(u"&Edit..."_s)),
-      btDelete(new QPushButton(u"&Delete..."_s)), acDepreciation(new QAction(u"&Depreciation"_s, this)),
+      btDelete(new QPushButton(u"&Delete..."_s)), btSignature(new QPushButton(u"Si&gnature..."_s)),
+      acDepreciation(new QAction(u"&Depreciation"_s, this)),
       acRollover(new QAction(u"Roll Over to Next Year..."_s, this))
 {
     setObjectName(ClassName());
@@ -215,6 +217,8 @@ TfmMainMenu::TfmMainMenu(QWidget* parent)
     btDepreciation->setObjectName(u"btDepreciation"_s);
     btEdit->setObjectName(u"btEdit"_s);
     btDelete->setObjectName(u"btDelete"_s);
+    btSignature->setObjectName(u"btSignature"_s);
+    btSignature->setToolTip(u"How your signature prints on the returns: the date, your name, the font"_s);
 
     auto* title = new QLabel(u"Clients"_s);
     QFont big = title->font();
@@ -268,6 +272,7 @@ TfmMainMenu::TfmMainMenu(QWidget* parent)
 
     auto* top = new QHBoxLayout;
     top->addWidget(lbPreparer, 1);
+    top->addWidget(btSignature);
     top->addWidget(findLabel);
     top->addWidget(edFind);
 
@@ -292,6 +297,7 @@ TfmMainMenu::TfmMainMenu(QWidget* parent)
     connect(acDepreciation, &QAction::triggered, this, [this] { OpenSelectedDepreciation(); });
     connect(btEdit, &QPushButton::clicked, this, [this] { EditSelected(); });
     connect(btDelete, &QPushButton::clicked, this, [this] { DeleteSelected(); });
+    connect(btSignature, &QPushButton::clicked, this, [this] { EditSignature(); });
     connect(lsClients, &QTreeWidget::itemActivated, this, [this] { OpenSelected(); });
     connect(lsClients, &QTreeWidget::currentItemChanged, this, [this] { UpdateButtons(); });
     connect(lsClients, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
@@ -495,6 +501,7 @@ void TfmMainMenu::UpdateButtons()
     btEdit->setEnabled(selected);
     btDelete->setEnabled(selected);
     btNew->setEnabled(TaxApi != nullptr);
+    btSignature->setEnabled(TaxApi != nullptr && TaxApi->FirmInfo() != nullptr);
     acRollover->setEnabled(TaxApi != nullptr && chosen > 0);
 }
 
@@ -581,6 +588,15 @@ void TfmMainMenu::EditSelected()
         return;
     RefreshList();
     SelectClient(clientFile);
+}
+
+void TfmMainMenu::EditSignature()
+{
+    const TFirmInfo* firm = TaxApi ? TaxApi->FirmInfo() : nullptr;
+    if (!firm)
+        return;
+    TfmPrepSignature dialog(TaxApi->GetPreparerIniFile(), *firm, window());
+    dialog.exec();
 }
 
 void TfmMainMenu::DeleteSelected()

@@ -82,6 +82,8 @@ public:
     // each client's outcome. The commands that act on one client wait
     // while several are selected.
     void RollOverSelected();
+    // The signed-in preparer's signature settings (TfmPrepSignature).
+    void EditSignature();
     // The clients selected and shown, in list order; the current one when
     // none is selected.
     QStringList SelectedClientFiles() const;
@@ -119,6 +121,7 @@ private:
     QPushButton* btDepreciation;
     QPushButton* btEdit;
     QPushButton* btDelete;
+    QPushButton* btSignature;
     QAction* acDepreciation;
     QAction* acRollover;
 };

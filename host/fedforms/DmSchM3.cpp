@@ -6,6 +6,8 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/Exceptions.h"
 
+#include <array>
+
 using namespace CalcDef;
 using namespace Qt::StringLiterals;
 
@@ -198,7 +200,9 @@ TDmSchM3::TDmSchM3() : TControlledDataModule(u"DmSchM3"_s)
              El(u"ceM31USGain"_s, &ceM31USGain), El(u"ceM31USLoss"_s, &ceM31USLoss),
              El(u"ceM31ForeignDisregarded"_s, &ceM31ForeignDisregarded),
              El(u"ceM31Disregarded"_s, &ceM31Disregarded), El(u"ceM31EliminationAdj"_s, &ceM31EliminationAdj),
-             El(u"ceM31StatementAdj"_s, &ceM31StatementAdj), El(u"ceM31OtherAdjSch"_s, &ceM31OtherAdjSch)}),
+             El(u"ceM31StatementAdj"_s, &ceM31StatementAdj), El(u"ceM31OtherAdjSch"_s, &ceM31OtherAdjSch),
+             El(u"ce8916AOtherDiffA"_s, &ce8916AOtherDiffA), El(u"ce8916AOtherDiffB"_s, &ce8916AOtherDiffB),
+             El(u"ce8916AOtherDiffC"_s, &ce8916AOtherDiffC)}),
     });
 
     csM31Foreign = new TclcM3GainLoss(soM31Foreign);
@@ -279,11 +283,37 @@ void TDmSchM3::CreateScheduleRecords(std::initializer_list<TCalcSchedule*> sched
 
 bool TDmSchM3::Has8916A() const
 {
-    return so8916ACOG->RowCount() > 0 || so8916AIntInc->RowCount() > 0 || so8916AIntExp->RowCount() > 0;
+    return so8916ACOG->RowCount() > 0 || so8916AIntInc->RowCount() > 0 || so8916AIntExp->RowCount() > 0 ||
+           so8916AOtherDiff->RowCount() > 0;
+}
+
+ICalcElement* TDmSchM3::Figure8916A(TCalcSchedule* part, int row, int line) const
+{
+    if (part == so8916ACOG && row < 3 && line == so8916ACOG->ColumnIndex(u"OtherDiff"))
+        return std::array{ce8916AOtherDiffA, ce8916AOtherDiffB, ce8916AOtherDiffC}[size_t(row)];
+    return part->GetSchItem(row, line);
+}
+
+ICalcElement* TDmSchM3::Figure8916A(TCalcSchedule* part, int row, QStringView line) const
+{
+    return Figure8916A(part, row, part->ColumnIndex(line));
 }
 
 void TDmSchM3::Calc8916A()
 {
+    // Part I line 6: a column the preparer typed stands, even at 0; one left
+    // empty takes the statement's total.
+    cs8916AOtherDiff->CalcTotals();
+    if (cs8916AOtherDiff->InUse())
+        CreateScheduleRecords({so8916ACOG});
+    const int otherDiff = so8916ACOG->ColumnIndex(u"OtherDiff");
+    TCalcElement* const taken[3] = {ce8916AOtherDiffA, ce8916AOtherDiffB, ce8916AOtherDiffC};
+    for (int row = 0; row < 3; ++row) {
+        const ICalcElement* typed = row < so8916ACOG->RowCount() ? so8916ACOG->GetSchItem(row, otherDiff) : nullptr;
+        taken[row]->SetText(typed && !typed->Text().trimmed().isEmpty() ? typed->Text()
+                                                                         : cs8916AOtherDiff->Total(row));
+    }
+
     for (TCalcSchedule* part : {so8916ACOG, so8916AIntInc, so8916AIntExp}) {
         if (part->RowCount() == 0)
             continue;
@@ -297,11 +327,11 @@ void TDmSchM3::Calc8916A()
                 // Items with no differences: the return deducts what the books show.
                 part->GetSchItem(3, c)->SetText(part->GetSchItem(0, c)->Text());
             } else {
-                part->GetSchItem(3, c)->SetText(AddEm({part->GetSchItem(0, c), part->GetSchItem(1, c),
-                                                       part->GetSchItem(2, c)}));
+                part->GetSchItem(3, c)->SetText(AddEm(
+                    {Figure8916A(part, 0, c), Figure8916A(part, 1, c), Figure8916A(part, 2, c)}));
             }
             for (int row = 0; row < 4; ++row) {
-                const ICalcElement* cell = part->GetSchItem(row, c);
+                const ICalcElement* cell = Figure8916A(part, row, c);
                 AddAmount(totals[row], cell->AsAmount(), cell);
             }
         }
@@ -326,7 +356,8 @@ void TDmSchM3::Rollover()
     }
     ioM3AssetsAndLiab->Rollover(QStringList());
     for (TCalcElement* line : {ceM31ForeignGain, ceM31ForeignLoss, ceM31USGain, ceM31USLoss, ceM31ForeignDisregarded,
-                               ceM31Disregarded, ceM31EliminationAdj, ceM31StatementAdj, ceM31OtherAdjSch})
+                               ceM31Disregarded, ceM31EliminationAdj, ceM31StatementAdj, ceM31OtherAdjSch,
+                               ce8916AOtherDiffA, ce8916AOtherDiffB, ce8916AOtherDiffC})
         line->SetText(QString());
 }
 

@@ -125,7 +125,8 @@ public:
     TEmbeddedSchHeader* io8916AIntExp = nullptr;  // "FORM8916AINTEXP$", Part III
     TCalcSchedule* so8916AIntExp = nullptr;
     // The statement of the other items with differences behind Part I line
-    // 6; the line itself is typed, as the form's other lines.
+    // 6: its totals are the line's columns (a) to (c) the preparer leaves
+    // untyped.
     TEmbeddedSchHeader* io8916AOtherDiff = nullptr;  // "FORM8916ACOGOTHERDIFF$"
     TCalcSchedule* so8916AOtherDiff = nullptr;
 
@@ -135,6 +136,9 @@ public:
                  *ceM31EliminationAdj = nullptr, *ceM31StatementAdj = nullptr;
     // Line 10c, the total of the return's own list of other adjustments.
     TCalcElement* ceM31OtherAdjSch = nullptr;
+    // Form 8916-A Part I line 6, columns (a) to (c), as the form takes them:
+    // what the preparer typed on the line, else the statement's total.
+    TCalcElement *ce8916AOtherDiffA = nullptr, *ce8916AOtherDiffB = nullptr, *ce8916AOtherDiffC = nullptr;
 
     // ---- the calculators of the lists, made and freed with the module
     TclcM3GainLoss *csM31Foreign = nullptr, *csM31US = nullptr, *csM31ForeignDisregarded = nullptr,
@@ -155,11 +159,18 @@ public:
     // A Part II or III schedule (or a part of Form 8916-A) holds its four
     // rows, one per column of the form.
     static void CreateScheduleRecords(std::initializer_list<TCalcSchedule*> schedules);
-    // One of the three parts of Form 8916-A has rows.
+    // One of the three parts of Form 8916-A has rows, or the statement of
+    // Part I line 6 has.
     bool Has8916A() const;
-    // Form 8916-A: column (d) of each line from (a) to (c) (of line 7 of
-    // Part I, items with no differences, (a) itself) and each column's total.
+    // Form 8916-A: Part I line 6 as the form takes it, column (d) of each
+    // line from (a) to (c) (of line 7 of Part I, items with no differences,
+    // (a) itself) and each column's total.
     void Calc8916A();
+    // The figure of a part's line (its column in the part) in a column of
+    // the form (the part's row, 0 to 3) as the form takes it: the part's own
+    // cell, but for Part I line 6's (a) to (c).
+    ICalcElement* Figure8916A(TCalcSchedule* part, int row, int line) const;
+    ICalcElement* Figure8916A(TCalcSchedule* part, int row, QStringView line) const;
     // The lists keep their entities and descriptions, every amount goes;
     // Form 8916-A and the total assets and liabilities are the year's.
     void Rollover();

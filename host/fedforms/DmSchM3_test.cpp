@@ -147,6 +147,71 @@ TEST(Form8916A, ColumnDAndTotalsOfEachPart)
     EXPECT_EQ(m3.so8916AIntExp->RowCount(), 0);
 }
 
+// Part I line 6 takes the totals of its statement of other items in the
+// columns the preparer left empty; a typed column stands, even at 0, and
+// what the preparer typed is never written over.
+TEST(Form8916A, Line6TakesItsStatementsTotalsWhereNotTyped)
+{
+    struct Case {
+        const char* What;
+        QStringList Typed;                  // line 6, columns (a) to (c)
+        std::vector<QStringList> Statement;  // rows of (a) to (d)
+        QStringList Line6;                  // as the form takes it, (a) to (d)
+        QStringList Total;                  // line 8, (a) to (d)
+    };
+    const Case cases[] = {
+        {"nothing typed",
+         {u""_s, u""_s, u""_s},
+         {{u"300"_s, u"20"_s, u""_s, u"320"_s}, {u"-50"_s, u""_s, u""_s, u"-50"_s}},
+         {u"250"_s, u"20"_s, u""_s, u"270"_s},
+         {u"1250"_s, u"20"_s, u""_s, u"1270"_s}},
+        {"(a) typed, (b) typed as 0",
+         {u"900"_s, u"0"_s, u""_s},
+         {{u"300"_s, u"20"_s, u"-5"_s, u"315"_s}},
+         {u"900"_s, u"0"_s, u"-5"_s, u"895"_s},
+         {u"1900"_s, u""_s, u"-5"_s, u"1895"_s}},
+        {"no statement",
+         {u"40"_s, u""_s, u""_s},
+         {},
+         {u"40"_s, u""_s, u""_s, u"40"_s},
+         {u"1040"_s, u""_s, u""_s, u"1040"_s}},
+    };
+    const QStringView StatementColumns[4] = {u"ColA", u"ColB", u"ColC", u"ColD"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        TDmSchM3 m3;
+        SetLine(m3.so8916ACOG, u"CostFlow", {u"1000"_s});
+        SetLine(m3.so8916ACOG, u"OtherDiff", c.Typed);
+        for (const QStringList& item : c.Statement) {
+            const int row = m3.so8916AOtherDiff->AddRow();
+            m3.so8916AOtherDiff->GetSchItem(row, u"Description")->SetText(u"Freight"_s);
+            for (int column = 0; column < 4; ++column)
+                m3.so8916AOtherDiff->GetSchItem(row, StatementColumns[column])->SetText(item[column]);
+        }
+        m3.Calc8916A();
+        QStringList line6;
+        for (int row = 0; row < 4; ++row)
+            line6 << m3.Figure8916A(m3.so8916ACOG, row, u"OtherDiff")->Text();
+        EXPECT_EQ(line6, c.Line6);
+        EXPECT_EQ(LineOf(m3.so8916ACOG, u"OtherDiff").mid(0, 3), c.Typed) << "the typed columns as typed";
+        EXPECT_EQ(LineOf(m3.so8916ACOG, u"Total"), c.Total);
+        // Recalculated, the line follows a changed statement and nothing else.
+        m3.Calc8916A();
+        EXPECT_EQ(LineOf(m3.so8916ACOG, u"Total"), c.Total);
+    }
+
+    // A statement alone makes Part I: line 6 holds its totals.
+    TDmSchM3 m3;
+    EXPECT_FALSE(m3.Has8916A());
+    const int row = m3.so8916AOtherDiff->AddRow();
+    m3.so8916AOtherDiff->GetSchItem(row, u"ColB")->SetText(u"-700"_s);
+    EXPECT_TRUE(m3.Has8916A());
+    m3.Calc8916A();
+    EXPECT_EQ(LineOf(m3.so8916ACOG, u"Total"), (QStringList{u""_s, u"-700"_s, u""_s, u"-700"_s}));
+    EXPECT_EQ(m3.ce8916AOtherDiffB->Text(), u"-700"_s);
+    EXPECT_EQ(LineOf(m3.so8916ACOG, u"OtherDiff"), (QStringList{u""_s, u""_s, u""_s, u"-700"_s}));
+}
+
 TEST(SchM3Rollover, ListsKeepTheirEntitiesAndLoseTheYearsFigures)
 {
     TDmSchM3 m3;

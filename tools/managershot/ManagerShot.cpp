@@ -1,21 +1,25 @@
 // The screenshot run of the client manager: the main window on the signed-in
 // preparer's client list, and the New Client dialog filled in as a preparer
-// fills it, each saved as a picture.
+// fills it, and the preparer's signature settings, each saved as a picture.
 //
-//   managershot --screenshot=LIST.png [--new-client=DIALOG.png]
+//   managershot --screenshot=LIST.png [--new-client=DIALOG.png] [--signature=DIALOG.png]
 //
 // PARVEN_DATA_DIR names the data folder (the screenshot script hands it a
 // scratch copy of the demo data) and PARVEN_PREPARER the preparer;
-// PARVEN_SHOT_NEW_CLIENT stands for --new-client (the screenshot runner
-// hands a program its settings, not its options).
+// PARVEN_SHOT_NEW_CLIENT stands for --new-client and PARVEN_SHOT_SIGNATURE
+// for --signature (the screenshot runner hands a program its settings, not
+// its options).
 
+#include "host/app/FirmInfo.h"
 #include "host/app/ManagerPage.h"
 #include "host/app/NewClient.h"
+#include "host/app/PrepSignature.h"
 #include "host/app/TaxInterface.h"
 #include "shell/HostServices.h"
 #include "shell/mainform.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCommandLineParser>
 #include <QPixmap>
 
@@ -46,6 +50,9 @@ int main(int argc, char* argv[])
     const QCommandLineOption newClientOption(u"new-client"_s, u"Where New Client's picture goes."_s, u"file"_s);
     parser.addOption(listOption);
     parser.addOption(newClientOption);
+    const QCommandLineOption signatureOption(u"signature"_s, u"Where the signature settings' picture goes."_s,
+                                             u"file"_s);
+    parser.addOption(signatureOption);
     parser.process(app);
     QApplication::setApplicationDisplayName(u"PARVEN"_s);
 
@@ -77,6 +84,18 @@ int main(int argc, char* argv[])
                 u"Annapolis"_s, u"MD"_s, u"21401"_s});
             dialog.show();
             if (!Save(dialog, newClientFile))
+                exitCode = 1;
+            dialog.reject();
+        }
+
+        const QString signatureFile = parser.isSet(signatureOption) ? parser.value(signatureOption)
+                                                                    : qEnvironmentVariable("PARVEN_SHOT_SIGNATURE");
+        if (exitCode == 0 && !signatureFile.isEmpty() && TaxApi->FirmInfo()) {
+            TfmPrepSignature dialog(TaxApi->GetPreparerIniFile(), *TaxApi->FirmInfo(), &window);
+            // The name printed as the signature, in the default family.
+            dialog.NameAsSignatureBox()->setChecked(true);
+            dialog.show();
+            if (!Save(dialog, signatureFile))
                 exitCode = 1;
             dialog.reject();
         }

@@ -377,7 +377,7 @@ bool TIRS8916A::Needed()
         for (int row = 0; list && row < list->RowCount(); ++row)
             for (const FXA_8916Line& line : part.Lines)
                 if (QStringView(line.Column) != u"Total" &&
-                    FXA_HasAmount(list->GetSchItem(row, QStringView(line.Column))))
+                    FXA_HasAmount(m->Figure8916A(list, row, QStringView(line.Column))))
                     return true;
     }
     return false;
@@ -391,7 +391,7 @@ void TIRS8916A::GenXML()
         for (const FXA_8916Line& line : part.Lines) {
             std::vector<std::pair<QString, const ICalcElement*>> cells;
             for (int column = 0; column < 4 && list && column < list->RowCount(); ++column) {
-                const ICalcElement* cell = list->GetSchItem(column, QStringView(line.Column));
+                const ICalcElement* cell = DmSchM3->Figure8916A(list, column, QStringView(line.Column));
                 if (!FXA_8916Shaded(line, column) && FXA_HasValue(cell))
                     cells.emplace_back(QString::fromUtf16(part.Columns[column]), cell);
             }

@@ -400,6 +400,43 @@ TEST(FedXmlCorpA, LinesReferToTheirStatements)
     EXPECT_TRUE(xml.contains("<OtherItemsWithDifferencesGrp referenceDocumentId=\"RetDoc4\">")) << xml.constData();
 }
 
+// Part I line 6 goes out as the form takes it: its statement's totals in
+// the columns the preparer left empty, a typed column as typed; every
+// return year writes only paths the IRS's stylesheet of that year reads.
+TEST(FedXmlCorpA, Form8916ALine6IsItsStatementsTotalsWhereNotTyped)
+{
+    TCorpAModules m;
+    TDmSchM3& s = m.SchM3;
+    m.Row(s.so8916AOtherDiff, {{u"Description", u"Freight"}, {u"ColA", u"300"}, {u"ColB", u"-20"}, {u"ColD", u"280"}});
+    m.Row(s.so8916AOtherDiff, {{u"Description", u"Samples"}, {u"ColA", u"50"}, {u"ColD", u"50"}});
+    s.Calc8916A();
+    EXPECT_TRUE(CorpAListed<TIRS8916A>()) << "the statement alone makes the form";
+    for (int year = 2020; year <= 2024; ++year) {
+        SCOPED_TRACE(year);
+        TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS8916A>(u"IRS8916A"_s, u"IRS8916A"_s); });
+        r.SetReturnYear(year);
+        const QByteArray xml = r.GenXmlBytes();
+        EXPECT_EQ(CorpALeaves(xml, u"IRS8916A"_s),
+                  (QStringList{u"OtherItemsWithDifferencesGrp/ExpensePerIncomeStmtAmt=350"_s,
+                               u"OtherItemsWithDifferencesGrp/TemporaryDifferenceAmt=-20"_s,
+                               u"OtherItemsWithDifferencesGrp/DeductionPerTaxReturnAmt=330"_s,
+                               u"CostOfGoodsSoldGrp/ExpensePerIncomeStmtAmt=350"_s,
+                               u"CostOfGoodsSoldGrp/TemporaryDifferenceAmt=-20"_s,
+                               u"CostOfGoodsSoldGrp/DeductionPerTaxReturnAmt=330"_s}));
+        EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS8916A"_s, year), QStringList());
+    }
+
+    m.Cell8916(s.so8916ACOG, u"OtherDiff", 1, u"0"_s);
+    s.Calc8916A();
+    EXPECT_EQ(CorpALeaves(CorpAXml<TIRS8916A>(u"IRS8916A"_s), u"IRS8916A"_s),
+              (QStringList{u"OtherItemsWithDifferencesGrp/ExpensePerIncomeStmtAmt=350"_s,
+                           u"OtherItemsWithDifferencesGrp/TemporaryDifferenceAmt=0"_s,
+                           u"OtherItemsWithDifferencesGrp/DeductionPerTaxReturnAmt=350"_s,
+                           u"CostOfGoodsSoldGrp/ExpensePerIncomeStmtAmt=350"_s,
+                           u"CostOfGoodsSoldGrp/DeductionPerTaxReturnAmt=350"_s}))
+        << "a column typed as 0 stands";
+}
+
 // Form 8990 holds to the IRS's schema; the other adjustments of Part II
 // go to the side their sign says; an exempt taxpayer files no Form 8990.
 TEST(FedXmlCorpA, Form8990HoldsToItsIrsSchema)

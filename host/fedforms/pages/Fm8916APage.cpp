@@ -13,16 +13,21 @@ struct TForm8916ALine {
 // One line of a part: four rows of the page, one per column of the form.
 // Column (d) and the totals are figured; items with no differences have
 // column (a) alone.
+const QString& Form8916AColumn(int column)
+{
+    static const QString columns[4] = {u"(a) per income statement"_s, u"(b) temporary difference"_s,
+                                       u"(c) permanent difference"_s, u"(d) per tax return"_s};
+    return columns[column];
+}
+
 void Add8916ALines(TFedSection& section, const QString& table, std::initializer_list<TForm8916ALine> lines)
 {
-    static const QString Columns[4] = {u"(a) per income statement"_s, u"(b) temporary difference"_s,
-                                       u"(c) permanent difference"_s, u"(d) per tax return"_s};
     for (const TForm8916ALine& l : lines) {
         const QString field = QString::fromUtf16(l.Field);
         for (int row = 0; row < 4; ++row) {
             TFedLine line;
             line.Line = QString::fromUtf16(l.Line);
-            line.Caption = QString::fromUtf16(l.Caption) + u", "_s + Columns[row];
+            line.Caption = QString::fromUtf16(l.Caption) + u", "_s + Form8916AColumn(row);
             line.CalcPath = u"DmSchM3.%1.%2.#%3"_s.arg(table, field).arg(row);
             line.Entered = row < 3 && field != u"Total" && !(field == u"OtherNoDiff" && row > 0);
             section.Lines.push_back(std::move(line));
@@ -53,9 +58,25 @@ std::vector<TFedFormPage> SchM3FedFormPages()
                    {u"3", u"Inventory shrinkage accruals", u"Shrinkage"},
                    {u"4", u"Excess inventory and obsolescence reserves", u"ExcessReserve"},
                    {u"5", u"Lower of cost or market write-downs", u"LowerOfCost"},
-                   {u"6", u"Other items with differences", u"OtherDiff"},
-                   {u"7", u"Other items with no differences", u"OtherNoDiff"},
+                   {u"6", u"Other items with differences", u"OtherDiff"}});
+    // Line 6 as print and e-file take it: a column typed above stands, one
+    // left empty is the statement's total.
+    for (int column = 0; column < 3; ++column)
+        cog.Lines.push_back({u"6"_s,
+                             u"As the form takes it: typed above, else the statement's total, "_s +
+                                 Form8916AColumn(column),
+                             u"DmSchM3.ce8916AOtherDiff"_s + QChar(u'A' + column), false});
+    Add8916ALines(cog, u"so8916ACOG"_s,
+                  {{u"7", u"Other items with no differences", u"OtherNoDiff"},
                    {u"8", u"Total cost of goods sold", u"Total"}});
+    TFedSection statement{u"Part I, line 6  Statement of other items with differences"_s,
+                          {},
+                          {{u"DmSchM3.so8916AOtherDiff"_s,
+                            {u"Description"_s, u"ColA"_s, u"ColB"_s, u"ColC"_s, u"ColD"_s},
+                            {u"Description"_s, u"(a) Expense per income statement"_s, u"(b) Temporary difference"_s,
+                             u"(c) Permanent difference"_s, u"(d) Deduction per tax return"_s},
+                            u"item"_s,
+                            {ftGeneral, ftReal, ftReal, ftReal, ftReal}}}};
     TFedSection income{u"Part II  Interest Income"_s, {}};
     Add8916ALines(income, u"so8916AIntInc"_s,
                   {{u"1", u"Tax-exempt interest income", u"TaxExempt"},
@@ -74,5 +95,5 @@ std::vector<TFedFormPage> SchM3FedFormPages()
                    {u"4", u"Other interest expense", u"OtherInterest"},
                    {u"5", u"Total interest expense", u"Total"}});
     return {{u"TFmFed8916A"_s, u"8916A"_s, u"Form 8916-A"_s, u"Form 8916-A - Supplemental Attachment to Schedule M-3"_s,
-             {cog, income, expense}, u"TFm8916A"_s}};
+             {cog, statement, income, expense}, u"TFm8916A"_s}};
 }

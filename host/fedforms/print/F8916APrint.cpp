@@ -87,8 +87,7 @@ void F8916A_Fill(TCalcSchedule* part, int lines, int first)
         return;
     for (int line = 0; line < lines && line < part->Def().Count(); ++line)
         for (int column = 0; column < 4; ++column)
-            PutAmount(F8916ASlot(first, line, column),
-                      part->GetSchItem(column, line));
+            PutAmount(F8916ASlot(first, line, column), DmSchM3->Figure8916A(part, column, line));
 }
 
 }  // namespace

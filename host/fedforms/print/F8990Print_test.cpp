@@ -94,4 +94,34 @@ TEST(F8916APrint, EachPartsColumnsPrintAsTheFormsRowsAndPageTwoIsInUseWithIntere
         part->Clear();
 }
 
+// Part I line 6 prints as the form takes it: its statement's totals in the
+// columns the preparer left empty.
+TEST(F8916APrint, Line6PrintsItsStatementsTotalsWhereNotTyped)
+{
+    TFedFormsBed bed;
+    TDmSchM3& m3 = *DmSchM3;
+    const auto clear = [&m3] {
+        for (TCalcSchedule* part : {m3.so8916ACOG, m3.so8916AIntInc, m3.so8916AIntExp, m3.so8916AOtherDiff})
+            part->Clear();
+    };
+    clear();
+    const int item = m3.so8916AOtherDiff->AddRow();
+    m3.so8916AOtherDiff->GetSchItem(item, u"Description")->SetText(u"Freight"_s);
+    m3.so8916AOtherDiff->GetSchItem(item, u"ColA")->SetText(u"300"_s);
+    m3.so8916AOtherDiff->GetSchItem(item, u"ColC")->SetText(u"40"_s);
+    m3.Calc8916A();
+    m3.so8916ACOG->GetSchItem(2, u"OtherDiff")->SetText(u"15"_s);
+    m3.Calc8916A();
+    Print8916A1Print(nullptr);
+    const TFedSlotCase line6[] = {
+        {F8916ASlot(1, 17, 0), u"300"_s, "line 6, column (a): the statement's"},
+        {F8916ASlot(1, 17, 1), QString(), "line 6, column (b): blank in both"},
+        {F8916ASlot(1, 17, 2), u"15"_s, "line 6, column (c): typed"},
+        {F8916ASlot(1, 17, 3), u"315"_s, "line 6, column (d)"},
+        {F8916ASlot(1, 19, 0), u"300"_s, "line 8, column (a)"},
+    };
+    ExpectFedSlots(line6);
+    clear();
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // the same elements through its map.
 #include "modules/corp/print/CzPages.h"
 
+#include "host/app/print/PrepSigFont.h"
 #include "host/runtime/print/PrintElements.h"
 #include "modules/corp/pages/CorpPageDefs.h"
 
@@ -158,10 +159,7 @@ TFmCz11201_18::TFmCz11201_18(QWidget* parent)
     PageFormCreate(this);
 }
 
-// The firm has no signature type of its own yet: the form's "Script", which
-// the system's font matching takes to its nearest family.
 void TFmCz11201_18::PageFormCreate(QObject*)
 {
-    if (TQoElement* signature = Element(u"elPrepSig"_s))
-        signature->FontName = u"Script"_s;
+    SetPrepSigFont(Element(u"elPrepSig"_s));
 }

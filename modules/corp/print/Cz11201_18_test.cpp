@@ -3,10 +3,13 @@
 #include "modules/corp/print/CzPages.h"
 
 #include "host/app/DmCommon.h"
+#include "host/app/FirmInfo.h"
+#include "host/app/TaxInterface.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "host/runtime/print/OfficialForm.h"
 #include "host/runtime/print/PrintPages_fixture.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "host/runtime/util/StrFuncs.h"
 #include "host/fedforms/Dm1125A.h"
 #include "host/fedforms/FederalForms.h"
@@ -15,6 +18,7 @@
 #include "host/fedforms/print/FedPageProbe_fixture.h"
 
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -243,6 +247,52 @@ TEST_F(Cz11201PrintEvent, ThePaidPreparersBlock)
         EXPECT_EQ(SlotText(3), QString::fromUtf16(c.Slot3));
         EXPECT_EQ(SlotText(5), QString::fromUtf16(c.Slot5));
         EXPECT_EQ(SlotText(1), c.Slot1 == std::u16string_view(u"date") ? u"03/14/2025"_s : QString());
+    }
+}
+
+// The signed-in preparer's record steers the printed block: the date beside
+// the signature, the name as the signature, and the signature's family.
+TEST_F(Cz11201PrintEvent, TheSignatureBlockFollowsThePreparersRecord)
+{
+    TFirmInfo* firm = TaxApi ? TaxApi->FirmInfo() : nullptr;
+    ASSERT_TRUE(firm);
+    const TFirmInfo before = *firm;
+    const auto restore = qScopeGuard([&] { *firm = before; });
+    QString chosen;
+    for (const QString& family : QFontDatabase::families())
+        if (family != TFirmInfo::DefaultSignatureFamily() && !QFontDatabase::isPrivateFamily(family))
+            chosen = family;
+    ASSERT_FALSE(chosen.isEmpty());
+    struct Case {
+        const char* What;
+        bool PrintDate, NameAsSignature;
+        QString SigFont, Family;
+    };
+    const Case cases[] = {
+        {"date off, name as signature, a family chosen", false, true, chosen, chosen},
+        {"date on, signed by hand, the default family", true, false, QString(), TFirmInfo::DefaultSignatureFamily()},
+        {"a family this computer lacks", true, true, u"No Such Family Here"_s, TFirmInfo::DefaultSignatureFamily()},
+        // Families several foundries make are listed as "Z003 [URW]".
+        {"named without its foundry, in capitals", false, true, chosen.section(u" ["_s, 0, 0).toUpper(), chosen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        firm->PrintPreparer = true;
+        firm->PrintDate = c.PrintDate;
+        firm->PrintNameAsSignature = c.NameAsSignature;
+        firm->SigFont = c.SigFont;
+        // What a return does as it opens with the signed-in preparer.
+        Common.InitializeReturnDates();
+        ASSERT_FALSE(Common.cePrintDate->Text().isEmpty());
+        C.cePg1PrepName->SetText(u"Ann Lee"_s);
+        TCzPrint::LoadFormPage1(nullptr);
+        const std::unique_ptr<TFmCz11201_18> page = Cz1Test_Page();
+        const TQoElement* date = page->Element(u"Pg1ReturnDate"_s);
+        const TQoElement* signature = page->Element(u"elPrepSig"_s);
+        ASSERT_TRUE(date && signature);
+        EXPECT_EQ(date->PrintText(Common.cePrint(1)), c.PrintDate ? Common.cePrintDate->Text() : QString());
+        EXPECT_EQ(signature->PrintText(Common.cePrint(111)), c.NameAsSignature ? u"Ann Lee"_s : QString());
+        EXPECT_EQ(signature->FontName.section(u" ["_s, 0, 0), c.Family.section(u" ["_s, 0, 0));
     }
 }
 

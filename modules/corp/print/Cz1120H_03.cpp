@@ -2,6 +2,7 @@
 // lines are Dm1120H's; the heading is the return's.
 #include "modules/corp/print/Cz1120H.h"
 
+#include "host/app/print/PrepSigFont.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/print/PrintLayout.h"
 #include "modules/corp/pages/CorpPageDefs.h"
@@ -115,6 +116,5 @@ TFmCz1120HPage::TFmCz1120HPage(QWidget* parent, bool from2023) : TPrintPageForm(
 
 void TFmCz1120HPage::PageFormCreate(QObject*)
 {
-    if (TQoElement* signature = Element(u"elPrepSig"_s))
-        signature->FontName = u"Script"_s;
+    SetPrepSigFont(Element(u"elPrepSig"_s));
 }

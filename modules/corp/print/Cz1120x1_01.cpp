@@ -1,5 +1,6 @@
 // Form 1120-X, page 1: the heading, the original return's name and address,
 // Part I's three columns, the balance and the signature block.
+#include "host/app/print/PrepSigFont.h"
 #include "host/runtime/print/PrintLayout.h"
 #include "modules/corp/pages/CorpPageDefs.h"
 #include "modules/corp/print/CzSidePrint.h"
@@ -83,6 +84,5 @@ TFmCz1120x1_01::TFmCz1120x1_01(QWidget* parent) : TPrintPageForm(parent)
 
 void TFmCz1120x1_01::PageFormCreate(QObject*)
 {
-    if (TQoElement* signature = Element(u"elPrepSig"_s))
-        signature->FontName = u"Script"_s;
+    SetPrepSigFont(Element(u"elPrepSig"_s));
 }

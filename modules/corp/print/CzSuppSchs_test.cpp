@@ -812,8 +812,12 @@ TEST_F(M3IncomeStatement, Form8916AOtherItemsPrintUnderExpenseHeadingsOnlyInTheF
     CzSuppTest_Fill(DmSchM3->so8916AOtherDiff,
                     {{{u"Description"_s, u"Inventory write-down"_s}, {u"ColA"_s, u"9000"_s}, {u"ColB"_s, u"-9000"_s}}});
     const QString caption = u"Form 8916A, Cost of Goods Sold"_s;
-    // Nothing of the form itself entered: the form is not filed, its statement neither.
-    EXPECT_TRUE(Supplemental().Statement(caption).isEmpty());
+    // The statement alone is the form's line 6: it prints with the form.
+    EXPECT_FALSE(Supplemental().Statement(caption).isEmpty());
+    DmSchM3->so8916AOtherDiff->Clear();
+    EXPECT_TRUE(Supplemental().Statement(caption).isEmpty()) << "nothing of the form entered";
+    CzSuppTest_Fill(DmSchM3->so8916AOtherDiff,
+                    {{{u"Description"_s, u"Inventory write-down"_s}, {u"ColA"_s, u"9000"_s}, {u"ColB"_s, u"-9000"_s}}});
     TDmSchM3::CreateScheduleRecords({DmSchM3->so8916ACOG});
     DmSchM3->so8916ACOG->GetSchItem(0, u"OtherDiff"_s)->SetText(u"9000"_s);
     const QStringList s = Supplemental().Statement(caption);

@@ -1,27 +1,8 @@
 #include "modules/exempt/print/FmNz990Pages.h"
 
-#include <QFontDatabase>
-#include <QGuiApplication>
+#include "host/app/print/PrepSigFont.h"
 
 using namespace Qt::StringLiterals;
-
-// The firm chooses no signature type yet: a handwriting family the system
-// has stands in for it. Without one the element keeps the form's "Script",
-// for which the system's font matching finds its nearest.
-QString PreparerSignatureFamily()
-{
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return u"Script"_s;
-    static const QString family = [] {
-        const QStringList families = QFontDatabase::families();
-        for (const char16_t* hint : {u"Script", u"Chancery", u"Z003", u"Cursive", u"Handwriting", u"Hand"})
-            for (const QString& name : families)
-                if (name.contains(QString::fromUtf16(hint), Qt::CaseInsensitive))
-                    return name;
-        return u"Script"_s;
-    }();
-    return family;
-}
 
 QString ExemptReturnNotice() { return u"OMB No. 1545-0047\nOpen to Public\nInspection"_s; }
 
@@ -67,8 +48,7 @@ void TFmNz990Page::PaidPreparer(TPrintLayout& l)
 
 void TFmNz990Page::PreparerSignatureInFamily()
 {
-    if (TQoElement* signature = Element(u"elPrepSig"_s))
-        signature->FontName = PreparerSignatureFamily();
+    SetPrepSigFont(Element(u"elPrepSig"_s));
 }
 
 void TFmNz990Page::NameAndEIN(TPrintLayout& l, bool einLeft)

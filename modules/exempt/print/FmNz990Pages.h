@@ -49,7 +49,7 @@ protected:
     void BoldAll(const QStringList& except = {});
     // The paid preparer's lines the return's signature area fills. The
     // signature, "elPrepSig", prints in the form's "Script" until
-    // PreparerSignatureInFamily gives it the firm's family.
+    // PreparerSignatureInFamily gives it the preparer's family.
     void PaidPreparer(TPrintLayout& l);
     void PreparerSignatureInFamily();
     // Names a box of a group that shares one element; the page's handler
@@ -204,10 +204,6 @@ public:
     explicit TFmNz990J2_12(QWidget* parent = nullptr);
     static constexpr int Persons = 20;
 };
-
-// The signature family the firm's preparer signature prints in (a
-// handwriting family the system has, else "Script").
-QString PreparerSignatureFamily();
 
 // What the first page of a 990, 990-EZ or 990-T prints beside its year.
 QString ExemptReturnNotice();

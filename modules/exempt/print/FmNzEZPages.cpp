@@ -3,6 +3,7 @@
 // statement pages. Each is layout data laid out as its form reads, with the
 // few handlers its elements name: bold print, the boxes of a group that
 // shares one value, and the preparer's signature type.
+#include "host/app/print/PrepSigFont.h"
 #include "host/fedforms/FedPrint.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/print/PrintLayout.h"
@@ -11,8 +12,6 @@
 #include "modules/exempt/print/FmNz990Pages.h"
 #include "modules/exempt/print/FmNzPageHelpers.h"
 #include "modules/exempt/print/PrintSlots.h"
-
-#include <QFontDatabase>
 
 #include <algorithm>
 
@@ -464,20 +463,6 @@ const TVelmoClass RegisteredFmNzPage3Z_11(u"TFmNzPage3Z_11",
 
 // ================================================================ Form 990-EZ page 4
 
-// The signature type of the preparer's signature: the firm information
-// names none yet, so the page takes the first script-like family this
-// machine has, else a serif one (never the values' Courier).
-QString SignatureFamily()
-{
-    const QStringList families = QFontDatabase::families();
-    for (const QString& wanted : {u"Z003"_s, u"URW Chancery L"_s, u"TeX Gyre Chorus"_s, u"Chancery"_s,
-                                  u"Script"_s, u"DejaVu Serif"_s, u"Liberation Serif"_s})
-        for (const QString& family : families)
-            if (family.compare(wanted, Qt::CaseInsensitive) == 0)
-                return family;
-    return u"Serif"_s;
-}
-
 class TFmNzPage4Z_11 final : public TFmNzFormPage {
 public:
     explicit TFmNzPage4Z_11(QWidget* parent = nullptr);
@@ -565,8 +550,7 @@ TFmNzPage4Z_11::TFmNzPage4Z_11(QWidget* parent)
 
 void TFmNzPage4Z_11::PageFormCreate(QObject*)
 {
-    if (TQoElement* signature = Element(u"elPrepSig"_s))
-        signature->FontName = SignatureFamily();
+    SetPrepSigFont(Element(u"elPrepSig"_s));
 }
 
 const TVelmoClass RegisteredFmNzPage4Z_11(u"TFmNzPage4Z_11",
