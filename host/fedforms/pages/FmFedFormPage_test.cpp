@@ -9,6 +9,7 @@
 #include "host/runtime/forms/TestApplication_fixture.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTest>
@@ -174,6 +175,75 @@ TEST(FedFormPages, ASectionOfOtherYearsShowsOnlyWhileItHoldsAnEntry)
         form.PageTurn(nullptr);
         EXPECT_TRUE(shown(u"grso3468"_s));
     }
+    UnRegisterFedFormPages();
+}
+
+// In a return of 2023 the page shows the form of 2023 of the facility
+// selected, its three parts under the year's line numbers and captions,
+// and none of the parts of 2024; an entry goes to the facility selected and
+// the lines the form figures are only shown.
+TEST(FedFormPages, Form3468ShowsTheLinesOf2023OfTheFacilitySelected)
+{
+    TestApplication();
+    TFederalForms forms;
+    RegisterFedFormPages();
+    DmFed->ReturnYear = 2023;
+    TCalcSchedule* list = Dm3468->so3468;
+    list->Clear();
+    const TFedFormPage* page = FindFedFormPage(u"3468"_s);
+    ASSERT_NE(page, nullptr);
+    TFmFedForm form(*page);
+    form.PageCreate();
+    form.Binding().SetupCalcLayer();
+    const auto release = qScopeGuard([&form] { form.Binding().ReleaseCalcLayer(); });
+    auto* add = form.findChild<QAbstractButton*>(u"bbAddso3468"_s);
+    ASSERT_NE(add, nullptr);
+    add->click();
+    add->click();
+    ASSERT_EQ(list->RowCount(), 2);
+    form.PageTurn(nullptr);
+    const struct {
+        const char16_t* Title;
+        bool Shown;
+    } parts[] = {
+        {u"Part I  Information Regarding the Election To Treat the Lessee", true},
+        {u"Part II  Qualifying Advanced Coal Project Credit, Qualifying Gasification", true},
+        {u"Part III  Rehabilitation Credit and Energy Credit", true},
+        {u"Part I  Information on Qualified Property or Qualified Facility", false},
+        {u"Part VI  Energy Credit Under Section 48", false},
+        {u"Part VII  Rehabilitation Credit Under Section 47", false},
+    };
+    for (const auto& part : parts) {
+        const QString title = QString::fromUtf16(part.Title);
+        int found = -1;
+        for (int n = 0; n < int(page->Sections.size()); ++n)
+            if (page->Sections[size_t(n)].Title.startsWith(title))
+                found = n;
+        ASSERT_GE(found, 0) << title.toStdString();
+        const QWidget* w = form.findChild<QWidget*>(TFmFedForm::SectionName(found));
+        EXPECT_EQ(w && !w->isHidden(), part.Shown) << title.toStdString();
+    }
+    const QString basis = TDm3468::FacilityColumnOf(u"GthrmlAndSolarEgyPropBssAmt"_s, 2023);
+    const QString credit = TDm3468::FacilityColumnOf(u"CalcGthrmlAndSolarEgyPropAmt"_s, 2023);
+    ASSERT_EQ(basis, u"TY2023_GthrmlAndSolarEgyPropBssAmt"_s);
+    auto* grid = form.findChild<TQoGrid*>(u"grso3468"_s);
+    ASSERT_NE(grid, nullptr);
+    grid->setCurrentCell(1, 0);
+    auto* edit = form.findChild<TSEdit*>(u"ed"_s + basis);
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QTest::keyClicks(edit, u"100000"_s);
+    edit->MakeExit();
+    EXPECT_EQ(list->GetSchItem(1, basis)->Text(), u"100000"_s);
+    EXPECT_EQ(list->GetSchItem(0, basis)->Text(), QString()) << "the other facility";
+    auto* figured = form.findChild<TSEdit*>(u"ed"_s + credit);
+    ASSERT_NE(figured, nullptr);
+    EXPECT_TRUE(figured->isReadOnly());
+    // The line's number and caption as the form of 2023 gives them.
+    bool captioned = false;
+    for (const QLabel* label : form.findChildren<QLabel*>())
+        captioned = captioned || label->text().startsWith(u"Line 12a  Energy credit: basis of property using geothermal"_s);
+    EXPECT_TRUE(captioned);
     UnRegisterFedFormPages();
 }
 
