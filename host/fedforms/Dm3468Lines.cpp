@@ -1091,6 +1091,11 @@ QString TDm3468::FacilityEntryProblem(int row, const QString& column, const QStr
     const QString field = u"Form 3468, facility %1, line %2"_s;
     if (column == FacilityColumn(1, u"7"_s) && !entry.trimmed().isEmpty() && NetOutputCode(entry).isEmpty())
         return u"%1: \"%2\" is no answer; enter Yes, No or N/A"_s.arg(field.arg(row + 1).arg(u"7"_s), entry.trimmed());
+    // The IRS takes the kilowatts of the form of 2023 in whole numbers.
+    if (const TListColumn* c = FedRecords::FindListColumn(AllFacilityColumns(), column);
+        c && column.startsWith(kY2023) && column.endsWith(u"KwCapQty"_s))
+        if (const std::optional<double> kw = FedRecords::NumberEntered(entry); kw && *kw != std::floor(*kw))
+            return u"%1: \"%2\" is no whole number of kilowatts"_s.arg(field.arg(row + 1).arg(c->Line), entry.trimmed());
     return FedRecords::ListEntryProblem(AllFacilityColumns(), field, row, column, entry);
 }
 
