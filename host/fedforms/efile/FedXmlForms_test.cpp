@@ -1389,6 +1389,23 @@ TEST(FedXmlForms, Form4136WritesEachLineAtTheRatesOfTheYear)
 
 namespace {
 
+// An entry on every line of the first facility's form of `year` that the
+// form does not figure, of the kind the line takes.
+void X3468_FillEveryLine(TCalcSchedule* forms, int year)
+{
+    for (const TListColumn& c : TDm3468::FacilityColumns(year)) {
+        if (c.Figured)
+            continue;
+        const QString text = c.Kind == TListColumn::lcAmount    ? u"1000"_s
+                             : c.Kind == TListColumn::lcPercent ? u"10"_s
+                             : c.Kind == TListColumn::lcNumber  ? u"1"_s
+                             : c.Kind == TListColumn::lcDate    ? u"06/30/%1"_s.arg(year)
+                             : c.Kind == TListColumn::lcText    ? u"A1"_s
+                                                                : u"Y"_s;
+        forms->GetSchItem(0, c.Name)->SetText(text);
+    }
+}
+
 // The documents of Form 3468 a return of `year` lists, a facility each.
 std::unique_ptr<TFedReturn> X3468_Return(int year)
 {
@@ -1548,17 +1565,7 @@ TEST(FedXmlForms, EveryLineOfForm3468GoesOutUnderANameOfTheYear)
     TCalcSchedule* forms = m.F3468.so3468;
     forms->EnsureRow(0);
     forms->GetSchItem(0, u"PropertyDesc"_s)->SetText(u"Plant"_s);
-    for (const TListColumn& c : TDm3468::FacilityColumns()) {
-        if (c.Figured)
-            continue;
-        const QString text = c.Kind == TListColumn::lcAmount    ? u"1000"_s
-                             : c.Kind == TListColumn::lcPercent ? u"10"_s
-                             : c.Kind == TListColumn::lcNumber  ? u"1"_s
-                             : c.Kind == TListColumn::lcDate    ? u"06/30/2024"_s
-                             : c.Kind == TListColumn::lcText    ? u"A1"_s
-                                                                : u"Y"_s;
-        forms->GetSchItem(0, c.Name)->SetText(text);
-    }
+    X3468_FillEveryLine(forms, 2024);
     forms->GetSchItem(0, TDm3468::FacilityColumn(1, u"7"_s))->SetText(u"N/A"_s);
     for (const int year : {2024, 2025}) {
         SCOPED_TRACE(year);
@@ -1719,16 +1726,7 @@ TEST(FedXmlForms, EveryLineOfForm3468Of2023GoesOutUnderANameOfTheYear)
     TCalcSchedule* forms = m.F3468.so3468;
     forms->EnsureRow(0);
     forms->GetSchItem(0, u"PropertyDesc"_s)->SetText(u"Plant"_s);
-    for (const TListColumn& c : TDm3468::FacilityColumns(2023)) {
-        if (c.Figured)
-            continue;
-        const QString text = c.Kind == TListColumn::lcAmount   ? u"1000"_s
-                             : c.Kind == TListColumn::lcNumber ? u"1"_s
-                             : c.Kind == TListColumn::lcDate   ? u"06/30/2023"_s
-                             : c.Kind == TListColumn::lcText   ? u"A1"_s
-                                                               : u"Y"_s;
-        forms->GetSchItem(0, c.Name)->SetText(text);
-    }
+    X3468_FillEveryLine(forms, 2023);
     forms->GetSchItem(0, u"TY2023_LessorState"_s)->SetText(u"AZ"_s);
     forms->GetSchItem(0, u"TY2023_LessorZip"_s)->SetText(u"85701"_s);
     forms->GetSchItem(0, u"TY2023_EIN"_s)->SetText(QString());

@@ -178,24 +178,49 @@ TEST(FedFormPages, ASectionOfOtherYearsShowsOnlyWhileItHoldsAnEntry)
     UnRegisterFedFormPages();
 }
 
+namespace {
+
+// Form 3468's page of a return of `year`, its list of facilities empty.
+struct T3468PageBed {
+    explicit T3468PageBed(int year)
+    {
+        TestApplication();
+        Forms = std::make_unique<TFederalForms>();
+        RegisterFedFormPages();
+        DmFed->ReturnYear = year;
+        Dm3468->so3468->Clear();
+        Page = FindFedFormPage(u"3468"_s);
+        if (!Page)
+            return;
+        Form = std::make_unique<TFmFedForm>(*Page);
+        Form->PageCreate();
+        Form->Binding().SetupCalcLayer();
+    }
+    ~T3468PageBed()
+    {
+        if (Form)
+            Form->Binding().ReleaseCalcLayer();
+        Form.reset();
+        UnRegisterFedFormPages();
+    }
+    std::unique_ptr<TFederalForms> Forms;
+    const TFedFormPage* Page = nullptr;
+    std::unique_ptr<TFmFedForm> Form;
+};
+
+}  // namespace
+
 // In a return of 2023 the page shows the form of 2023 of the facility
 // selected, its three parts under the year's line numbers and captions,
 // and none of the parts of 2024; an entry goes to the facility selected and
 // the lines the form figures are only shown.
 TEST(FedFormPages, Form3468ShowsTheLinesOf2023OfTheFacilitySelected)
 {
-    TestApplication();
-    TFederalForms forms;
-    RegisterFedFormPages();
-    DmFed->ReturnYear = 2023;
+    const T3468PageBed bed(2023);
+    ASSERT_NE(bed.Form, nullptr);
+    TFmFedForm& form = *bed.Form;
+    const TFedFormPage* page = bed.Page;
     TCalcSchedule* list = Dm3468->so3468;
-    list->Clear();
-    const TFedFormPage* page = FindFedFormPage(u"3468"_s);
-    ASSERT_NE(page, nullptr);
-    TFmFedForm form(*page);
-    form.PageCreate();
-    form.Binding().SetupCalcLayer();
-    const auto release = qScopeGuard([&form] { form.Binding().ReleaseCalcLayer(); });
     auto* add = form.findChild<QAbstractButton*>(u"bbAddso3468"_s);
     ASSERT_NE(add, nullptr);
     add->click();
@@ -244,7 +269,6 @@ TEST(FedFormPages, Form3468ShowsTheLinesOf2023OfTheFacilitySelected)
     for (const QLabel* label : form.findChildren<QLabel*>())
         captioned = captioned || label->text().startsWith(u"Line 12a  Energy credit: basis of property using geothermal"_s);
     EXPECT_TRUE(captioned);
-    UnRegisterFedFormPages();
 }
 
 // From 2024 the page shows the form of the facility selected in the list, a
@@ -253,18 +277,11 @@ TEST(FedFormPages, Form3468ShowsTheLinesOf2023OfTheFacilitySelected)
 // facility selected; the lines the form figures are only shown.
 TEST(FedFormPages, Form3468ShowsTheLinesOfTheFacilitySelected)
 {
-    TestApplication();
-    TFederalForms forms;
-    RegisterFedFormPages();
-    DmFed->ReturnYear = 2024;
+    const T3468PageBed bed(2024);
+    ASSERT_NE(bed.Form, nullptr);
+    TFmFedForm& form = *bed.Form;
+    const TFedFormPage* page = bed.Page;
     TCalcSchedule* list = Dm3468->so3468;
-    list->Clear();
-    const TFedFormPage* page = FindFedFormPage(u"3468"_s);
-    ASSERT_NE(page, nullptr);
-    TFmFedForm form(*page);
-    form.PageCreate();
-    form.Binding().SetupCalcLayer();
-    const auto release = qScopeGuard([&form] { form.Binding().ReleaseCalcLayer(); });
     form.PageTurn(nullptr);
     const QString basis = TDm3468::FacilityColumn(2, u"1a"_s);
     const QString credit = TDm3468::FacilityColumn(2, u"1b"_s);
@@ -301,5 +318,4 @@ TEST(FedFormPages, Form3468ShowsTheLinesOfTheFacilitySelected)
     auto* figured = form.findChild<TSEdit*>(u"ed"_s + credit);
     ASSERT_NE(figured, nullptr);
     EXPECT_TRUE(figured->isReadOnly());
-    UnRegisterFedFormPages();
 }

@@ -74,6 +74,15 @@ protected:
             e->SetText(QString());
     }
     QString SlotText(int n) const { return Common->cePrint(n)->Text(); }
+    // The print slots that hold a text, in slot order.
+    QStringList FilledSlots() const
+    {
+        QStringList texts;
+        for (int n = 1; n <= TDmCommon::PrintSlotCount; ++n)
+            if (!SlotText(n).isEmpty())
+                texts << SlotText(n);
+        return texts;
+    }
 
     std::unique_ptr<TDmCommon> Common;
 };
@@ -494,13 +503,6 @@ TEST_F(CreditPrint, Form3468From2024PrintsEachFacilitysPagesByLine)
         both << u"3468 p%1 (2)"_s.arg(page);
     ASSERT_EQ(list.Descriptions(), both);
     list.MoveToPrintList();
-    const auto slots = [this] {
-        QStringList texts;
-        for (int n = 1; n <= TDmCommon::PrintSlotCount; ++n)
-            if (!SlotText(n).isEmpty())
-                texts << SlotText(n);
-        return texts;
-    };
     const struct {
         int Index;  // in the print list
         QString Class;
@@ -518,12 +520,12 @@ TEST_F(CreditPrint, Form3468From2024PrintsEachFacilitysPagesByLine)
         EXPECT_EQ(page->GetFormClass(), p.Class);
         EXPECT_EQ(page->OnGetLinkForm(page), &input);
         page->DoOnPrint();
-        EXPECT_EQ(slots(), p.Printed);
+        EXPECT_EQ(FilledSlots(), p.Printed);
     }
     // A box no longer checked prints no mark.
     forms->GetSchItem(0, TDm3468::FacilityColumn(1, u"8b"_s))->SetText(u"N"_s);
     list.PrintList().GetfiPrintForm(0)->DoOnPrint();
-    EXPECT_EQ(slots(), (QStringList{u"Solar array"_s, u"No"_s, u"N/A"_s}));
+    EXPECT_EQ(FilledSlots(), (QStringList{u"Solar array"_s, u"No"_s, u"N/A"_s}));
     // A facility deleted since is not printed blank.
     forms->DeleteRecord(1);
     EXPECT_ANY_THROW(list.PrintList().GetfiPrintForm(21)->DoOnPrint());
@@ -563,13 +565,6 @@ TEST_F(CreditPrint, Form3468Of2023PrintsAFacilitysPagesByLine)
     ASSERT_EQ(list.Descriptions(), (QStringList{u"3468 p1"_s, u"3468 p1 (2)"_s, u"3468 p2 (2)"_s, u"3468 p3 (2)"_s,
                                                 u"3468 p4 (2)"_s}));
     list.MoveToPrintList();
-    const auto slots = [this] {
-        QStringList texts;
-        for (int n = 1; n <= TDmCommon::PrintSlotCount; ++n)
-            if (!SlotText(n).isEmpty())
-                texts << SlotText(n);
-        return texts;
-    };
     const struct {
         int Index;
         QString Class;
@@ -590,7 +585,7 @@ TEST_F(CreditPrint, Form3468Of2023PrintsAFacilitysPagesByLine)
         EXPECT_EQ(page->GetFormClass(), p.Class);
         EXPECT_EQ(page->OnGetLinkForm(page), &input);
         page->DoOnPrint();
-        EXPECT_EQ(slots(), p.Printed);
+        EXPECT_EQ(FilledSlots(), p.Printed);
     }
     // None of the form's lines is left off its pages: each page binds its
     // facility and its lines, one slot each, and the pages hold every line.
