@@ -51,7 +51,7 @@ const QStringList& TDm3468::FormColumns()
 
 QList<int> TDm3468::FormRows() const
 {
-    static const QStringList entered = FormColumns() + FedRecords::ListEnteredColumns(FacilityColumns());
+    static const QStringList entered = FormColumns() + FedRecords::ListEnteredColumns(AllFacilityColumns());
     return RowsWithEntries(so3468, entered);
 }
 
@@ -91,7 +91,7 @@ TDm3468::TDm3468() : TControlledDataModule(u"Dm3468"_s)
                          El(u"ce3468AdjBasisStmt"_s, &ce3468AdjBasisStmt)}),
                  Table(u"FORM3468PROP$"_s, u"io3468Forms"_s, &io3468Forms, u"so3468"_s, &so3468,
                        Dm3468_Columns(FormColumns() + QStringList{u"LinesCredit"_s} +
-                                      FedRecords::ListColumnNames(FacilityColumns()))),
+                                      FedRecords::ListColumnNames(AllFacilityColumns()))),
                  Simple(u"FORM3468$"_s, u"io3468"_s, &io3468, {El(u"ce3468CreditEntered"_s, &ce3468CreditEntered)}),
                  Simple(u"FORM3468LESSOR$"_s, u"io3468Lessor"_s, &io3468Lessor, {})}),
         Nul(u"Loose_Elements"_s, {El(u"ce3468Credit"_s, &ce3468Credit)}),
@@ -120,7 +120,7 @@ void TDm3468::Rollover()
     // year's.
     if (so3468->RowCount() > 0) {
         QStringList yearly = {u"Credit"_s, u"LinesCredit"_s};
-        for (const TListColumn& c : FacilityColumns())
+        for (const TListColumn& c : AllFacilityColumns())
             if (c.Figured || c.Kind == TListColumn::lcAmount)
                 yearly << c.Name;
         so3468->ClearColumns(yearly);
@@ -146,7 +146,7 @@ void TDm3468::Calc3468()
 {
     TFigure forms;
     for (int row = 0; row < so3468->RowCount(); ++row) {
-        // Before 2024 a facility's form is its description and credit only.
+        // Before 2023 a facility's form has no lines; from 2023 those of the year's form.
         if (FormLinesOfYear())
             CalcFacility(row);
         else

@@ -8,11 +8,12 @@
 
 class TCalcSchedule;
 
-// A line of the form of 2024 on that a facility's row keeps: its column
-// (line, caption, what it takes, whether the form figures it, its part) and
-// the element the e-file writes it under, its path in IRS3468 ("" for a
-// column written with the one before it; "@Owner", "@Address", "@Lessor" for
-// the first column of a name with its number, an address, the lessor).
+// A line of the form of 2024 on, or of 2023, that a facility's row keeps:
+// its column (line, caption, what it takes, whether the form figures it, its
+// part) and the element the e-file writes it under, its path in IRS3468 (""
+// for a column written with the one before it, or one the IRS takes no
+// element of; "@Owner", "@Address", "@Lessor", "@Lessor2023" for the first
+// column of a name with its number, an address, the lessor).
 struct T3468Line {
     TListColumn Column;
     QString Element;
@@ -49,24 +50,34 @@ public:
     static const QStringList& LesseeColumns();
     // "FORM3468PROP$": from return year 2023 the IRS takes a Form 3468 for
     // each facility or property, a row each: "PropertyDesc" (the facility
-    // or property) and "Credit" (the form's total investment credit); from
-    // 2024 the lines of the form's Parts I to VII too (FacilityLines), and
-    // "LinesCredit", the credit they figure for Form 3800 (the total of
-    // Part II line 7, Part III line 3, Part IV line 3, Part V line 11, Part
-    // VI line 32 and Part VII line 3), which stands while "Credit" is empty.
+    // or property) and "Credit" (the form's total investment credit); the
+    // lines of the year's form too (FacilityLines: from 2024 Parts I to VII,
+    // in 2023 Parts I to III), and "LinesCredit", the credit they figure for
+    // Form 3800 (from 2024 the total of Part II line 7, Part III line 3,
+    // Part IV line 3, Part V line 11, Part VI line 32 and Part VII line 3;
+    // in 2023 of lines 10 and 14), which stands while "Credit" is empty.
     TEmbeddedSchHeader* io3468Forms = nullptr;
     TCalcSchedule* so3468 = nullptr;
     static const QStringList& FormColumns();
-    static const std::vector<T3468Line>& FacilityLines();
-    static const std::vector<TListColumn>& FacilityColumns();
+    // The lines of the form of return year `year` (2023, or 2024 on).
+    static const std::vector<T3468Line>& FacilityLines(int year = 2024);
+    static const std::vector<TListColumn>& FacilityColumns(int year = 2024);
+    // The columns of both forms, which a row keeps side by side.
+    static const std::vector<TListColumn>& AllFacilityColumns();
     // The column of a line ("part:line" as the form numbers it); "" for none.
-    static QString FacilityColumn(int part, const QString& line);
+    static QString FacilityColumn(int part, const QString& line, int year = 2024);
+    // The column of the line the e-file writes under `element`; "" for none.
+    static QString FacilityColumnOf(const QString& element, int year);
     // Refuses a cell's entry with a message naming the facility and the line.
     static QString FacilityEntryProblem(int row, const QString& column, const QString& entry);
     // Part I, line 7's answer as the IRS codes it ("YES", "NO", "N/A"); "" for no answer.
     static QString NetOutputCode(const QString& entry);
-    // The return's year files the form of Parts I to VII by line.
+    // The return's year keeps a facility's form by line (from 2023).
     static bool FormLinesOfYear();
+    // The form whose lines the return's year keeps: 2023, 2024 (on); 0 before 2023.
+    static int LinesYear();
+    // The row holds an entry on a line of the year's form.
+    bool RowHoldsLines(int row) const;
     // The lines the form figures of the facility's row, and its credit.
     void CalcFacility(int row);
     // The rows of the list that hold an entry: the forms of the return.

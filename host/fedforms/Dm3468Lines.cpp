@@ -1,4 +1,4 @@
-// The lines of Form 3468 of 2024 on that a facility's row of the list keeps,
+// The lines of Form 3468 of 2024 on, and of 2023, that a facility's row of the list keeps,
 // in the order of the form, each with the element the e-file writes it
 // under, and the lines the form figures from them.
 
@@ -9,6 +9,7 @@
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <map>
@@ -619,12 +620,229 @@ std::vector<T3468Line> Make3468Lines()
     return l;
 }
 
+// The form of 2023 keeps the pre-2024 layout's names, some of which the
+// form of 2024 reuses for other lines: its columns are its elements after
+// this prefix, so that a file keeps the lines of either year side by side.
+const QString kY2023 = u"TY2023_"_s;
+
+T3468Line L23(int part, const char16_t* line, const char16_t* caption, const char16_t* element, K kind = K::lcAmount,
+              bool figured = false)
+{
+    const QString e = QString::fromUtf16(element);
+    return {{kY2023 + e, QString::fromUtf16(line), QString::fromUtf16(caption), kind, figured, part}, e};
+}
+
+// A column of 2023 written with others ("@Lessor2023": the lessor's name and
+// US address), or one the IRS takes no element of (element "").
+T3468Line C23(int part, const char16_t* line, const char16_t* caption, const char16_t* name, K kind,
+              const char16_t* element = u"", bool figured = false)
+{
+    return {{kY2023 + QString::fromUtf16(name), QString::fromUtf16(line), QString::fromUtf16(caption), kind, figured,
+             part},
+            QString::fromUtf16(element)};
+}
+
+const char16_t* const k23After2023 = u"Placed in service after 2023: multiply by 30% instead of 10%";
+
+std::vector<T3468Line> Make3468Lines2023()
+{
+    return {
+        // Part I  Information Regarding the Election To Treat the Lessee as the Purchaser of Investment Credit Property
+        C23(1, u"1", u"Name of lessor", u"LessorName", K::lcText, u"@Lessor2023"),
+        C23(1, u"2", u"Address of lessor: street", u"LessorStreet", K::lcText),
+        C23(1, u"2", u"Address of lessor: city", u"LessorCity", K::lcText),
+        C23(1, u"2", u"Address of lessor: state", u"LessorState", K::lcText),
+        C23(1, u"2", u"Address of lessor: ZIP code", u"LessorZip", K::lcText),
+        L23(1, u"3", u"Description of property", u"PropertyDesc", K::lcText),
+        L23(1, u"4", u"Amount for which you were treated as having acquired the property",
+            u"TreatedAsAcquiredPropertyAmt"),
+
+        // Part II  Qualifying Advanced Coal Project Credit, Qualifying Gasification Project Credit, Qualifying
+        // Advanced Energy Project Credit, and Advanced Manufacturing Investment Credit
+        L23(2, u"5a",
+            u"Qualified investment in integrated gasification combined cycle property placed in service during the tax "
+            u"year for projects described in section 48A(d)(3)(B)(i)",
+            u"InvstIntgrtGasCombCycPropAmt"),
+        L23(2, u"5a", u"Multiply by 20% (0.20)", u"CalcGasCombCycPropInvstCrAmt", K::lcAmount, true),
+        L23(2, u"5b",
+            u"Qualified investment in advanced coal-based generation technology property placed in service during the "
+            u"tax year for projects described in section 48A(d)(3)(B)(ii)",
+            u"AdvancedCoalBaseTechnologyAmt"),
+        L23(2, u"5b", u"Multiply by 15% (0.15)", u"CalcAdvancedCoalBaseTechAmt", K::lcAmount, true),
+        L23(2, u"5c",
+            u"Qualified investment in advanced coal-based generation technology property placed in service during the "
+            u"tax year for projects described in section 48A(d)(3)(B)(iii)",
+            u"QlfyAdvCoalBasedTechAmt"),
+        L23(2, u"5c", u"Multiply by 30% (0.30)", u"CalcAdvCoalBasedTechAmt", K::lcAmount, true),
+        L23(2, u"5d", u"Total. Add lines 5a, 5b, and 5c", u"TotalQlfyAdvncCoalProjCrAmt", K::lcAmount, true),
+        L23(2, u"6a",
+            u"Qualified investment in qualified property placed in service during the tax year (a) of advanced energy "
+            u"project property or (b) of gasification property for which credits were allocated or reallocated after "
+            u"October 3, 2008, and that includes equipment that separates and sequesters at least 75% of the "
+            u"project's carbon dioxide emissions",
+            u"QlfyGasificationPropBssAmt"),
+        L23(2, u"6a", u"Multiply by 30% (0.30)", u"CalcQlfyGasificationPropBssAmt", K::lcAmount, true),
+        L23(2, u"6b", u"Qualified investment in property other than in 6a above placed in service during the tax year",
+            u"OtherQlfyInvstPropertyBasisAmt"),
+        L23(2, u"6b", u"Multiply by 20% (0.20)", u"CalcOtherQlfyInvstPropCrAmt", K::lcAmount, true),
+        L23(2, u"6c", u"Total. Add lines 6a and 6b", u"TotalQlfyGasificationProjCrAmt", K::lcAmount, true),
+        L23(2, u"7",
+            u"Advanced manufacturing investment credit: basis in qualified property as part of an advanced "
+            u"manufacturing facility, placed in service during the tax year and after 2023, the construction of which "
+            u"began after August 9, 2023",
+            u"BssQlfyInvstAdvncEnergyAmt"),
+        L23(2, u"7", u"Multiply by 25% (0.25)", u"CalcBssQlfyInvstAdvncEnergyAmt", K::lcAmount, true),
+        L23(2, u"9", u"Enter the applicable unused investment credit from cooperatives", u"UnusedCreditFromCoopAmt"),
+        L23(2, u"10", u"Add lines 5d, 6c, 7, and 9 (Form 3800, line 1a)", u"TotAdvncCoalGasAndEnergyCrAmt", K::lcAmount,
+            true),
+
+        // Part III  Rehabilitation Credit and Energy Credit
+        L23(3, u"11a",
+            u"Check this box if you are electing under section 47(d)(5) to take your qualified rehabilitation "
+            u"expenditures into account for the tax year in which paid (or, for self-rehabilitated property, when "
+            u"capitalized)",
+            u"RehabilitationExpendElectInd", K::lcBox),
+        L23(3, u"11b", u"Beginning date of the 24- or 60-month measuring period", u"RehabilitationPeriodBeginDt",
+            K::lcDate),
+        L23(3, u"11b", u"End date of the 24- or 60-month measuring period", u"RehabilitationPeriodEndDt", K::lcDate),
+        L23(3, u"11c",
+            u"Enter the adjusted basis of the building as of the beginning date above (or the first day of your "
+            u"holding period, if later)",
+            u"AdjustedBasisOfBuildingAmt"),
+        L23(3, u"11d",
+            u"Enter the amount of the qualified rehabilitation expenditures incurred, or treated as incurred, during "
+            u"the period on line 11b above",
+            u"QlfyRehbltExpendIncurredAmt"),
+        L23(3, u"11e", u"Pre-1936 buildings under the transition rule: qualified rehabilitation expenditures",
+            u"Pre1936BuildingAmt"),
+        L23(3, u"11e", u"Multiply by 10% (0.10)", u"Pre1936BuildingCreditAmt", K::lcAmount, true),
+        L23(3, u"11f",
+            u"Certified historic structures under the transition rule: qualified rehabilitation expenditures",
+            u"CertifiedHistoricStructureAmt"),
+        L23(3, u"11f", u"Multiply by 20% (0.20)", u"CertHistoricStructureCrAmt", K::lcAmount, true),
+        L23(3, u"11g",
+            u"Certified historic structures with expenditures paid or incurred after 2017 and not under the transition "
+            u"rule: qualified rehabilitation expenditures",
+            u"OtherCertifiedHistStrctrAmt"),
+        L23(3, u"11g", u"Multiply by 4% (0.04)", u"OtherCertifiedHistStrctrCrAmt", K::lcAmount, true),
+        L23(3, u"11h", u"Enter the assigned NPS project number", u"NPSProjectNum", K::lcText),
+        L23(3, u"11h", u"Or the pass-through entity's employer identification number", u"EIN", K::lcText),
+        L23(3, u"11i", u"Enter the date that the NPS approved the Request for Certification of Completed Work",
+            u"NPSApprovalDt", K::lcDate),
+        L23(3, u"12a",
+            u"Energy credit: basis of property using geothermal energy placed in service during the tax year",
+            u"GthrmlAndSolarEgyPropBssAmt"),
+        L23(3, u"12a", u"Multiply by 30% (0.30)", u"CalcGthrmlAndSolarEgyPropAmt", K::lcAmount, true),
+        L23(3, u"12b",
+            u"Basis of property using solar illumination or solar energy placed in service during the tax year that is "
+            u"attributable to periods after 2005 and the construction of which began before 2020 or after 2022",
+            u"PropSolarIllmntnOrEgyBssAmt"),
+        L23(3, u"12b", u"Multiply by 30% (0.30)", u"CalcPropSolarIllmntnOrEgyAmt", K::lcAmount, true),
+        L23(3, u"12c",
+            u"Basis of property using solar illumination or solar energy placed in service during the tax year and the "
+            u"construction of which began in 2020 or 2022",
+            u"PropSolarIllmntnEgyBssDurAmt"),
+        L23(3, u"12c", u"Multiply by 30% (0.30)", u"CalcPropSolarIllmntnEgyDurAmt", K::lcAmount, true),
+        L23(3, u"12e",
+            u"Qualified fuel cell property: basis of property placed in service during the tax year that was acquired "
+            u"after 2005 and before October 4, 2008, and the basis attributable to construction, reconstruction, or "
+            u"erection by the taxpayer after 2005 and before October 4, 2008",
+            u"QualifiedFuelCellPropBssAmt"),
+        L23(3, u"12e", u"Multiply by 30% (0.30)", u"CalcQlfyFuelCellPropBssAmt", K::lcAmount, true),
+        L23(3, u"12f", u"Applicable kilowatt capacity of property on line 12e", u"BetweenLmtFuelCellPropKwCapQty",
+            K::lcNumber),
+        L23(3, u"12f", u"Multiply by $1,000", u"BetweenLmtFuelCellPropKwCapAmt", K::lcAmount, true),
+        L23(3, u"12g", u"Enter the lesser of line 12e or line 12f",
+            u"AdjustedQlfyFuelCellPropCrAmt", K::lcAmount, true),
+        L23(3, u"12h",
+            u"Basis of property placed in service during the tax year that is attributable to periods after October 3, "
+            u"2008 and the construction of which began before 2020 or after 2022",
+            u"BasisQlfyFuelCellPropAcqAmt"),
+        L23(3, u"12h", u"Multiply by 30% (0.30)", u"CalcBssQlfyFuelCellPropAcqAmt", K::lcAmount, true),
+        L23(3, u"12i", u"Applicable kilowatt capacity of property on line 12h", u"AfterLmtFuelCellPropKwCapQty",
+            K::lcNumber),
+        L23(3, u"12i", u"Multiply by $3,000", u"AfterLmtFuelCellPropKwCapAmt", K::lcAmount, true),
+        L23(3, u"12j", u"Enter the lesser of line 12h or line 12i",
+            u"AdjBssQlfyApplcblFuelCellCrAmt", K::lcAmount, true),
+        L23(3, u"12k",
+            u"Basis of property placed in service during the tax year and the construction of which began in 2020 or "
+            u"2022",
+            u"BssQlfyFuelCellPropAcqDurYrAmt"),
+        L23(3, u"12k", u"Multiply by 30% (0.30)", u"CalcBssQlfyFuelCellPropDurAmt", K::lcAmount, true),
+        L23(3, u"12l", u"Applicable kilowatt capacity of property on line 12k", u"DuringLmtFuelCellPropKwCapQty",
+            K::lcNumber),
+        L23(3, u"12l", u"Multiply by $3,000", u"DuringLmtFuelCellPropKwCapAmt", K::lcAmount, true),
+        L23(3, u"12m", u"Enter the lesser of line 12k or line 12l",
+            u"AdjBssQlfyApplcblFuelCrDurAmt", K::lcAmount, true),
+        L23(3, u"12q",
+            u"Qualified microturbine property: basis of property placed in service during the tax year that was "
+            u"acquired after 2005 and the basis attributable to construction, reconstruction, or erection by the "
+            u"taxpayer after 2005",
+            u"QlfyMicroturbinePropBssAmt"),
+        L23(3, u"12q", u"Multiply by 10% (0.10)", u"CalcQlfyMicroturbinePropBssAmt", K::lcAmount, true),
+        L23(3, u"12r", u"Kilowatt capacity of property on line 12q", u"QlfyMicroturbinePropKwCapQty", K::lcNumber),
+        L23(3, u"12r", u"Multiply by $200", u"CalcQlfyMcrtrbnPropKwCapAmt", K::lcAmount, true),
+        L23(3, u"12s", u"Enter the lesser of line 12q or line 12r", u"AdjQlfyMicroturbineKwBssAmt", K::lcAmount, true),
+        L23(3, u"12t",
+            u"Combined heat and power system property: basis of property placed in service during the tax year that "
+            u"was acquired",
+            u"BasisOfHeatAndPowerPropAmt"),
+        C23(3, u"12t", k23After2023, u"HeatAndPowerAfter2023Ind", K::lcBox),
+        L23(3, u"12t", u"Multiply by 10% (0.10), or by 30% (0.30) for property placed in service after 2023",
+            u"CalcBasisOfHeatAndPowerPropAmt", K::lcAmount, true),
+        L23(3, u"12u",
+            u"If the electrical capacity is measured in megawatts, divide 15 by the megawatt capacity; in horsepower, "
+            u"divide 20,000 by the horsepower (1.0 for 15 megawatts or 20,000 horsepower or less)",
+            u"MegaHorsepowerPct", K::lcNumber),
+        L23(3, u"12v", u"Multiply line 12t by line 12u", u"AdjHeatAndPowerSysPropCrAmt", K::lcAmount, true),
+        L23(3, u"12w",
+            u"Qualified small wind energy property: basis of property placed in service during the tax year that was "
+            u"acquired after October 3, 2008, and before 2009 and the basis attributable to construction, "
+            u"reconstruction, or erection by the taxpayer after October 3, 2008, and before 2009",
+            u"BasisOfWindEnergyPropAmt"),
+        L23(3, u"12w", u"Multiply by 30% (0.30)", u"CalcBasisOfWindEnergyPropAmt", K::lcAmount, true),
+        L23(3, u"12x", u"Enter the smaller of line 12w or $4,000", u"AdjBasisOfWindEnergyPropCrAmt", K::lcAmount, true),
+        L23(3, u"12y",
+            u"Basis of property placed in service during the tax year attributable to periods after 2008 and the "
+            u"construction of which began before 2020 or after 2022",
+            u"BssOfWindEgyConstrErctnAmt"),
+        L23(3, u"12y", u"Multiply by 30% (0.30)", u"CalcBssOfWindEgyConstrErctnAmt", K::lcAmount, true),
+        L23(3, u"12z",
+            u"Basis of property placed in service during the tax year and the construction of which began in 2020 or "
+            u"2022",
+            u"BssWindEgyConstrErctnDurAmt"),
+        L23(3, u"12z", u"Multiply by 30% (0.30)", u"CalcBssWindEgyConstrDurAmt", K::lcAmount, true),
+        L23(3, u"12bb", u"Waste energy recovery property: basis of property placed in service during the tax year",
+            u"BssWasteEgyRcvryPropAmt"),
+        L23(3, u"12bb", u"Multiply by 30% (0.30)", u"CalcBssWasteEgyRcvryPropAmt", K::lcAmount, true),
+        L23(3, u"12cc", u"Geothermal heat pump systems: basis of property placed in service during the tax year",
+            u"BssGthrmlPropHtPumpSysAmt"),
+        C23(3, u"12cc", k23After2023, u"GthrmlHeatPumpAfter2023Ind", K::lcBox),
+        L23(3, u"12cc", u"Multiply by 10% (0.10), or by 30% (0.30) for property placed in service after 2023",
+            u"CalcBssGthrmlPropHtPumpSysAmt", K::lcAmount, true),
+        L23(3, u"12dd",
+            u"Qualified investment credit facility property: basis of property placed in service during the tax year",
+            u"BssOfPropPlacedInSrvcAmt"),
+        // The IRS's form of 2023 takes no amount of its own for the product:
+        // it counts in line 14.
+        C23(3, u"12dd", u"Multiply by 30% (0.30)", u"CalcBssOfPropPlacedInSrvcAmt", K::lcAmount, u"", true),
+        L23(3, u"12hh", u"Other energy credits and special adjustments", u"CalcBssWindPropPlcdSrvcYr4Amt"),
+        L23(3, u"13", u"Enter the applicable unused investment credit from cooperatives",
+            u"UnusedCrRehbltEgyCrFromCoopAmt"),
+        L23(3, u"14",
+            u"Add lines 11e, 11f, 11g, 12a, 12b, 12c, 12g, 12j, 12m, 12s, 12v, 12x, 12y, 12z, 12bb, 12cc, 12dd, 12hh, "
+            u"and 13 (Form 3800, Part III, line 4a)",
+            u"TotalInvestmentCreditAmt", K::lcAmount, true),
+    };
+}
+
 }  // namespace
 
 namespace {
 
 // How a figured line of a facility's form comes from its other lines, each
-// named "part:line" as the form numbers it.
+// named "part:line" as the form of 2024 numbers it, or on the form of 2023,
+// whose line numbers name a basis and its product alike, by its element.
 struct T3468Rule {
     enum TOp {
         opRate,     // From[0] times the percentage on From[1]
@@ -635,6 +853,8 @@ struct T3468Rule {
         opSmaller,  // the smaller of From[0] and From[1]
         opLess,     // From[0] less From[1]
         opEither,   // From[0] while When holds an entry, else From[1]
+        opCapped,   // From[0], at most Factor dollars
+        opFixedIf,  // From[0] times Factor percent, or Alt percent while the box From[1] is checked
     };
     const char16_t* Target;
     TOp Op;
@@ -643,6 +863,7 @@ struct T3468Rule {
     // The line that must hold an entry for the rule to figure anything
     // (the bonds' fraction); none for no condition.
     const char16_t* When = u"";
+    double Alt = 0;
 };
 
 const std::vector<T3468Rule>& Rules3468()
@@ -741,31 +962,140 @@ const std::vector<T3468Rule>& Rules3468()
     return rules;
 }
 
-}  // namespace
-
-const std::vector<T3468Line>& TDm3468::FacilityLines()
+const std::vector<T3468Rule>& Rules3468Of2023()
 {
-    static const std::vector<T3468Line> lines = Make3468Lines();
-    return lines;
+    using R = T3468Rule;
+    static const std::vector<T3468Rule> rules = {
+        {u"CalcGasCombCycPropInvstCrAmt", R::opFixed, {u"InvstIntgrtGasCombCycPropAmt"}, 20},
+        {u"CalcAdvancedCoalBaseTechAmt", R::opFixed, {u"AdvancedCoalBaseTechnologyAmt"}, 15},
+        {u"CalcAdvCoalBasedTechAmt", R::opFixed, {u"QlfyAdvCoalBasedTechAmt"}, 30},
+        {u"TotalQlfyAdvncCoalProjCrAmt", R::opSum,
+         {u"CalcGasCombCycPropInvstCrAmt", u"CalcAdvancedCoalBaseTechAmt", u"CalcAdvCoalBasedTechAmt"}},
+        {u"CalcQlfyGasificationPropBssAmt", R::opFixed, {u"QlfyGasificationPropBssAmt"}, 30},
+        {u"CalcOtherQlfyInvstPropCrAmt", R::opFixed, {u"OtherQlfyInvstPropertyBasisAmt"}, 20},
+        {u"TotalQlfyGasificationProjCrAmt", R::opSum,
+         {u"CalcQlfyGasificationPropBssAmt", u"CalcOtherQlfyInvstPropCrAmt"}},
+        {u"CalcBssQlfyInvstAdvncEnergyAmt", R::opFixed, {u"BssQlfyInvstAdvncEnergyAmt"}, 25},
+        {u"TotAdvncCoalGasAndEnergyCrAmt", R::opSum,
+         {u"TotalQlfyAdvncCoalProjCrAmt", u"TotalQlfyGasificationProjCrAmt", u"CalcBssQlfyInvstAdvncEnergyAmt",
+          u"UnusedCreditFromCoopAmt"}},
+        {u"Pre1936BuildingCreditAmt", R::opFixed, {u"Pre1936BuildingAmt"}, 10},
+        {u"CertHistoricStructureCrAmt", R::opFixed, {u"CertifiedHistoricStructureAmt"}, 20},
+        {u"OtherCertifiedHistStrctrCrAmt", R::opFixed, {u"OtherCertifiedHistStrctrAmt"}, 4},
+        {u"CalcGthrmlAndSolarEgyPropAmt", R::opFixed, {u"GthrmlAndSolarEgyPropBssAmt"}, 30},
+        {u"CalcPropSolarIllmntnOrEgyAmt", R::opFixed, {u"PropSolarIllmntnOrEgyBssAmt"}, 30},
+        {u"CalcPropSolarIllmntnEgyDurAmt", R::opFixed, {u"PropSolarIllmntnEgyBssDurAmt"}, 30},
+        {u"CalcQlfyFuelCellPropBssAmt", R::opFixed, {u"QualifiedFuelCellPropBssAmt"}, 30},
+        {u"BetweenLmtFuelCellPropKwCapAmt", R::opPerUnit, {u"BetweenLmtFuelCellPropKwCapQty"}, 1000},
+        {u"AdjustedQlfyFuelCellPropCrAmt", R::opSmaller,
+         {u"CalcQlfyFuelCellPropBssAmt", u"BetweenLmtFuelCellPropKwCapAmt"}},
+        {u"CalcBssQlfyFuelCellPropAcqAmt", R::opFixed, {u"BasisQlfyFuelCellPropAcqAmt"}, 30},
+        {u"AfterLmtFuelCellPropKwCapAmt", R::opPerUnit, {u"AfterLmtFuelCellPropKwCapQty"}, 3000},
+        {u"AdjBssQlfyApplcblFuelCellCrAmt", R::opSmaller,
+         {u"CalcBssQlfyFuelCellPropAcqAmt", u"AfterLmtFuelCellPropKwCapAmt"}},
+        {u"CalcBssQlfyFuelCellPropDurAmt", R::opFixed, {u"BssQlfyFuelCellPropAcqDurYrAmt"}, 30},
+        {u"DuringLmtFuelCellPropKwCapAmt", R::opPerUnit, {u"DuringLmtFuelCellPropKwCapQty"}, 3000},
+        {u"AdjBssQlfyApplcblFuelCrDurAmt", R::opSmaller,
+         {u"CalcBssQlfyFuelCellPropDurAmt", u"DuringLmtFuelCellPropKwCapAmt"}},
+        {u"CalcQlfyMicroturbinePropBssAmt", R::opFixed, {u"QlfyMicroturbinePropBssAmt"}, 10},
+        {u"CalcQlfyMcrtrbnPropKwCapAmt", R::opPerUnit, {u"QlfyMicroturbinePropKwCapQty"}, 200},
+        {u"AdjQlfyMicroturbineKwBssAmt", R::opSmaller,
+         {u"CalcQlfyMicroturbinePropBssAmt", u"CalcQlfyMcrtrbnPropKwCapAmt"}},
+        {u"CalcBasisOfHeatAndPowerPropAmt", R::opFixedIf,
+         {u"BasisOfHeatAndPowerPropAmt", u"HeatAndPowerAfter2023Ind"}, 10,
+         u"", 30},
+        {u"AdjHeatAndPowerSysPropCrAmt", R::opRatio, {u"CalcBasisOfHeatAndPowerPropAmt", u"MegaHorsepowerPct"}},
+        {u"CalcBasisOfWindEnergyPropAmt", R::opFixed, {u"BasisOfWindEnergyPropAmt"}, 30},
+        {u"AdjBasisOfWindEnergyPropCrAmt", R::opCapped, {u"CalcBasisOfWindEnergyPropAmt"}, 4000},
+        {u"CalcBssOfWindEgyConstrErctnAmt", R::opFixed, {u"BssOfWindEgyConstrErctnAmt"}, 30},
+        {u"CalcBssWindEgyConstrDurAmt", R::opFixed, {u"BssWindEgyConstrErctnDurAmt"}, 30},
+        {u"CalcBssWasteEgyRcvryPropAmt", R::opFixed, {u"BssWasteEgyRcvryPropAmt"}, 30},
+        {u"CalcBssGthrmlPropHtPumpSysAmt", R::opFixedIf,
+         {u"BssGthrmlPropHtPumpSysAmt", u"GthrmlHeatPumpAfter2023Ind"}, 10,
+         u"", 30},
+        {u"CalcBssOfPropPlacedInSrvcAmt", R::opFixed, {u"BssOfPropPlacedInSrvcAmt"}, 30},
+        {u"TotalInvestmentCreditAmt", R::opSum,
+         {u"Pre1936BuildingCreditAmt", u"CertHistoricStructureCrAmt", u"OtherCertifiedHistStrctrCrAmt",
+          u"CalcGthrmlAndSolarEgyPropAmt", u"CalcPropSolarIllmntnOrEgyAmt", u"CalcPropSolarIllmntnEgyDurAmt",
+          u"AdjustedQlfyFuelCellPropCrAmt", u"AdjBssQlfyApplcblFuelCellCrAmt", u"AdjBssQlfyApplcblFuelCrDurAmt",
+          u"AdjQlfyMicroturbineKwBssAmt", u"AdjHeatAndPowerSysPropCrAmt", u"AdjBasisOfWindEnergyPropCrAmt",
+          u"CalcBssOfWindEgyConstrErctnAmt", u"CalcBssWindEgyConstrDurAmt", u"CalcBssWasteEgyRcvryPropAmt",
+          u"CalcBssGthrmlPropHtPumpSysAmt", u"CalcBssOfPropPlacedInSrvcAmt", u"CalcBssWindPropPlcdSrvcYr4Amt",
+          u"UnusedCrRehbltEgyCrFromCoopAmt"}},
+    };
+    return rules;
 }
 
-const std::vector<TListColumn>& TDm3468::FacilityColumns()
+// The year of the table of lines a return's year files: 2023, or 2024 on.
+int X3468_TableYear(int year) { return year <= 2023 ? 2023 : 2024; }
+
+}  // namespace
+
+const std::vector<T3468Line>& TDm3468::FacilityLines(int year)
+{
+    static const std::vector<T3468Line> lines = Make3468Lines();
+    static const std::vector<T3468Line> lines2023 = Make3468Lines2023();
+    return X3468_TableYear(year) == 2023 ? lines2023 : lines;
+}
+
+const std::vector<TListColumn>& TDm3468::FacilityColumns(int year)
+{
+    const auto columnsOf = [](int y) {
+        std::vector<TListColumn> all;
+        for (const T3468Line& line : FacilityLines(y))
+            all.push_back(line.Column);
+        return all;
+    };
+    static const std::vector<TListColumn> columns = columnsOf(2024);
+    static const std::vector<TListColumn> columns2023 = columnsOf(2023);
+    return X3468_TableYear(year) == 2023 ? columns2023 : columns;
+}
+
+const std::vector<TListColumn>& TDm3468::AllFacilityColumns()
 {
     static const std::vector<TListColumn> columns = [] {
-        std::vector<TListColumn> all;
-        for (const T3468Line& line : FacilityLines())
-            all.push_back(line.Column);
+        std::vector<TListColumn> all = FacilityColumns(2024);
+        const std::vector<TListColumn>& older = FacilityColumns(2023);
+        all.insert(all.end(), older.begin(), older.end());
         return all;
     }();
     return columns;
 }
 
-QString TDm3468::FacilityColumn(int part, const QString& line)
+QString TDm3468::FacilityColumn(int part, const QString& line, int year)
 {
-    for (const T3468Line& l : FacilityLines())
+    for (const T3468Line& l : FacilityLines(year))
         if (l.Column.Part == part && l.Column.Line == line)
             return l.Column.Name;
     return {};
+}
+
+QString TDm3468::FacilityColumnOf(const QString& element, int year)
+{
+    for (const T3468Line& l : FacilityLines(year))
+        if (l.Element == element || l.Column.Name == kY2023 + element)
+            return l.Column.Name;
+    return {};
+}
+
+int TDm3468::LinesYear()
+{
+    if (!DmFed || DmFed->ReturnYear < 2023)
+        return 0;
+    return X3468_TableYear(DmFed->ReturnYear);
+}
+
+bool TDm3468::RowHoldsLines(int row) const
+{
+    const int year = LinesYear();
+    if (year == 0 || row < 0 || row >= so3468->RowCount())
+        return false;
+    for (const TListColumn& c : FacilityColumns(year))
+        if (const ICalcElement* cell = so3468->GetSchItem(row, c.Name);
+            !c.Figured && cell && !cell->Text().trimmed().isEmpty() &&
+            !(c.Kind == TListColumn::lcBox && cell->Text().trimmed().compare(u"N"_s, Qt::CaseInsensitive) == 0))
+            return true;
+    return false;
 }
 
 QString TDm3468::FacilityEntryProblem(int row, const QString& column, const QString& entry)
@@ -773,7 +1103,12 @@ QString TDm3468::FacilityEntryProblem(int row, const QString& column, const QStr
     const QString field = u"Form 3468, facility %1, line %2"_s;
     if (column == FacilityColumn(1, u"7"_s) && !entry.trimmed().isEmpty() && NetOutputCode(entry).isEmpty())
         return u"%1: \"%2\" is no answer; enter Yes, No or N/A"_s.arg(field.arg(row + 1).arg(u"7"_s), entry.trimmed());
-    return FedRecords::ListEntryProblem(FacilityColumns(), field, row, column, entry);
+    // The IRS takes the kilowatts of the form of 2023 in whole numbers.
+    if (const TListColumn* c = FedRecords::FindListColumn(AllFacilityColumns(), column);
+        c && column.startsWith(kY2023) && column.endsWith(u"KwCapQty"_s))
+        if (const std::optional<double> kw = FedRecords::NumberEntered(entry); kw && *kw != std::floor(*kw))
+            return u"%1: \"%2\" is no whole number of kilowatts"_s.arg(field.arg(row + 1).arg(c->Line), entry.trimmed());
+    return FedRecords::ListEntryProblem(AllFacilityColumns(), field, row, column, entry);
 }
 
 QString TDm3468::NetOutputCode(const QString& entry)
@@ -788,17 +1123,26 @@ QString TDm3468::NetOutputCode(const QString& entry)
     return {};
 }
 
-bool TDm3468::FormLinesOfYear() { return DmFed && DmFed->ReturnYear >= 2024; }
+bool TDm3468::FormLinesOfYear() { return LinesYear() != 0; }
 
 namespace {
 
-// A line named "part:line" of the row, or the first of "a|b" that holds an entry.
+// The column a rule names: "part:line" of the form of 2024, or an element
+// of the form of 2023.
+QString X3468_RuleColumn(QStringView ref)
+{
+    const qsizetype colon = ref.indexOf(u':');
+    if (colon < 0)
+        return kY2023 + ref.toString();
+    return TDm3468::FacilityColumn(ref.left(colon).toInt(), ref.mid(colon + 1).toString());
+}
+
+// A line a rule names of the row, or the first of "a|b" that holds an entry.
 ICalcElement* X3468_Cell(TCalcSchedule* table, int row, QStringView ref)
 {
     ICalcElement* last = nullptr;
     for (const QStringView one : ref.split(u'|')) {
-        const qsizetype colon = one.indexOf(u':');
-        const QString name = TDm3468::FacilityColumn(one.left(colon).toInt(), one.mid(colon + 1).toString());
+        const QString name = X3468_RuleColumn(one);
         last = name.isEmpty() ? nullptr : table->GetSchItem(row, name);
         if (last && !last->Text().trimmed().isEmpty())
             return last;
@@ -827,14 +1171,13 @@ void TDm3468::CalcFacility(int row)
     // In the form's order, so that a line is figured before the lines that add it.
     static const std::map<QString, const T3468Rule*> byColumn = [] {
         std::map<QString, const T3468Rule*> rules;
-        for (const T3468Rule& rule : Rules3468()) {
-            const QStringView ref(rule.Target);
-            const qsizetype colon = ref.indexOf(u':');
-            rules[FacilityColumn(ref.left(colon).toInt(), ref.mid(colon + 1).toString())] = &rule;
-        }
+        for (const auto* table : {&Rules3468(), &Rules3468Of2023()})
+            for (const T3468Rule& rule : *table)
+                rules[X3468_RuleColumn(QStringView(rule.Target))] = &rule;
         return rules;
     }();
-    for (const T3468Line& line : FacilityLines()) {
+    const int year = std::max(LinesYear(), 2023);
+    for (const T3468Line& line : FacilityLines(year)) {
         const auto found = line.Column.Figured ? byColumn.find(line.Column.Name) : byColumn.end();
         if (found == byColumn.end())
             continue;
@@ -879,13 +1222,26 @@ void TDm3468::CalcFacility(int row)
             // The line it stands for while the condition's line is empty.
             text = (without ? from(1) : from(0))->Text();
             break;
+        case T3468Rule::opCapped:
+            if (!from(0)->Text().trimmed().isEmpty())
+                text = SmallerOf(from(0)->Text(), QString::number(rule.Factor, 'f', 0));
+            break;
+        case T3468Rule::opFixedIf: {
+            const bool checked = from(1)->Text().trimmed().compare(u"Y"_s, Qt::CaseInsensitive) == 0;
+            text = X3468_Times(from(0), (checked ? rule.Alt : rule.Factor) / 100);
+            break;
+        }
         }
         // A line the condition leaves out of the form stays empty.
         target->SetText(without && rule.Op != T3468Rule::opEither ? QString() : text);
     }
     // The facility's credit: the total of each part that goes to Form 3800.
+    // From 2023 Part II's line 10 goes to Form 3800 beside line 14.
+    static const std::vector<const char16_t*> totals2024 = {u"2:7", u"3:3", u"4:3", u"5:11", u"6:32", u"7:3"};
+    static const std::vector<const char16_t*> totals2023 = {u"TotAdvncCoalGasAndEnergyCrAmt",
+                                                            u"TotalInvestmentCreditAmt"};
     TFigure credit;
-    for (const char16_t* total : {u"2:7", u"3:3", u"4:3", u"5:11", u"6:32", u"7:3"})
+    for (const char16_t* total : year == 2023 ? totals2023 : totals2024)
         credit.Add(cell(total));
     t->GetSchItem(row, u"LinesCredit"_s)->SetText(credit.Text());
 }

@@ -820,6 +820,215 @@ TEST(Forms3468, AFacilityGoesOnWithItsInformationNotItsAmounts)
     EXPECT_EQ(f.so3468->GetSchItem(0, u"PropertyDesc")->Text(), u"Mill building"_s);
 }
 
+// A facility of 2023 is kept by the lines of the form of 2023, each column
+// named by the element the form of that year writes it under: the products
+// of a basis and the form's rate, the smaller of two, the totals up to line
+// 14 and line 10; the facility's credit is lines 10 and 14 while none is
+// entered. The lines of 2023 figure nothing in a return of 2024.
+TEST(Forms3468, AFacilitysLinesOf2023FigureItsCredit)
+{
+    using Cells = std::vector<std::pair<const char16_t*, const char16_t*>>;
+    struct TCase {
+        const char* Name;
+        int Year;
+        Cells Entered;  // by element
+        const char16_t* Credit;
+        Cells Figured;
+        const char16_t* LinesCredit;
+        const char16_t* FormsCredit;
+    } cases[] = {
+        {"Part II: coal, gasification, advanced manufacturing, cooperatives",
+         2023,
+         {{u"InvstIntgrtGasCombCycPropAmt", u"100000"},
+          {u"OtherQlfyInvstPropertyBasisAmt", u"50000"},
+          {u"BssQlfyInvstAdvncEnergyAmt", u"40000"},
+          {u"UnusedCreditFromCoopAmt", u"500"}},
+         u"",
+         {{u"CalcGasCombCycPropInvstCrAmt", u"20000"},
+          {u"CalcAdvancedCoalBaseTechAmt", u""},
+          {u"TotalQlfyAdvncCoalProjCrAmt", u"20000"},
+          {u"CalcOtherQlfyInvstPropCrAmt", u"10000"},
+          {u"TotalQlfyGasificationProjCrAmt", u"10000"},
+          {u"CalcBssQlfyInvstAdvncEnergyAmt", u"10000"},
+          {u"TotAdvncCoalGasAndEnergyCrAmt", u"40500"},
+          {u"TotalInvestmentCreditAmt", u""}},
+         u"40500",
+         u"40500"},
+        {"Part III: energy property, the fuel cell's and small wind's limits, line 12dd without an element",
+         2023,
+         {{u"GthrmlAndSolarEgyPropBssAmt", u"100000"},
+          {u"QualifiedFuelCellPropBssAmt", u"100000"},
+          {u"BetweenLmtFuelCellPropKwCapQty", u"20"},
+          {u"BasisOfHeatAndPowerPropAmt", u"200000"},
+          {u"MegaHorsepowerPct", u"0.5"},
+          {u"BasisOfWindEnergyPropAmt", u"20000"},
+          {u"BssOfPropPlacedInSrvcAmt", u"10000"},
+          {u"CalcBssWindPropPlcdSrvcYr4Amt", u"250"},
+          {u"UnusedCrRehbltEgyCrFromCoopAmt", u"100"}},
+         u"",
+         {{u"CalcGthrmlAndSolarEgyPropAmt", u"30000"},
+          {u"CalcQlfyFuelCellPropBssAmt", u"30000"},
+          {u"BetweenLmtFuelCellPropKwCapAmt", u"20000"},
+          {u"AdjustedQlfyFuelCellPropCrAmt", u"20000"},
+          {u"CalcBasisOfHeatAndPowerPropAmt", u"20000"},
+          {u"AdjHeatAndPowerSysPropCrAmt", u"10000"},
+          {u"CalcBasisOfWindEnergyPropAmt", u"6000"},
+          {u"AdjBasisOfWindEnergyPropCrAmt", u"4000"},
+          {u"CalcBssOfPropPlacedInSrvcAmt", u"3000"},
+          {u"TotalInvestmentCreditAmt", u"67350"},
+          {u"TotAdvncCoalGasAndEnergyCrAmt", u""}},
+         u"67350",
+         u"67350"},
+        {"placed in service after 2023: 30% instead of 10%",
+         2023,
+         {{u"BasisOfHeatAndPowerPropAmt", u"200000"},
+          {u"HeatAndPowerAfter2023Ind", u"Y"},
+          {u"BssGthrmlPropHtPumpSysAmt", u"10000"},
+          {u"GthrmlHeatPumpAfter2023Ind", u"Y"},
+          {u"QlfyMicroturbinePropBssAmt", u"100000"},
+          {u"QlfyMicroturbinePropKwCapQty", u"40"}},
+         u"",
+         {{u"CalcBasisOfHeatAndPowerPropAmt", u"60000"},
+          {u"AdjHeatAndPowerSysPropCrAmt", u""},
+          {u"CalcBssGthrmlPropHtPumpSysAmt", u"3000"},
+          {u"CalcQlfyMicroturbinePropBssAmt", u"10000"},
+          {u"CalcQlfyMcrtrbnPropKwCapAmt", u"8000"},
+          {u"AdjQlfyMicroturbineKwBssAmt", u"8000"},
+          {u"TotalInvestmentCreditAmt", u"11000"}},
+         u"11000",
+         u"11000"},
+        {"rehabilitation; a credit entered stands, the lines keep theirs",
+         2023,
+         {{u"Pre1936BuildingAmt", u"50000"},
+          {u"CertifiedHistoricStructureAmt", u"100000"},
+          {u"OtherCertifiedHistStrctrAmt", u"25000"},
+          {u"NPSProjectNum", u"45-1234"}},
+         u"30000",
+         {{u"Pre1936BuildingCreditAmt", u"5000"},
+          {u"CertHistoricStructureCrAmt", u"20000"},
+          {u"OtherCertifiedHistStrctrCrAmt", u"1000"},
+          {u"TotalInvestmentCreditAmt", u"26000"}},
+         u"26000",
+         u"30000"},
+        {"the lines of 2023 in a return of 2024 figure nothing",
+         2024,
+         {{u"InvstIntgrtGasCombCycPropAmt", u"100000"}, {u"GthrmlAndSolarEgyPropBssAmt", u"100000"}},
+         u"",
+         {{u"CalcGasCombCycPropInvstCrAmt", u""}, {u"TotalInvestmentCreditAmt", u""}},
+         u"",
+         u""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TDmFed fed;
+        fed.ReturnYear = c.Year;
+        TDm3468 f;
+        const int row = f.so3468->AddRow();
+        const auto cell = [&f, row](const char16_t* element) {
+            return f.so3468->GetSchItem(row, u"TY2023_"_s + QString::fromUtf16(element));
+        };
+        Set(f.so3468->GetSchItem(row, u"PropertyDesc"), u"Plant"_s);
+        Set(f.so3468->GetSchItem(row, u"Credit"), QString::fromUtf16(c.Credit));
+        for (const auto& [element, text] : c.Entered)
+            Set(cell(element), QString::fromUtf16(text));
+        f.Calc3468();
+        for (const auto& [element, text] : c.Figured)
+            EXPECT_EQ(cell(element)->Text(), QString::fromUtf16(text)) << QString::fromUtf16(element).toStdString();
+        EXPECT_EQ(f.so3468->GetSchItem(row, u"LinesCredit")->Text(), QString::fromUtf16(c.LinesCredit));
+        EXPECT_EQ(f.so3468->GetSchItem(row, u"Credit")->Text(), QString::fromUtf16(c.Credit));
+        EXPECT_EQ(f.ce3468Credit->Text(), QString::fromUtf16(c.FormsCredit));
+        for (const auto& [element, text] : c.Entered)
+            EXPECT_EQ(cell(element)->Text(), QString::fromUtf16(text)) << "an entry is kept";
+    }
+}
+
+// Every figured line of the form of 2023 has its rule, and every line is a
+// line of the form: a facility whose every line holds an entry gets each
+// figured line, and each line but the few the IRS takes no element of goes
+// under a name of the year's form.
+TEST(Forms3468, EveryFiguredLineOfTheFormOf2023IsFigured)
+{
+    TDmFed fed;
+    fed.ReturnYear = 2023;
+    TDm3468 f;
+    const int row = f.so3468->AddRow();
+    QStringList figured;
+    QStringList withoutElement;
+    for (const T3468Line& line : TDm3468::FacilityLines(2023)) {
+        const TListColumn& c = line.Column;
+        if (line.Element.isEmpty())
+            withoutElement << c.Line + u' ' + c.Name;
+        if (c.Figured) {
+            figured << c.Name;
+            continue;
+        }
+        Set(f.so3468->GetSchItem(row, c.Name), c.Kind == TListColumn::lcAmount   ? u"1000"_s
+                                               : c.Kind == TListColumn::lcNumber ? u"1"_s
+                                                                                 : u"Y"_s);
+    }
+    EXPECT_EQ(figured.size(), 37);
+    EXPECT_EQ(withoutElement,
+              (QStringList{u"2 TY2023_LessorStreet"_s, u"2 TY2023_LessorCity"_s, u"2 TY2023_LessorState"_s,
+                           u"2 TY2023_LessorZip"_s, u"12t TY2023_HeatAndPowerAfter2023Ind"_s,
+                           u"12cc TY2023_GthrmlHeatPumpAfter2023Ind"_s, u"12dd TY2023_CalcBssOfPropPlacedInSrvcAmt"_s}));
+    f.Calc3468();
+    QStringList empty;
+    for (const QString& name : figured)
+        if (f.so3468->GetSchItem(row, name)->Text().isEmpty())
+            empty << name;
+    EXPECT_EQ(empty, QStringList());
+}
+
+// A facility of 2023 goes on to the next year as one of 2024 does: its
+// lessor, elections, dates and numbers stay, the year's amounts and what
+// they figure go.
+TEST(Forms3468, AFacilityOf2023GoesOnWithItsInformationNotItsAmounts)
+{
+    TDmFed fed;
+    fed.ReturnYear = 2023;
+    TDm3468 f;
+    const int row = f.so3468->AddRow();
+    const auto cell = [&f, row](const char16_t* element) {
+        return f.so3468->GetSchItem(row, u"TY2023_"_s + QString::fromUtf16(element));
+    };
+    const std::pair<const char16_t*, const char16_t*> entered[] = {
+        {u"LessorName", u"Lease Co"},
+        {u"LessorCity", u"Tucson"},
+        {u"RehabilitationExpendElectInd", u"Y"},
+        {u"RehabilitationPeriodBeginDt", u"01/01/2022"},
+        {u"NPSProjectNum", u"45-1234"},
+        {u"HeatAndPowerAfter2023Ind", u"Y"},
+        {u"MegaHorsepowerPct", u"0.5"},
+        {u"TreatedAsAcquiredPropertyAmt", u"200000"},
+        {u"CertifiedHistoricStructureAmt", u"100000"},
+        {u"BasisOfHeatAndPowerPropAmt", u"200000"},
+    };
+    for (const auto& [element, text] : entered)
+        Set(cell(element), QString::fromUtf16(text));
+    f.Calc3468();
+    ASSERT_EQ(cell(u"TotalInvestmentCreditAmt")->Text(), u"50000"_s);
+    f.Rollover();
+    ASSERT_EQ(f.so3468->RowCount(), 1);
+    const std::pair<const char16_t*, const char16_t*> kept[] = {
+        {u"LessorName", u"Lease Co"},
+        {u"LessorCity", u"Tucson"},
+        {u"RehabilitationExpendElectInd", u"Y"},
+        {u"RehabilitationPeriodBeginDt", u"01/01/2022"},
+        {u"NPSProjectNum", u"45-1234"},
+        {u"HeatAndPowerAfter2023Ind", u"Y"},
+        {u"MegaHorsepowerPct", u"0.5"},
+        {u"TreatedAsAcquiredPropertyAmt", u""},
+        {u"CertifiedHistoricStructureAmt", u""},
+        {u"CertHistoricStructureCrAmt", u""},
+        {u"BasisOfHeatAndPowerPropAmt", u""},
+        {u"AdjHeatAndPowerSysPropCrAmt", u""},
+        {u"TotalInvestmentCreditAmt", u""},
+    };
+    for (const auto& [element, text] : kept)
+        EXPECT_EQ(cell(element)->Text(), QString::fromUtf16(text)) << QString::fromUtf16(element).toStdString();
+    EXPECT_EQ(f.so3468->GetSchItem(0, u"LinesCredit")->Text(), QString());
+}
+
 // ---------------------------------------------------------------- Form 4562
 
 TEST(Spread4562, EachScheduleAFormGoesToItsActivityRowAndRowsWithoutOneAreEmptied)

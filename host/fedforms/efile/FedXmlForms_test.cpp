@@ -1389,6 +1389,23 @@ TEST(FedXmlForms, Form4136WritesEachLineAtTheRatesOfTheYear)
 
 namespace {
 
+// An entry on every line of the first facility's form of `year` that the
+// form does not figure, of the kind the line takes.
+void X3468_FillEveryLine(TCalcSchedule* forms, int year)
+{
+    for (const TListColumn& c : TDm3468::FacilityColumns(year)) {
+        if (c.Figured)
+            continue;
+        const QString text = c.Kind == TListColumn::lcAmount    ? u"1000"_s
+                             : c.Kind == TListColumn::lcPercent ? u"10"_s
+                             : c.Kind == TListColumn::lcNumber  ? u"1"_s
+                             : c.Kind == TListColumn::lcDate    ? u"06/30/%1"_s.arg(year)
+                             : c.Kind == TListColumn::lcText    ? u"A1"_s
+                                                                : u"Y"_s;
+        forms->GetSchItem(0, c.Name)->SetText(text);
+    }
+}
+
 // The documents of Form 3468 a return of `year` lists, a facility each.
 std::unique_ptr<TFedReturn> X3468_Return(int year)
 {
@@ -1548,17 +1565,7 @@ TEST(FedXmlForms, EveryLineOfForm3468GoesOutUnderANameOfTheYear)
     TCalcSchedule* forms = m.F3468.so3468;
     forms->EnsureRow(0);
     forms->GetSchItem(0, u"PropertyDesc"_s)->SetText(u"Plant"_s);
-    for (const TListColumn& c : TDm3468::FacilityColumns()) {
-        if (c.Figured)
-            continue;
-        const QString text = c.Kind == TListColumn::lcAmount    ? u"1000"_s
-                             : c.Kind == TListColumn::lcPercent ? u"10"_s
-                             : c.Kind == TListColumn::lcNumber  ? u"1"_s
-                             : c.Kind == TListColumn::lcDate    ? u"06/30/2024"_s
-                             : c.Kind == TListColumn::lcText    ? u"A1"_s
-                                                                : u"Y"_s;
-        forms->GetSchItem(0, c.Name)->SetText(text);
-    }
+    X3468_FillEveryLine(forms, 2024);
     forms->GetSchItem(0, TDm3468::FacilityColumn(1, u"7"_s))->SetText(u"N/A"_s);
     for (const int year : {2024, 2025}) {
         SCOPED_TRACE(year);
@@ -1569,6 +1576,187 @@ TEST(FedXmlForms, EveryLineOfForm3468GoesOutUnderANameOfTheYear)
         const QByteArray xml = r->GenXmlBytes();
         EXPECT_GT(XmlLeavesOf(xml, u"IRS3468"_s).size(), 250);
         EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS3468"_s, year), QStringList());
+    }
+}
+
+namespace {
+
+// The `nth` IRS3468 of the return (from 0) against the IRS's 2022 schema of
+// the form, whose names the form of 2023 keeps.
+QStringList X3468_SchemaErrors(const QByteArray& xml, int nth)
+{
+    const QString folder = IrsSchemaFolder();
+    if (folder.isEmpty())
+        return {};
+    const QString form = QString::fromUtf8(xml).section(u"<IRS3468 "_s, nth + 1, nth + 1).section(u"</IRS3468>"_s, 0, 0);
+    if (form.isEmpty())
+        return {u"no IRS3468"_s};
+    const QString document = u"<IRS3468 xmlns=\"http://www.irs.gov/efile\" "_s + form + u"</IRS3468>"_s;
+    return XsdErrors(document.toUtf8(), folder + u"/CorporateIncomeTax/Common/IRS3468/IRS3468.xsd"_s);
+}
+
+// The IRS3468 documents of the return, one by one.
+QList<QByteArray> X3468_Forms(const QByteArray& xml)
+{
+    QList<QByteArray> forms;
+    for (qsizetype at = xml.indexOf("<IRS3468 "); at >= 0; at = xml.indexOf("<IRS3468 ", at + 1))
+        forms << xml.mid(at, xml.indexOf("</IRS3468>", at) + 10 - at);
+    return forms;
+}
+
+}  // namespace
+
+// In 2023 a facility with lines goes out by the lines of the form of 2023,
+// under the names of the year's IRS display, in the form's order: the
+// lessor's name and address, each basis with its product, the totals, a box
+// only when checked, no amount for line 12dd's product, which the form
+// counts in line 14 only; a facility with its credit only goes out as
+// before. Each is valid against the IRS's schema of the form, and both
+// line 11h's number and EIN, or a credit its lines do not give, are refused.
+TEST(FedXmlForms, Form3468Of2023GoesOutByTheLinesOfEachFacility)
+{
+    TDmFed fed;
+    fed.ReturnYear = 2023;
+    TModules m;
+    TCalcSchedule* forms = m.F3468.so3468;
+    const auto set = [forms](int row, const char16_t* element, const QString& text) {
+        forms->GetSchItem(row, u"TY2023_"_s + QString::fromUtf16(element))->SetText(text);
+    };
+    forms->EnsureRow(1);
+    forms->GetSchItem(0, u"PropertyDesc"_s)->SetText(u"Solar array"_s);
+    forms->GetSchItem(0, u"Credit"_s)->SetText(u"6000"_s);
+    forms->GetSchItem(1, u"PropertyDesc"_s)->SetText(u"Power plant"_s);
+    const std::pair<const char16_t*, const char16_t*> entered[] = {
+        {u"LessorName", u"Lease Co"},
+        {u"LessorStreet", u"9 Elm St"},
+        {u"LessorCity", u"Tucson"},
+        {u"LessorState", u"AZ"},
+        {u"LessorZip", u"85701"},
+        {u"PropertyDesc", u"Turbines"},
+        {u"TreatedAsAcquiredPropertyAmt", u"200000"},
+        {u"InvstIntgrtGasCombCycPropAmt", u"100000"},
+        {u"RehabilitationExpendElectInd", u"Y"},
+        {u"RehabilitationPeriodBeginDt", u"01/01/2022"},
+        {u"RehabilitationPeriodEndDt", u"12/31/2023"},
+        {u"CertifiedHistoricStructureAmt", u"100000"},
+        {u"NPSProjectNum", u"45-1234"},
+        {u"NPSApprovalDt", u"06/30/2023"},
+        {u"BasisOfHeatAndPowerPropAmt", u"200000"},
+        {u"HeatAndPowerAfter2023Ind", u"Y"},
+        {u"MegaHorsepowerPct", u"0.5"},
+        {u"GthrmlHeatPumpAfter2023Ind", u"N"},  // a box unchecked
+        {u"BssOfPropPlacedInSrvcAmt", u"10000"},
+        {u"CalcBssWindPropPlcdSrvcYr4Amt", u"250"},
+    };
+    for (const auto& [element, text] : entered)
+        set(1, element, QString::fromUtf16(text));
+    m.F3468.Calc3468();
+    EXPECT_EQ(m.F3468.ce3468Credit->Text(), u"79250"_s);
+    const std::unique_ptr<TFedReturn> r = X3468_Return(2023);
+    ASSERT_EQ(r->FormListCount(), 2);
+    EXPECT_FALSE(r->FormListItem(0)->CheckForErrors());
+    EXPECT_FALSE(r->FormListItem(1)->CheckForErrors());
+    EXPECT_TRUE(r->Errors().Items().empty());
+    const QByteArray xml = r->GenXmlBytes();
+    const QList<QByteArray> documents = X3468_Forms(xml);
+    ASSERT_EQ(documents.size(), 2);
+    EXPECT_EQ(XmlLeavesOf(documents[0], u"IRS3468"_s), QStringList{u"TotalInvestmentCreditAmt=6000"_s});
+    EXPECT_EQ(XmlLeavesOf(documents[1], u"IRS3468"_s),
+              (QStringList{
+                  u"LessorBusinessName/BusinessNameLine1Txt=Lease Co"_s,
+                  u"LessorUSAddress/AddressLine1Txt=9 Elm St"_s,
+                  u"LessorUSAddress/CityNm=Tucson"_s,
+                  u"LessorUSAddress/StateAbbreviationCd=AZ"_s,
+                  u"LessorUSAddress/ZIPCd=85701"_s,
+                  u"PropertyDesc=Turbines"_s,
+                  u"TreatedAsAcquiredPropertyAmt=200000"_s,
+                  u"InvstIntgrtGasCombCycPropAmt=100000"_s,
+                  u"CalcGasCombCycPropInvstCrAmt=20000"_s,
+                  u"TotalQlfyAdvncCoalProjCrAmt=20000"_s,
+                  u"TotAdvncCoalGasAndEnergyCrAmt=20000"_s,
+                  u"RehabilitationExpendElectInd=X"_s,
+                  u"RehabilitationPeriodBeginDt=2022-01-01"_s,
+                  u"RehabilitationPeriodEndDt=2023-12-31"_s,
+                  u"CertifiedHistoricStructureAmt=100000"_s,
+                  u"CertHistoricStructureCrAmt=20000"_s,
+                  u"NPSProjectNum=45-1234"_s,
+                  u"NPSApprovalDt=2023-06-30"_s,
+                  u"BasisOfHeatAndPowerPropAmt=200000"_s,
+                  u"CalcBasisOfHeatAndPowerPropAmt=60000"_s,
+                  u"MegaHorsepowerPct=0.50000"_s,
+                  u"AdjHeatAndPowerSysPropCrAmt=30000"_s,
+                  u"BssOfPropPlacedInSrvcAmt=10000"_s,
+                  u"CalcBssWindPropPlcdSrvcYr4Amt=250"_s,
+                  u"TotalInvestmentCreditAmt=53250"_s,
+              }));
+    for (int n = 0; n < 2; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(SideFormUnknownPaths(documents[n], u"IRS3468"_s, 2023), QStringList());
+        EXPECT_EQ(X3468_SchemaErrors(xml, n), QStringList());
+    }
+
+    // Kilowatts not whole, both of line 11h's answers, and a credit entered
+    // the lines do not give.
+    set(1, u"BetweenLmtFuelCellPropKwCapQty", u"12.5"_s);
+    set(1, u"EIN", u"12-3456789"_s);
+    forms->GetSchItem(1, u"Credit"_s)->SetText(u"70000"_s);
+    m.F3468.Calc3468();
+    const std::unique_ptr<TFedReturn> refused = X3468_Return(2023);
+    EXPECT_TRUE(refused->FormListItem(1)->CheckForErrors());
+    QStringList messages;
+    for (const auto& e : refused->Errors().Items())
+        messages << e.Message;
+    EXPECT_EQ(messages,
+              (QStringList{u"Form 3468, facility 2, line 12f: \"12.5\" is no whole number of kilowatts"_s,
+                           u"Form 3468, facility 2, line 11h: enter the NPS project number or the pass-through entity's "
+                           u"EIN, not both"_s,
+                           u"Form 3468, facility 2: the total investment credit entered (70000) is not the credit its "
+                           u"lines give (73250); the IRS reads the lines"_s}));
+}
+
+// Every line of the form of 2023 goes out under a name the year's IRS
+// display reads, valid against the IRS's schema of the form: a facility
+// whose every line holds an entry (line 11h's number, then its EIN) leaves
+// no path unknown, and each line with an element of its own is there.
+TEST(FedXmlForms, EveryLineOfForm3468Of2023GoesOutUnderANameOfTheYear)
+{
+    TDmFed fed;
+    fed.ReturnYear = 2023;
+    TModules m;
+    TCalcSchedule* forms = m.F3468.so3468;
+    forms->EnsureRow(0);
+    forms->GetSchItem(0, u"PropertyDesc"_s)->SetText(u"Plant"_s);
+    X3468_FillEveryLine(forms, 2023);
+    forms->GetSchItem(0, u"TY2023_LessorState"_s)->SetText(u"AZ"_s);
+    forms->GetSchItem(0, u"TY2023_LessorZip"_s)->SetText(u"85701"_s);
+    forms->GetSchItem(0, u"TY2023_EIN"_s)->SetText(QString());
+    QStringList elements;
+    for (const T3468Line& line : TDm3468::FacilityLines(2023))
+        if (!line.Element.isEmpty() && !line.Element.startsWith(u'@'))
+            elements << line.Element;
+    for (const char16_t* number : {u"NPSProjectNum", u"EIN"}) {
+        SCOPED_TRACE(QString::fromUtf16(number).toStdString());
+        forms->GetSchItem(0, u"TY2023_NPSProjectNum"_s)->SetText(number == std::u16string_view(u"EIN") ? QString()
+                                                                                                       : u"A1"_s);
+        forms->GetSchItem(0, u"TY2023_EIN"_s)->SetText(number == std::u16string_view(u"EIN") ? u"12-3456789"_s
+                                                                                           : QString());
+        m.F3468.Calc3468();
+        const std::unique_ptr<TFedReturn> r = X3468_Return(2023);
+        ASSERT_EQ(r->FormListCount(), 1);
+        EXPECT_FALSE(r->FormListItem(0)->CheckForErrors());
+        const QByteArray xml = r->GenXmlBytes();
+        QStringList written;
+        for (const QString& leaf : XmlLeavesOf(xml, u"IRS3468"_s))
+            written << leaf.section(u'=', 0, 0);
+        QStringList missing;
+        for (const QString& element : elements)
+            if (!written.contains(element) && element != (number == std::u16string_view(u"EIN") ? u"NPSProjectNum"_s
+                                                                                                 : u"EIN"_s))
+                missing << element;
+        EXPECT_EQ(missing, QStringList());
+        EXPECT_TRUE(written.contains(u"LessorUSAddress/ZIPCd"_s));
+        EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS3468"_s, 2023), QStringList());
+        EXPECT_EQ(X3468_SchemaErrors(xml, 0), QStringList());
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -201,17 +202,21 @@ void Gen3468SupportingXML(TxmForm& list, QStringList& listed)
                                                  text(&TDm3468::ce3468AdjBasisStmt));
 }
 
-// ------------------------------------------------- TIRS3468, 2024 on
+// ------------------------------------------------- TIRS3468, 2023 on
 
 namespace {
 
-// The facility's row the document writes, from 2024; -1 before, or for the
-// return's one form.
+// The facility's row the document writes by its lines, from 2023; -1
+// before, for the return's one form, or for a facility of 2023 with its
+// credit only, which goes out as the form's total.
 int X3468_LinesRow(const TxmlFreeMe* dataObject)
 {
     if (!Dm3468 || !TDm3468::FormLinesOfYear() || Dm3468->FormRows().isEmpty())
         return -1;
-    return DataObjectRow(dataObject, Dm3468->so3468);
+    const int row = DataObjectRow(dataObject, Dm3468->so3468);
+    if (TDm3468::LinesYear() == 2023 && !Dm3468->RowHoldsLines(row))
+        return -1;
+    return row;
 }
 
 QString X3468_Text(int row, const QString& column)
@@ -246,10 +251,12 @@ bool TIRS3468::CheckForErrors()
 {
     if (!Dm3468 || !TDm3468::FormLinesOfYear())
         return false;
+    const int year = TDm3468::LinesYear();
     const int row = X3468_LinesRow(DataObject());
     if (row < 0) {
-        // The one form of an older layout has no element of the year's form.
-        if (Dm3468->ce3468CreditEntered->IsEmpty())
+        // The one form of an older layout has no element of the form of
+        // 2024; the form of 2023 takes its total.
+        if (year == 2023 || Dm3468->ce3468CreditEntered->IsEmpty())
             return false;
         GetErrorObj()->AddFatal(u"Form 3468: from 2024 the IRS takes a form for each facility or property by its "
                                 u"lines; enter the facilities in the list and their lines in Parts I to VII"_s);
@@ -257,7 +264,7 @@ bool TIRS3468::CheckForErrors()
     }
     bool failed = false;
     bool anyLine = false;
-    for (const TListColumn& c : TDm3468::FacilityColumns()) {
+    for (const TListColumn& c : TDm3468::FacilityColumns(year)) {
         const QString text = X3468_Text(row, c.Name);
         if (text.isEmpty())
             continue;
@@ -269,6 +276,13 @@ bool TIRS3468::CheckForErrors()
             GetErrorObj()->AddFatal(problem);
             failed = true;
         }
+    }
+    // Line 11h of 2023 takes the project's number or the entity's EIN.
+    if (year == 2023 && !X3468_Text(row, TDm3468::FacilityColumnOf(u"NPSProjectNum"_s, 2023)).isEmpty() &&
+        !X3468_Text(row, TDm3468::FacilityColumnOf(u"EIN"_s, 2023)).isEmpty()) {
+        GetErrorObj()->AddFatal(u"Form 3468, facility %1, line 11h: enter the NPS project number or the pass-through "
+                                u"entity's EIN, not both"_s.arg(row + 1));
+        failed = true;
     }
     const QString credit = X3468_Text(row, u"Credit"_s);
     const QString figured = X3468_Text(row, u"LinesCredit"_s);
@@ -293,7 +307,8 @@ void TIRS3468::GenXML()
         TxmFedFigures::GenXML();
         return;
     }
-    const std::vector<T3468Line>& lines = TDm3468::FacilityLines();
+    const int year = TDm3468::LinesYear();
+    const std::vector<T3468Line>& lines = TDm3468::FacilityLines(year);
     const auto text = [row](const QString& column) { return X3468_Text(row, column); };
     // A group goes out around the lines of it that hold a value; an empty
     // one would fail.
@@ -336,6 +351,12 @@ void TIRS3468::GenXML()
         } else if (line.Element == u"@Address"_s) {
             AddAddress(u"FacilityUSAddress"_s, value, text(u"FacilityCity"_s), text(u"FacilityState"_s),
                        text(u"FacilityZip"_s));
+        } else if (line.Element == u"@Lessor2023"_s) {
+            // Part I of 2023: the lessor's name and US address, each its own line.
+            const auto of = [&text](const QString& name) { return text(TDm3468::FacilityColumnOf(name, 2023)); };
+            AddBusName(u"LessorBusinessName"_s, value);
+            AddAddress(u"LessorUSAddress"_s, of(u"LessorStreet"_s), of(u"LessorCity"_s), of(u"LessorState"_s),
+                       of(u"LessorZip"_s));
         } else if (line.Element == u"@Lessor"_s) {
             const QStringList lessor = {u"LessorName"_s,  u"LessorStreet"_s,       u"LessorCity"_s,
                                         u"LessorState"_s, u"LessorZip"_s,          u"LessorPropertyDesc"_s,
@@ -367,7 +388,11 @@ void TIRS3468::GenXML()
             AddRatio(leaf, value, 5, false);
         } else if (c.Kind == TListColumn::lcNumber && !leaf.endsWith(u"Amt"_s)) {
             const std::optional<double> number = FedRecords::NumberEntered(value);
-            AddIt(leaf, number ? QString::number(*number, 'f', -1) : value);
+            // The kilowatts of 2023 are whole numbers (the entry refuses others).
+            if (number && year == 2023)
+                AddIt(leaf, QString::number(std::llround(*number)));
+            else
+                AddIt(leaf, number ? QString::number(*number, 'f', -1) : value);
         } else if (leaf.endsWith(u"EIN"_s)) {
             AddEIN(leaf, value);
         } else if (leaf == u"NetOutLess1MWOrThermalEgyCd"_s) {

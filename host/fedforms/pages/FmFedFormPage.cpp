@@ -23,6 +23,9 @@
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/PageDef.h"
 
+#include <algorithm>
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 using namespace PageDef;
 
@@ -219,7 +222,7 @@ std::vector<TFedFormPage> MakePages()
                TFedGrid grid{u"Dm3468.so3468"_s,
                              TDm3468::FormColumns() + QStringList{u"LinesCredit"_s},
                              {u"Description of property"_s, u"Total investment credit"_s,
-                              u"Credit figured from the form's lines (2024 on)"_s},
+                              u"Credit figured from the form's lines"_s},
                              u"form"_s,
                              {ftGeneral, ftReal, ftReal}};
                grid.Figured = {u"LinesCredit"_s};
@@ -381,11 +384,12 @@ QString LabelOf(const TFedLine& line)
     return line.Line.isEmpty() ? line.Caption : u"Line %1  %2"_s.arg(line.Line, line.Caption);
 }
 
-// From 2024 the lines of the form of the facility selected in the list,
-// a section per part, each line bound to the list's current row.
-std::vector<TFedSection> Form3468Parts()
+// From 2023 the lines of the form of the year of the facility selected in
+// the list, a section per part, each line bound to the list's current row:
+// the form of 2024 on, or the form of 2023 in a return of that year.
+std::vector<TFedSection> Form3468Parts(int year)
 {
-    static const char16_t* const titles[] = {
+    static const char16_t* const titles2024[] = {
         u"Part I  Information on Qualified Property or Qualified Facility",
         u"Part II  Qualifying Advanced Coal Project Credit and Qualifying Gasification Project Credit",
         u"Part III  Qualifying Advanced Energy Project Credit Under Section 48C",
@@ -393,13 +397,24 @@ std::vector<TFedSection> Form3468Parts()
         u"Part V  Clean Electricity Investment Credit Under Section 48E",
         u"Part VI  Energy Credit Under Section 48",
         u"Part VII  Rehabilitation Credit Under Section 47"};
+    static const char16_t* const titles2023[] = {
+        u"Part I  Information Regarding the Election To Treat the Lessee as the Purchaser of Investment Credit "
+        u"Property",
+        u"Part II  Qualifying Advanced Coal Project Credit, Qualifying Gasification Project Credit, Qualifying "
+        u"Advanced Energy Project Credit, and Advanced Manufacturing Investment Credit",
+        u"Part III  Rehabilitation Credit and Energy Credit"};
     std::vector<TFedSection> parts;
-    for (const char16_t* title : titles) {
+    const auto add = [&parts, year](const char16_t* title) {
         TFedSection part{QString::fromUtf16(title) + u" (the facility selected above)"_s, {}};
-        part.FromYear = 2024;
+        part.FromYear = year;
+        part.ToYear = year == 2023 ? 2023 : 0;
         parts.push_back(std::move(part));
-    }
-    for (const TListColumn& c : TDm3468::FacilityColumns()) {
+    };
+    if (year == 2023)
+        std::for_each(std::begin(titles2023), std::end(titles2023), add);
+    else
+        std::for_each(std::begin(titles2024), std::end(titles2024), add);
+    for (const TListColumn& c : TDm3468::FacilityColumns(year)) {
         TFedLine line{c.Line, c.Caption, u"Dm3468.so3468."_s + c.Name, !c.Figured};
         line.YesNo = c.Kind == TListColumn::lcYesNo;
         line.Box = c.Kind == TListColumn::lcBox;
@@ -434,7 +449,9 @@ const std::vector<TFedFormPage>& FedFormPages()
         std::vector<TFedFormPage> all = MakePages();
         for (TFedFormPage& page : all)
             if (page.Form == u"3468"_s) {
-                std::vector<TFedSection> parts = Form3468Parts();
+                std::vector<TFedSection> parts = Form3468Parts(2024);
+                const std::vector<TFedSection> parts2023 = Form3468Parts(2023);
+                parts.insert(parts.end(), parts2023.begin(), parts2023.end());
                 page.Sections.insert(page.Sections.begin() + 2, parts.begin(), parts.end());
             }
         for (TFedFormPage& page : CorpIncomeFormPages())

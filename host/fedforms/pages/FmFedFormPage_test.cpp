@@ -10,6 +10,7 @@
 #include "host/runtime/forms/TestApplication_fixture.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTest>
@@ -178,24 +179,110 @@ TEST(FedFormPages, ASectionOfOtherYearsShowsOnlyWhileItHoldsAnEntry)
     UnRegisterFedFormPages();
 }
 
+namespace {
+
+// Form 3468's page of a return of `year`, its list of facilities empty.
+struct T3468PageBed {
+    explicit T3468PageBed(int year)
+    {
+        TestApplication();
+        Forms = std::make_unique<TFederalForms>();
+        RegisterFedFormPages();
+        DmFed->ReturnYear = year;
+        Dm3468->so3468->Clear();
+        Page = FindFedFormPage(u"3468"_s);
+        if (!Page)
+            return;
+        Form = std::make_unique<TFmFedForm>(*Page);
+        Form->PageCreate();
+        Form->Binding().SetupCalcLayer();
+    }
+    ~T3468PageBed()
+    {
+        if (Form)
+            Form->Binding().ReleaseCalcLayer();
+        Form.reset();
+        UnRegisterFedFormPages();
+    }
+    std::unique_ptr<TFederalForms> Forms;
+    const TFedFormPage* Page = nullptr;
+    std::unique_ptr<TFmFedForm> Form;
+};
+
+}  // namespace
+
+// In a return of 2023 the page shows the form of 2023 of the facility
+// selected, its three parts under the year's line numbers and captions,
+// and none of the parts of 2024; an entry goes to the facility selected and
+// the lines the form figures are only shown.
+TEST(FedFormPages, Form3468ShowsTheLinesOf2023OfTheFacilitySelected)
+{
+    const T3468PageBed bed(2023);
+    ASSERT_NE(bed.Form, nullptr);
+    TFmFedForm& form = *bed.Form;
+    const TFedFormPage* page = bed.Page;
+    TCalcSchedule* list = Dm3468->so3468;
+    auto* add = form.findChild<QAbstractButton*>(u"bbAddso3468"_s);
+    ASSERT_NE(add, nullptr);
+    add->click();
+    add->click();
+    ASSERT_EQ(list->RowCount(), 2);
+    form.PageTurn(nullptr);
+    const struct {
+        const char16_t* Title;
+        bool Shown;
+    } parts[] = {
+        {u"Part I  Information Regarding the Election To Treat the Lessee", true},
+        {u"Part II  Qualifying Advanced Coal Project Credit, Qualifying Gasification", true},
+        {u"Part III  Rehabilitation Credit and Energy Credit", true},
+        {u"Part I  Information on Qualified Property or Qualified Facility", false},
+        {u"Part VI  Energy Credit Under Section 48", false},
+        {u"Part VII  Rehabilitation Credit Under Section 47", false},
+    };
+    for (const auto& part : parts) {
+        const QString title = QString::fromUtf16(part.Title);
+        int found = -1;
+        for (int n = 0; n < int(page->Sections.size()); ++n)
+            if (page->Sections[size_t(n)].Title.startsWith(title))
+                found = n;
+        ASSERT_GE(found, 0) << title.toStdString();
+        const QWidget* w = form.findChild<QWidget*>(TFmFedForm::SectionName(found));
+        EXPECT_EQ(w && !w->isHidden(), part.Shown) << title.toStdString();
+    }
+    const QString basis = TDm3468::FacilityColumnOf(u"GthrmlAndSolarEgyPropBssAmt"_s, 2023);
+    const QString credit = TDm3468::FacilityColumnOf(u"CalcGthrmlAndSolarEgyPropAmt"_s, 2023);
+    ASSERT_EQ(basis, u"TY2023_GthrmlAndSolarEgyPropBssAmt"_s);
+    auto* grid = form.findChild<TQoGrid*>(u"grso3468"_s);
+    ASSERT_NE(grid, nullptr);
+    grid->setCurrentCell(1, 0);
+    auto* edit = form.findChild<TSEdit*>(u"ed"_s + basis);
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QTest::keyClicks(edit, u"100000"_s);
+    edit->MakeExit();
+    EXPECT_EQ(list->GetSchItem(1, basis)->Text(), u"100000"_s);
+    EXPECT_EQ(list->GetSchItem(0, basis)->Text(), QString()) << "the other facility";
+    auto* figured = form.findChild<TSEdit*>(u"ed"_s + credit);
+    ASSERT_NE(figured, nullptr);
+    EXPECT_TRUE(figured->isReadOnly());
+    // The line's number and caption as the form of 2023 gives them.
+    bool captioned = false;
+    for (const QLabel* label : form.findChildren<QLabel*>())
+        captioned = captioned || label->text().startsWith(u"Line 12a  Energy credit: basis of property using geothermal"_s);
+    EXPECT_TRUE(captioned);
+}
+
 // From 2024 the page shows the form of the facility selected in the list, a
 // section per part, each line under its number: only while the list has a
 // facility, so that nothing typed goes to no row, and each entry to the
 // facility selected; the lines the form figures are only shown.
 TEST(FedFormPages, Form3468ShowsTheLinesOfTheFacilitySelected)
 {
-    TestApplication();
-    TFederalForms forms;
-    RegisterFedFormPages();
-    DmFed->ReturnYear = 2024;
+    const T3468PageBed bed(2024);
+    ASSERT_NE(bed.Form, nullptr);
+    TFmFedForm& form = *bed.Form;
+    const TFedFormPage* page = bed.Page;
     TCalcSchedule* list = Dm3468->so3468;
-    list->Clear();
-    const TFedFormPage* page = FindFedFormPage(u"3468"_s);
-    ASSERT_NE(page, nullptr);
-    TFmFedForm form(*page);
-    form.PageCreate();
-    form.Binding().SetupCalcLayer();
-    const auto release = qScopeGuard([&form] { form.Binding().ReleaseCalcLayer(); });
     form.PageTurn(nullptr);
     const QString basis = TDm3468::FacilityColumn(2, u"1a"_s);
     const QString credit = TDm3468::FacilityColumn(2, u"1b"_s);
@@ -232,7 +319,6 @@ TEST(FedFormPages, Form3468ShowsTheLinesOfTheFacilitySelected)
     auto* figured = form.findChild<TSEdit*>(u"ed"_s + credit);
     ASSERT_NE(figured, nullptr);
     EXPECT_TRUE(figured->isReadOnly());
-    UnRegisterFedFormPages();
 }
 
 // Form 4136's registration numbers run to the 20 capitals and digits of the

@@ -18,10 +18,12 @@
 #include "host/runtime/forms/PageForm.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "host/runtime/print/PrintLayout.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QScopeGuard>
+#include <QSet>
 
 #include <map>
 #include <memory>
@@ -72,6 +74,15 @@ protected:
             e->SetText(QString());
     }
     QString SlotText(int n) const { return Common->cePrint(n)->Text(); }
+    // The print slots that hold a text, in slot order.
+    QStringList FilledSlots() const
+    {
+        QStringList texts;
+        for (int n = 1; n <= TDmCommon::PrintSlotCount; ++n)
+            if (!SlotText(n).isEmpty())
+                texts << SlotText(n);
+        return texts;
+    }
 
     std::unique_ptr<TDmCommon> Common;
 };
@@ -96,7 +107,8 @@ TEST_F(CreditPrint, EveryPageIsRegisteredBindsEveryElementAndLaysOutWithoutOverl
         u"TFmz8827"_s,     u"TFmz8844"_s,     u"TFmz8845"_s,     u"TFmz8941"_s,     u"TFmz8994"_s,
         u"TFmz89361_23"_s, u"TFmz89361_20"_s, u"TFmz89362_20"_s, u"TFmz3468_24p1"_s, u"TFmz3468_24p2"_s,
         u"TFmz3468_24p3"_s, u"TFmz3468_24p4"_s, u"TFmz3468_24p5"_s, u"TFmz3468_24p6"_s, u"TFmz3468_24p7"_s,
-        u"TFmz3468_24p8"_s, u"TFmz3468_24p9"_s, u"TFmz3468_24p10"_s, u"TFmz3468_24p11"_s};
+        u"TFmz3468_24p8"_s, u"TFmz3468_24p9"_s, u"TFmz3468_24p10"_s, u"TFmz3468_24p11"_s, u"TFmz3468_23p1"_s,
+        u"TFmz3468_23p2"_s, u"TFmz3468_23p3"_s, u"TFmz3468_23p4"_s};
     for (const QString& name : classes) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_TRUE(FedPrintClassNames().contains(name));
@@ -491,13 +503,6 @@ TEST_F(CreditPrint, Form3468From2024PrintsEachFacilitysPagesByLine)
         both << u"3468 p%1 (2)"_s.arg(page);
     ASSERT_EQ(list.Descriptions(), both);
     list.MoveToPrintList();
-    const auto slots = [this] {
-        QStringList texts;
-        for (int n = 1; n <= TDmCommon::PrintSlotCount; ++n)
-            if (!SlotText(n).isEmpty())
-                texts << SlotText(n);
-        return texts;
-    };
     const struct {
         int Index;  // in the print list
         QString Class;
@@ -515,15 +520,86 @@ TEST_F(CreditPrint, Form3468From2024PrintsEachFacilitysPagesByLine)
         EXPECT_EQ(page->GetFormClass(), p.Class);
         EXPECT_EQ(page->OnGetLinkForm(page), &input);
         page->DoOnPrint();
-        EXPECT_EQ(slots(), p.Printed);
+        EXPECT_EQ(FilledSlots(), p.Printed);
     }
     // A box no longer checked prints no mark.
     forms->GetSchItem(0, TDm3468::FacilityColumn(1, u"8b"_s))->SetText(u"N"_s);
     list.PrintList().GetfiPrintForm(0)->DoOnPrint();
-    EXPECT_EQ(slots(), (QStringList{u"Solar array"_s, u"No"_s, u"N/A"_s}));
+    EXPECT_EQ(FilledSlots(), (QStringList{u"Solar array"_s, u"No"_s, u"N/A"_s}));
     // A facility deleted since is not printed blank.
     forms->DeleteRecord(1);
     EXPECT_ANY_THROW(list.PrintList().GetfiPrintForm(21)->DoOnPrint());
+}
+
+// In 2023 a facility with lines prints the form of 2023 by them, its four
+// pages in a row, each the lines it lays out; a facility with its credit
+// only prints the form's one page as before; every line of the form is on
+// one of the pages.
+TEST_F(CreditPrint, Form3468Of2023PrintsAFacilitysPagesByLine)
+{
+    DmFed->ReturnYear = 2023;
+    TCalcSchedule* forms = Dm3468->so3468;
+    const auto clear = qScopeGuard([forms] {
+        while (forms->RowCount() > 0)
+            forms->DeleteRecord(0);
+    });
+    const auto set = [forms](int row, const char16_t* element, const QString& text) {
+        forms->GetSchItem(row, u"TY2023_"_s + QString::fromUtf16(element))->SetText(text);
+    };
+    forms->EnsureRow(1);
+    forms->GetSchItem(0, u"PropertyDesc")->SetText(u"Wind farm"_s);
+    forms->GetSchItem(0, u"Credit")->SetText(u"900"_s);
+    forms->GetSchItem(1, u"PropertyDesc")->SetText(u"Mill building"_s);
+    set(1, u"LessorName", u"Lease Co"_s);
+    set(1, u"TreatedAsAcquiredPropertyAmt", u"200000"_s);
+    set(1, u"InvstIntgrtGasCombCycPropAmt", u"100000"_s);
+    set(1, u"RehabilitationExpendElectInd", u"Y"_s);
+    set(1, u"CertifiedHistoricStructureAmt", u"100000"_s);
+    set(1, u"NPSProjectNum", u"45-1234"_s);
+    set(1, u"BssQlfyFuelCellPropAcqDurYrAmt", u"10000"_s);
+    set(1, u"BssOfPropPlacedInSrvcAmt", u"10000"_s);
+    Dm3468->Calc3468();
+    TfiList& list = TfiList::GetInstance();
+    TQoformInfo input;
+    PrintPrepare3468(false, [&input](TQoformInfo*) { return &input; });
+    ASSERT_EQ(list.Descriptions(), (QStringList{u"3468 p1"_s, u"3468 p1 (2)"_s, u"3468 p2 (2)"_s, u"3468 p3 (2)"_s,
+                                                u"3468 p4 (2)"_s}));
+    list.MoveToPrintList();
+    const struct {
+        int Index;
+        QString Class;
+        QStringList Printed;
+    } pages[] = {
+        {0, u"TFmz3468_23"_s, {u"900"_s, u"Wind farm"_s}},
+        {1, u"TFmz3468_23p1"_s,
+         {u"Mill building"_s, u"Lease Co"_s, u"200000"_s, u"100000"_s, u"20000"_s, u"20000"_s, u"20000"_s}},
+        {2, u"TFmz3468_23p2"_s, {u"Mill building"_s, u"X"_s, u"100000"_s, u"20000"_s, u"45-1234"_s}},
+        // No capacity entered on line 12l: the lesser of the two is 0.
+        {3, u"TFmz3468_23p3"_s, {u"Mill building"_s, u"10000"_s, u"3000"_s, u"0"_s}},
+        {4, u"TFmz3468_23p4"_s, {u"Mill building"_s, u"10000"_s, u"3000"_s, u"23000"_s}},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.Index);
+        TQoformInfo* page = list.PrintList().GetfiPrintForm(p.Index);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->GetFormClass(), p.Class);
+        EXPECT_EQ(page->OnGetLinkForm(page), &input);
+        page->DoOnPrint();
+        EXPECT_EQ(FilledSlots(), p.Printed);
+    }
+    // None of the form's lines is left off its pages: each page binds its
+    // facility and its lines, one slot each, and the pages hold every line.
+    int lines = 0;
+    for (int n = 1; n <= 4; ++n) {
+        const std::unique_ptr<TPrintPageForm> page = CreditPrint_Make(u"TFmz3468_23p%1"_s.arg(n));
+        ASSERT_TRUE(page);
+        QSet<QString> slotNames;
+        for (const auto* element : page->Elements())
+            if (element->CalcNm.startsWith(u"DmCommon.cePrint"_s))
+                slotNames.insert(element->CalcNm);
+        lines += int(slotNames.size()) - 1;
+    }
+    EXPECT_EQ(lines, int(TDm3468::FacilityColumns(2023).size()));
 }
 
 TEST_F(CreditPrint, ThePagesOfForm3468Before2023PrintByWhatTheModuleHolds)

@@ -61,22 +61,27 @@ public:
     }
 };
 
-// From 2024 the form of one facility or property by its lines, over the
-// pages kF3468_PageStarts begin ("part:line" of each page's first line).
+// From 2023 the form of one facility or property by the lines of the
+// year's form, over the pages kF3468_PageStarts begin ("part:line" of each
+// page's first line): the form of 2024 on, or of 2023.
 const std::pair<int, const char16_t*> kF3468_PageStarts[] = {
     {1, u"1"},  {1, u"9a"},  {1, u"13"},  {4, u"1a"},  {5, u"3a"}, {6, u"3a"},
     {6, u"7a"}, {6, u"13a"}, {6, u"19a"}, {6, u"25a"}, {7, u"1a"}};
 constexpr int kF3468_Pages = int(std::size(kF3468_PageStarts));
+const std::pair<int, const char16_t*> kF3468_PageStarts23[] = {{1, u"1"}, {3, u"11a"}, {3, u"12e"}, {3, u"12t"}};
+constexpr int kF3468_Pages23 = int(std::size(kF3468_PageStarts23));
 
-// The columns of page `page`: [first, end) of the facility's lines.
-std::pair<size_t, size_t> F3468_PageColumns(int page)
+int F3468_Pages(int year) { return year == 2023 ? kF3468_Pages23 : kF3468_Pages; }
+
+// The columns of page `page` of the form of `year`: [first, end) of the facility's lines.
+std::pair<size_t, size_t> F3468_PageColumns(int year, int page)
 {
-    const std::vector<TListColumn>& columns = TDm3468::FacilityColumns();
-    const auto start = [&columns](int n) {
-        if (n >= kF3468_Pages)
+    const std::vector<TListColumn>& columns = TDm3468::FacilityColumns(year);
+    const auto start = [&columns, year](int n) {
+        if (n >= F3468_Pages(year))
             return columns.size();
-        const QString name =
-            TDm3468::FacilityColumn(kF3468_PageStarts[n].first, QString::fromUtf16(kF3468_PageStarts[n].second));
+        const auto& [part, line] = year == 2023 ? kF3468_PageStarts23[n] : kF3468_PageStarts[n];
+        const QString name = TDm3468::FacilityColumn(part, QString::fromUtf16(line), year);
         for (size_t i = 0; i < columns.size(); ++i)
             if (columns[i].Name == name)
                 return i;
@@ -86,7 +91,10 @@ std::pair<size_t, size_t> F3468_PageColumns(int page)
 }
 
 // A line's print slot: its place on its page, after the page's own two.
-int F3468_LineSlot(size_t column, int page) { return int(column - F3468_PageColumns(page).first) + 3; }
+int F3468_LineSlot(size_t column, int year, int page)
+{
+    return int(column - F3468_PageColumns(year, page).first) + 3;
+}
 
 const char16_t* const kF3468_Parts[][2] = {
     {u"Part I", u"Information on Qualified Property or Qualified Facility"},
@@ -96,18 +104,25 @@ const char16_t* const kF3468_Parts[][2] = {
     {u"Part V", u"Clean Electricity Investment Credit Under Section 48E"},
     {u"Part VI", u"Energy Credit Under Section 48"},
     {u"Part VII", u"Rehabilitation Credit Under Section 47"}};
+const char16_t* const kF3468_Parts23[][2] = {
+    {u"Part I", u"Information Regarding the Election To Treat the Lessee as the Purchaser of Investment Credit "
+                u"Property"},
+    // The form's title in full would not fit the part's one line.
+    {u"Part II", u"Advanced Coal, Gasification, Advanced Energy Project and Advanced Manufacturing Investment "
+                 u"Credits"},
+    {u"Part III", u"Rehabilitation Credit and Energy Credit"}};
 
-class TFmz3468_24 final : public TFmzPage {
+class TFmz3468Lines final : public TFmzPage {
 public:
-    TFmz3468_24(QWidget* parent, int page)
-        : TFmzPage(parent, u"3468 p%1"_s.arg(page + 1), 2024, u"Form 3468"_s, u"Investment Credit"_s,
+    TFmz3468Lines(QWidget* parent, int year, int page)
+        : TFmzPage(parent, u"3468 p%1"_s.arg(page + 1), year, u"Form 3468"_s, u"Investment Credit"_s,
                    u"Page %1"_s.arg(page + 1))
     {
         TPrintLayout l(*this);
         NameAndEIN(l);
         l.Text(QString(), u"Facility or property"_s, Slot(F3468_PropertySlot), 40);
-        const std::vector<TListColumn>& columns = TDm3468::FacilityColumns();
-        const auto [first, end] = F3468_PageColumns(page);
+        const std::vector<TListColumn>& columns = TDm3468::FacilityColumns(year);
+        const auto [first, end] = F3468_PageColumns(year, page);
         int part = 0;
         for (size_t i = first; i < end; ++i) {
             const TListColumn& c = columns[i];
@@ -115,11 +130,12 @@ public:
                 // A part the page before began goes on.
                 const bool continued = i == first && i > 0 && columns[i - 1].Part == c.Part;
                 part = c.Part;
-                l.Part(QString::fromUtf16(kF3468_Parts[part - 1][0]),
-                       QString::fromUtf16(kF3468_Parts[part - 1][1]) + (continued ? u" (continued)"_s : QString()));
+                const auto& title = year == 2023 ? kF3468_Parts23[part - 1] : kF3468_Parts[part - 1];
+                l.Part(QString::fromUtf16(title[0]),
+                       QString::fromUtf16(title[1]) + (continued ? u" (continued)"_s : QString()));
                 l.Columns(1);
             }
-            const QString slot = Slot(F3468_LineSlot(i, page));
+            const QString slot = Slot(F3468_LineSlot(i, year, page));
             // The number column holds "12a"; its item "(iii)" leads the caption.
             const qsizetype item = c.Line.indexOf(u'(');
             const QString line = item < 0 ? c.Line : c.Line.left(item);
@@ -163,20 +179,24 @@ const TFedPrintClass F3468_Class3(u"TFmz34683_20", &F3468_Make<F3468_Page3_20>);
 const TFedPrintClass F3468_Class23(u"TFmz3468_23",
                                    [](QWidget* parent) -> QWidget* { return new TFmz3468_23(parent); });
 
-template <int Page>
-QWidget* F3468_Make24(QWidget* parent)
+template <int Year, int Page>
+QWidget* F3468_MakeLines(QWidget* parent)
 {
-    return new TFmz3468_24(parent, Page);
+    return new TFmz3468Lines(parent, Year, Page);
 }
 
 const TFedPrintClass F3468_Classes24[] = {
-    {u"TFmz3468_24p1", &F3468_Make24<0>},   {u"TFmz3468_24p2", &F3468_Make24<1>},
-    {u"TFmz3468_24p3", &F3468_Make24<2>},   {u"TFmz3468_24p4", &F3468_Make24<3>},
-    {u"TFmz3468_24p5", &F3468_Make24<4>},   {u"TFmz3468_24p6", &F3468_Make24<5>},
-    {u"TFmz3468_24p7", &F3468_Make24<6>},   {u"TFmz3468_24p8", &F3468_Make24<7>},
-    {u"TFmz3468_24p9", &F3468_Make24<8>},   {u"TFmz3468_24p10", &F3468_Make24<9>},
-    {u"TFmz3468_24p11", &F3468_Make24<10>}};
+    {u"TFmz3468_24p1", &F3468_MakeLines<2024, 0>},   {u"TFmz3468_24p2", &F3468_MakeLines<2024, 1>},
+    {u"TFmz3468_24p3", &F3468_MakeLines<2024, 2>},   {u"TFmz3468_24p4", &F3468_MakeLines<2024, 3>},
+    {u"TFmz3468_24p5", &F3468_MakeLines<2024, 4>},   {u"TFmz3468_24p6", &F3468_MakeLines<2024, 5>},
+    {u"TFmz3468_24p7", &F3468_MakeLines<2024, 6>},   {u"TFmz3468_24p8", &F3468_MakeLines<2024, 7>},
+    {u"TFmz3468_24p9", &F3468_MakeLines<2024, 8>},   {u"TFmz3468_24p10", &F3468_MakeLines<2024, 9>},
+    {u"TFmz3468_24p11", &F3468_MakeLines<2024, 10>}};
 static_assert(std::size(F3468_Classes24) == size_t(kF3468_Pages));
+const TFedPrintClass F3468_Classes23[] = {
+    {u"TFmz3468_23p1", &F3468_MakeLines<2023, 0>}, {u"TFmz3468_23p2", &F3468_MakeLines<2023, 1>},
+    {u"TFmz3468_23p3", &F3468_MakeLines<2023, 2>}, {u"TFmz3468_23p4", &F3468_MakeLines<2023, 3>}};
+static_assert(std::size(F3468_Classes23) == size_t(kF3468_Pages23));
 
 QString F3468_Named(const char16_t* name) { return QString::fromUtf16(name); }
 
@@ -217,8 +237,8 @@ void F3468_PrintForm(TQoformInfo* sender)
     PutAmount(F3468_CreditSlot, Dm3468->so3468->GetSchItem(row, u"Credit"_s));
 }
 
-// A page of a facility's form of 2024 on: its lines as the form shows them.
-template <int Page>
+// A page of a facility's form by its lines, as the form of the year shows them.
+template <int Year, int Page>
 void F3468_PrintLines(TQoformInfo* sender)
 {
     ClearFedPrintSlots();
@@ -227,13 +247,13 @@ void F3468_PrintLines(TQoformInfo* sender)
     const int row = F3468_RowOf(sender);
     TCalcSchedule* forms = Dm3468->so3468;
     PutSlot(F3468_PropertySlot, forms->GetSchItem(row, u"PropertyDesc"_s)->Text().trimmed());
-    const std::vector<TListColumn>& columns = TDm3468::FacilityColumns();
-    const auto [first, end] = F3468_PageColumns(Page);
+    const std::vector<TListColumn>& columns = TDm3468::FacilityColumns(Year);
+    const auto [first, end] = F3468_PageColumns(Year, Page);
     for (size_t i = first; i < end; ++i) {
         const TListColumn& c = columns[i];
         const ICalcElement* cell = forms->GetSchItem(row, c.Name);
         const QString text = cell->Text().trimmed();
-        const int slot = F3468_LineSlot(i, Page);
+        const int slot = F3468_LineSlot(i, Year, Page);
         if (c.Kind == TListColumn::lcAmount)
             PutAmount(slot, cell);
         else if (c.Kind == TListColumn::lcYesNo && !text.isEmpty())
@@ -243,7 +263,7 @@ void F3468_PrintLines(TQoformInfo* sender)
         else if (c.Kind == TListColumn::lcPercent && !text.isEmpty())
             PutSlot(slot, text.endsWith(u'%') ? text : text + u'%');
         else if (const QString code = TDm3468::NetOutputCode(text);
-                 c.Name == TDm3468::FacilityColumn(1, u"7"_s) && !code.isEmpty())
+                 Year != 2023 && c.Name == TDm3468::FacilityColumn(1, u"7"_s) && !code.isEmpty())
             PutSlot(slot, code == u"N/A"_s ? code : code.left(1) + code.mid(1).toLower());
         else
             PutSlot(slot, text);
@@ -251,10 +271,13 @@ void F3468_PrintLines(TQoformInfo* sender)
 }
 
 void (*const kF3468_Printers[])(TQoformInfo*) = {
-    &F3468_PrintLines<0>, &F3468_PrintLines<1>, &F3468_PrintLines<2>, &F3468_PrintLines<3>,
-    &F3468_PrintLines<4>, &F3468_PrintLines<5>, &F3468_PrintLines<6>, &F3468_PrintLines<7>,
-    &F3468_PrintLines<8>, &F3468_PrintLines<9>, &F3468_PrintLines<10>};
+    &F3468_PrintLines<2024, 0>, &F3468_PrintLines<2024, 1>, &F3468_PrintLines<2024, 2>, &F3468_PrintLines<2024, 3>,
+    &F3468_PrintLines<2024, 4>, &F3468_PrintLines<2024, 5>, &F3468_PrintLines<2024, 6>, &F3468_PrintLines<2024, 7>,
+    &F3468_PrintLines<2024, 8>, &F3468_PrintLines<2024, 9>, &F3468_PrintLines<2024, 10>};
 static_assert(std::size(kF3468_Printers) == size_t(kF3468_Pages));
+void (*const kF3468_Printers23[])(TQoformInfo*) = {&F3468_PrintLines<2023, 0>, &F3468_PrintLines<2023, 1>,
+                                                   &F3468_PrintLines<2023, 2>, &F3468_PrintLines<2023, 3>};
+static_assert(std::size(kF3468_Printers23) == size_t(kF3468_Pages23));
 
 TQoformInfo* F3468_Link(TQoformInfo*)
 {
@@ -284,28 +307,41 @@ void PrintPrepare3468(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkFo
     const int forms = !Dm3468->FormRows().isEmpty() ? Dm3468->so3468->RowCount() : F3468_HoldsCredit() ? 1 : 0;
     if (forms == 0 && !all)
         return;
+    const auto link = linkForm ? linkForm : std::function<TQoformInfo*(TQoformInfo*)>(&F3468_Link);
+    TfiList& list = TfiList::GetInstance();
+    const auto addPage = [&list, &link](int row, int page, const QString& form, void (*print)(TQoformInfo*)) {
+        auto* info = new TQoformInfo;
+        info->Kind = pkForm;
+        info->Description = row == 0 ? u"3468 p%1"_s.arg(page + 1) : u"3468 p%1 (%2)"_s.arg(page + 1).arg(row + 1);
+        info->Hint = u"Investment Credit"_s;
+        info->PageForm = form;
+        info->PageParam = row;
+        info->OnPrint = print ? print : +[](TQoformInfo*) { ClearFedPrintSlots(); };
+        info->OnGetLinkForm = link;
+        list.AddTemp(info);
+    };
     // From 2024 each facility's form by its lines, every page of it; a list
     // not yet there prints the blank form.
-    if (TDm3468::FormLinesOfYear() && (!Dm3468->FormRows().isEmpty() || forms == 0)) {
-        TfiList& list = TfiList::GetInstance();
+    if (TDm3468::LinesYear() == 2024 && (!Dm3468->FormRows().isEmpty() || forms == 0)) {
         for (int row = 0; row < std::max(forms, 1); ++row)
-            for (int page = 0; page < kF3468_Pages; ++page) {
-                auto* info = new TQoformInfo;
-                info->Kind = pkForm;
-                info->Description = row == 0 ? u"3468 p%1"_s.arg(page + 1) : u"3468 p%1 (%2)"_s.arg(page + 1).arg(row + 1);
-                info->Hint = u"Investment Credit"_s;
-                info->PageForm = u"TFmz3468_24p%1"_s.arg(page + 1);
-                info->PageParam = row;
-                if (forms > 0)
-                    info->OnPrint = kF3468_Printers[page];
-                else
-                    info->OnPrint = [](TQoformInfo*) { ClearFedPrintSlots(); };
-                info->OnGetLinkForm = linkForm ? linkForm : std::function<TQoformInfo*(TQoformInfo*)>(&F3468_Link);
-                list.AddTemp(info);
-            }
+            for (int page = 0; page < kF3468_Pages; ++page)
+                addPage(row, page, u"TFmz3468_24p%1"_s.arg(page + 1), forms > 0 ? kF3468_Printers[page] : nullptr);
         list.AddTempToList();
         return;
     }
-    AddListPages(forms, 1, u"3468 p1"_s, u"Investment Credit"_s, u"TFmz3468_23"_s, &F3468_PrintForm,
-                 linkForm ? linkForm : std::function<TQoformInfo*(TQoformInfo*)>(&F3468_Link));
+    // In 2023 a facility with lines prints the form of 2023 by them, every
+    // page of it; one with its credit only the form's one page.
+    if (TDm3468::LinesYear() == 2023 && !Dm3468->FormRows().isEmpty()) {
+        for (int row = 0; row < forms; ++row) {
+            if (!Dm3468->RowHoldsLines(row)) {
+                addPage(row, 0, u"TFmz3468_23"_s, &F3468_PrintForm);
+                continue;
+            }
+            for (int page = 0; page < kF3468_Pages23; ++page)
+                addPage(row, page, u"TFmz3468_23p%1"_s.arg(page + 1), kF3468_Printers23[page]);
+        }
+        list.AddTempToList();
+        return;
+    }
+    AddListPages(forms, 1, u"3468 p1"_s, u"Investment Credit"_s, u"TFmz3468_23"_s, &F3468_PrintForm, link);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Form 3468, the investment credit: before return year 2023 pages 1 to 3,
 // from 2023 one copy per form of the module's list (a form per facility or
-// property), added by PrintPrepare3468.
+// property), added by PrintPrepare3468: by the lines of the year's form (in
+// 2023 for a facility that holds any), else the one page of its credit.
 
 #include <QString>
 
