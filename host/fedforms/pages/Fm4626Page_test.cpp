@@ -11,8 +11,10 @@
 #include "host/runtime/forms/TestApplication_fixture.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -113,6 +115,66 @@ TEST(Fm4626Page, PartSixAndScheduleAAreThePagesFromTwentyTwentyFour)
     }
     DmFed->ReturnYear = 0;
     Dm4626->so4626SchA->Clear();
+}
+
+// The page reads as the form of the return's year: Part I's lines 2c and
+// 11b and Part IV Section I's lines 3b to 6 by the 2023 form on a 2023
+// return, by the 2024 form on a 2024 or 2025 one. An entry of the other
+// form's lines stays to be seen and cleared; one both forms have is shown
+// once, under the year's number.
+TEST(Fm4626Page, PartsOneAndFourReadAsTheFormOfTheReturnsYear)
+{
+    Fm4626_Forms forms;
+    const TFedFormPage* page = FindFedFormPage(u"4626"_s);
+    ASSERT_NE(page, nullptr);
+    const QString line2c2023 = u"Line 2c  Pro-rata share of income from controlled foreign corporations"_s;
+    const QString line2c2024 = u"Line 2c  Aggregate pro-rata share of adjusted net income"_s;
+    const QString line11b2024 = u"Line 11b  Aggregate pro-rata share of adjusted net income"_s;
+    const QString total2023 = u"Line 3c  Total CFC AMT foreign income taxes"_s;
+    const QString total2024 = u"Line 3d  Total CFC CAMT foreign income taxes"_s;
+    const QString typed2023 = u"Line 3e  Pro-rata share of CFC net income"_s;
+    const QString typed2024 = u"Line 3f  Aggregate pro-rata share of adjusted net income from CFCs as figured"_s;
+    const QString allowed2024 = u"Line 3h  Allowable CFC CAMT foreign income taxes"_s;
+    const struct {
+        const char* Case;
+        int Year;
+        QString L2c2023, L3eTyped;
+        QStringList Shown, Hidden;
+    } cases[] = {
+        {"2023", 2023, {}, {}, {line2c2023, total2023, typed2023}, {line2c2024, line11b2024, total2024, allowed2024}},
+        {"2024", 2024, {}, {}, {line2c2024, line11b2024, total2024, typed2024, allowed2024},
+         {line2c2023, total2023, typed2023}},
+        {"2025", 2025, {}, {}, {line2c2024, total2024, allowed2024}, {line2c2023, total2023}},
+        {"2024 with the 2023 form's line 2c kept", 2024, u"900"_s, {}, {line2c2023, line2c2024}, {total2023}},
+        {"2024 with line 3f typed: once, as 3f", 2024, {}, u"5000"_s, {typed2024}, {typed2023, total2023}},
+        {"2023 with line 3e typed: once, as 3e", 2023, {}, u"5000"_s, {typed2023}, {typed2024, total2024}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        DmFed->ReturnYear = c.Year;
+        Dm4626->so4626Part1->Clear();
+        Dm4626->so4626Part1->EnsureRow(2);
+        Dm4626->so4626Part1->GetSchItem(1, u"L2c"_s)->SetText(c.L2c2023);
+        Dm4626->ce4626P4L3e->SetText(c.L3eTyped);
+        TFmFedForm form(*page);
+        form.PageCreate();
+        form.PageTurn(nullptr);
+        QStringList visible;
+        for (const QLabel* label : form.findChildren<QLabel*>())
+            if (!label->isHidden())
+                visible << label->text().simplified();
+        const auto shown = [&visible](const QString& line) {
+            return std::any_of(visible.begin(), visible.end(),
+                               [&line](const QString& text) { return text.startsWith(line.simplified()); });
+        };
+        for (const QString& line : c.Shown)
+            EXPECT_TRUE(shown(line)) << line.toStdString();
+        for (const QString& line : c.Hidden)
+            EXPECT_FALSE(shown(line)) << line.toStdString();
+    }
+    DmFed->ReturnYear = 0;
+    Dm4626->so4626Part1->Clear();
+    Dm4626->ce4626P4L3e->SetText(QString());
 }
 
 }  // namespace
