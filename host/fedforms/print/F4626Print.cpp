@@ -54,7 +54,15 @@ struct F4626_TPart1Line {
     const char16_t* Line;
     const char16_t* Caption;
     const char16_t* Column;  // nullptr: the form reserves the line, or it is a heading
+    // The line as the 2024 form has it, where it differs: its caption and
+    // the column it prints.
+    const char16_t* Caption2024 = nullptr;
+    const char16_t* Column2024 = nullptr;
 };
+
+const char16_t F4626_AggregateShare[] =
+    u"Aggregate pro-rata share of adjusted net income from CFCs for which the corporation is a U.S. shareholder. "
+    u"If zero or less, enter -0-";
 
 // Part I lines 1 to 5 as page 1 prints them.
 const F4626_TPart1Line F4626_Page1Lines[] = {
@@ -72,7 +80,11 @@ const F4626_TPart1Line F4626_Page1Lines[] = {
     {u"c", u"Pro-rata share of income from controlled foreign corporations for which the corporation is a U.S. "
            u"shareholder. If zero or less, enter -0- (see instructions for special rules if completing this form for "
            u"a FPMG)",
-     u"L2c"},
+     u"L2c",
+     u"Aggregate pro-rata share of adjusted net income from controlled foreign corporations (CFCs) for which the "
+     u"corporation is a U.S. shareholder. If zero or less, enter -0- (attach Schedule A (Form 4626)) (see "
+     u"instructions for special rules if completing this form for an FPMG)",
+     u"L2cAggrTaken"},
     {u"d", u"Amounts that are not effectively connected to a U.S. trade or business (see instructions for special "
            u"rules if completing this form for a FPMG)",
      u"L2d"},
@@ -102,19 +114,21 @@ const F4626_TPart1Line F4626_Page2Lines[] = {
     {u"11", u"Adjustments:", nullptr},
     {u"a", u"Income not effectively connected to a U.S. trade or business", u"L11a"},
     {u"b", u"Pro-rata share of CFC net income described in section 56A(c)(3) (attach worksheet) (see instructions)",
-     u"L11b"},
+     u"L11b", F4626_AggregateShare, u"L11bAggrTaken"},
     {u"12", u"Total adjustments. Combine lines 11a and 11b", u"L12"},
     {u"13", u"Total AFSI for purposes of the $100 million test. Combine lines 10c and 12 of columns (a), (b), and (c)",
      u"L13"},
 };
 
+// The columns of a Part I page's lines, slot by slot; of the 2024 form, its
+// own where its line differs from the 2023 one.
 template <size_t N>
-QStringList F4626_ColumnsOf(const F4626_TPart1Line (&lines)[N])
+QStringList F4626_ColumnsOf(const F4626_TPart1Line (&lines)[N], bool of2024 = false)
 {
     QStringList columns;
     for (const F4626_TPart1Line& line : lines)
         if (line.Column)
-            columns << QString::fromUtf16(line.Column);
+            columns << QString::fromUtf16(of2024 && line.Column2024 ? line.Column2024 : line.Column);
     return columns;
 }
 
@@ -138,7 +152,8 @@ void F4626_LayPart1Lines(TPrintLayout& l, const F4626_TPart1Line (&lines)[N], in
                 calcs << TFmzPage::Slot(TFmz4626p1::Slot3(index, column));
             ++index;
         }
-        l.Amounts(QString::fromUtf16(line.Line), QString::fromUtf16(line.Caption), calcs);
+        const char16_t* caption = F4626_Of2024() && line.Caption2024 ? line.Caption2024 : line.Caption;
+        l.Amounts(QString::fromUtf16(line.Line), QString::fromUtf16(caption), calcs);
     }
 }
 
@@ -232,7 +247,7 @@ void Print4626p1Print(TQoformInfo*)
     if (!Dm4626 || !Dm4626->NeedsPart1())
         return;
     Dm4626->Calc4626();
-    F4626_PutPart1Lines(TFmz4626p1::Lines(), TFmz4626p1::YearEndSlot(0));
+    F4626_PutPart1Lines(F4626_ColumnsOf(F4626_Page1Lines, F4626_Of2024()), TFmz4626p1::YearEndSlot(0));
     PutAmount(TFmz4626p1::Line6Slot(), Dm4626->ce4626P1L6);
     PutAmount(TFmz4626p1::Line7Slot(), Dm4626->ce4626P1L7);
 }
@@ -287,7 +302,7 @@ void Print4626p2Print(TQoformInfo*)
     // A corporation not in a foreign-parented group goes on to Part II.
     if (fpmg != u"Y")
         return;
-    F4626_PutPart1Lines(TFmz4626p2::Lines(), TFmz4626p2::YearEndSlot(0));
+    F4626_PutPart1Lines(F4626_ColumnsOf(F4626_Page2Lines, F4626_Of2024()), TFmz4626p2::YearEndSlot(0));
     PutAmount(TFmz4626p2::sLine14, f.ce4626P1L14);
     PutAmount(TFmz4626p2::sLine15, f.ce4626P1L15);
     PutSlot(TFmz4626p2::sLine16, f.ce4626P1L16->Text());

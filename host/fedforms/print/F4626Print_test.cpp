@@ -228,6 +228,43 @@ TEST(Form4626Print, PartOnePrintsOnlyWhenItIsToBeFilledIn)
     EXPECT_EQ(f.so4626Part1->GetSchItem(0, u"L1a")->Text(), u"1200000000"_s);
 }
 
+// The 2024 form's lines 2c and 11b print the aggregate pro-rata share as the
+// form takes it (-0- for a loss) under the 2024 captions; a 2023 return
+// prints its own lines.
+TEST(Form4626Print, PartOnePrintsTheLinesOfTheReturnsYear)
+{
+    const struct {
+        const char* Case;
+        int Year;
+        QString Line2c, Line11b, Caption;
+    } cases[] = {
+        {"2023", 2023, u"40"_s, u"50"_s, u"Pro-rata share of income from controlled foreign corporations"_s},
+        {"2024", 2024, u"0"_s, u"700"_s, u"Aggregate pro-rata share of adjusted net income from controlled foreign "
+                                         u"corporations (CFCs)"_s},
+        {"2025", 2025, u"0"_s, u"700"_s, u"(attach Schedule A (Form 4626))"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        Form4626Print_Modules m;
+        m.Fed.ReturnYear = c.Year;
+        SetFedNameOnReturn(u"Harbor Machine Works"_s, u"12-3456789"_s);
+        TDm4626& f = m.F4626;
+        f.ce4626FPMG->SetText(u"Y"_s);
+        f.so4626Part1->EnsureRow(0);
+        for (const auto& [column, text] : {std::pair{u"L1a", u"1200000000"}, {u"L2c", u"40"}, {u"L11b", u"50"},
+                                           {u"L2cAggr", u"-300"}, {u"L11bAggr", u"700"}})
+            f.so4626Part1->GetSchItem(0, QStringView(column))->SetText(QString::fromUtf16(text));
+        f.Calc4626();
+        Print4626p1Print(nullptr);
+        EXPECT_EQ(m.Slot(TFmz4626p1::Slot3(7, 0)), c.Line2c) << "line 2c (a)";
+        Print4626p2Print(nullptr);
+        EXPECT_EQ(m.Slot(TFmz4626p2::Slot3(4, 0)), c.Line11b) << "line 11b (a)";
+        TFedPageProbe p1(u"TFmz4626p1"_s);
+        ASSERT_TRUE(p1.Page);
+        F4626_ExpectShown(F4626_PrintedText(p1, u"TFmz4626p1"_s), {c.Caption});
+    }
+}
+
 TEST(Form4626Print, PageFourListsTheAdjustmentsAndRefusesMoreThanItHasRoomFor)
 {
     Form4626Print_Modules m;
