@@ -309,27 +309,12 @@ TFedFormPage Form4626Page()
                                      u"ce4626P6L4"_s)}};
     part6.FromYear = 2024;
 
-    // Schedule A: the corporations Part VI Section I lists, with their totals.
-    TFedSection scheduleA{u"Schedule A (Form 4626)  Adjusted Net Income or Loss of CFCs"_s,
-                          {Fm4626_Figure(QString(), u"Total net income or (loss)"_s, u"ce4626SchATotNet"_s),
-                           Fm4626_Figure(QString(), u"Total section 56A(c)(3) adjustments"_s, u"ce4626SchATotAdj"_s),
-                           Fm4626_Figure(QString(), u"Total adjusted net income or (loss)"_s, u"ce4626SchATotAdjNet"_s),
-                           Fm4626_Figure(QString(), u"Total pro-rata share"_s, u"ce4626SchATotProRata"_s)}};
-    TFedGrid schAGrid{Fm4626_Path(u"so4626SchA"_s),
-                      TDm4626::SchAColumns(),
-                      {u"(a) Name of CFC"_s, u"(b) EIN"_s, u"(b) Reference ID number"_s, u"(c) Country code"_s,
-                       u"(d) Net income or (loss)"_s, u"(e) Section 56A(c)(3) adjustments"_s,
-                       u"(f) Adjusted net income or (loss)"_s, u"(g) Pro-rata share of adjusted net income or (loss)"_s},
-                      u"CFC"_s};
-    schAGrid.Types = {ftGeneral, ftGeneral, ftGeneral, ftGeneral, ftReal, ftReal, ftReal, ftReal};
-    schAGrid.Figured = {u"AdjNet"_s};
-    schAGrid.Check = [](int, const QString& column, const QString& entry) {
-        if (column == u"Country" && !entry.trimmed().isEmpty() &&
-            !QRegularExpression(u"^[A-Za-z]{2}$"_s).match(entry.trimmed()).hasMatch())
-            return u"Schedule A, column (c): enter the two-letter country code"_s;
-        return QString();
-    };
-    scheduleA.Grids.push_back(std::move(schAGrid));
+    // Schedule A is a form of its own from 2024: its page, reached from here.
+    TFedSection scheduleA{u"Schedule A (Form 4626)"_s,
+                          {Fm4626_Figure(u"31"_s, u"Total pro-rata share of adjusted net income or (loss) of the CFCs"_s,
+                                         u"ce4626SchATotProRata"_s)},
+                          {},
+                          {{u"bb4626SchA"_s, u"Schedule A (Form 4626)"_s, [] { OpenFedDetailPage(u"4626SchA"_s); }}}};
     scheduleA.FromYear = 2024;
 
     return {u"TFmFed4626"_s,
@@ -340,4 +325,39 @@ TFedFormPage Form4626Page()
              part1Lines12To16, part2, part3, section1, section1Line2, section1Line3, section1Line3Of2024, section2,
              section3, part5, part6, scheduleA},
             u"TFm4626"_s};
+}
+
+TFedFormPage Form4626ScheduleAPage()
+{
+    TFedSection corporations{u"Pro-Rata Share of Adjusted Net Income or Loss of CFCs Described in Section 56A(c)(3)"_s,
+                             {}};
+    TFedGrid grid{Fm4626_Path(u"so4626SchA"_s),
+                  TDm4626::SchAColumns(),
+                  {u"(a) Name of controlled foreign corporation (CFC)"_s, u"(b) EIN of the CFC"_s,
+                   u"(b) Reference ID number of the CFC (without an EIN)"_s,
+                   u"(c) Country of incorporation (country code)"_s,
+                   u"(d) CFC current year net income or (loss)"_s, u"(e) Section 56A(c)(3) adjustments"_s,
+                   u"(f) Combine column (d) and column (e)"_s,
+                   u"(i) Pro-rata share of adjusted net income or (loss) of the CFC, described in section "
+                   u"56A(c)(3)"_s},
+                  u"CFC"_s};
+    grid.Types = {ftGeneral, ftGeneral, ftGeneral, ftGeneral, ftReal, ftReal, ftReal, ftReal};
+    grid.Figured = {u"AdjNet"_s};
+    grid.Check = [](int, const QString& column, const QString& entry) {
+        if (column == u"Country" && !entry.trimmed().isEmpty() &&
+            !QRegularExpression(u"^[A-Za-z]{2}$"_s).match(entry.trimmed()).hasMatch())
+            return u"Schedule A, column (c): enter the two-letter country code"_s;
+        return QString();
+    };
+    corporations.Grids.push_back(std::move(grid));
+    TFedSection total{u"Line 31  Total"_s,
+                      {Fm4626_Figure(u"31"_s, u"Column (d), total"_s, u"ce4626SchATotNet"_s),
+                       Fm4626_Figure(u"31"_s, u"Column (e), total"_s, u"ce4626SchATotAdj"_s),
+                       Fm4626_Figure(u"31"_s, u"Column (f), total"_s, u"ce4626SchATotAdjNet"_s),
+                       Fm4626_Figure(u"31"_s, u"Column (i), total"_s, u"ce4626SchATotProRata"_s)}};
+    return {u"TFmFed4626SchA"_s,
+            u"4626SchA"_s,
+            u"Schedule A (Form 4626)"_s,
+            u"Schedule A (Form 4626) - Pro-Rata Share of Adjusted Net Income or Loss of CFCs"_s,
+            {corporations, total}};
 }

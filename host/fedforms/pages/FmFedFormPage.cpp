@@ -437,6 +437,7 @@ const std::vector<TFedFormPage>& FedFormPages()
         for (TFedFormPage& page : SchM3FedFormPages())
             all.push_back(std::move(page));
         all.push_back(Form4626Page());
+        all.push_back(Form4626ScheduleAPage());
         all.push_back(Form3800LineDetailPage());
         return all;
     }();
