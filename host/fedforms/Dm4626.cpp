@@ -31,6 +31,7 @@ const QStringList F4626_Part1Entered2023 = {
 // is -0-. Kept after the 2023 form's columns so that older files read as before.
 const QStringList F4626_Part1Entered2024 = {u"L2cAggr"_s, u"L11bAggr"_s};
 const QStringList F4626_Part1Figured2024 = {u"L2cAggrTaken"_s, u"L11bAggrTaken"_s};
+constexpr int F4626_Part1Year2024 = 2024;
 
 std::vector<TCalcDef> Dm4626_ColumnsOf(const QStringList& names)
 {
@@ -217,10 +218,15 @@ void TDm4626::Calc4626()
 {
     // Part I, by preceding year: the AFSI (lines 1f to 5) and the AFSI of the
     // $100 million test (lines 10a to 13).
-    const QStringList adjustments = {u"L2a"_s, u"L2b"_s, u"L2c"_s, u"L2d"_s, u"L2e"_s, u"L2f"_s, u"L2g"_s,
+    const QStringList adjustments = {u"L2a"_s, u"L2b"_s, u"L2d"_s, u"L2e"_s, u"L2f"_s, u"L2g"_s,
                                      u"L2h"_s, u"L2i"_s, u"L2j"_s, u"L2k"_s, u"L2l"_s, u"L2m"_s, u"L2n"_s,
                                      u"L2o"_s, u"L2z"_s};
     TCalcSchedule* p1 = so4626Part1;
+    // Lines 2c and 11b of the form of the return's year join the totals;
+    // the other form's, kept as entered, do not (either, with no year).
+    const int year = DmFed ? DmFed->ReturnYear : 0;
+    const bool takes2023Lines = year <= 0 || year < F4626_Part1Year2024;
+    const bool takes2024Lines = year <= 0 || year >= F4626_Part1Year2024;
     TFigure line6, line14;
     for (int row = 0; row < std::min(p1->RowCount(), 3); ++row) {
         const TFigure line1f = Dm4626_SumOf(p1, row, {u"L1a"_s, u"L1b"_s, u"L1c"_s});
@@ -229,7 +235,10 @@ void TDm4626::Calc4626()
         SetFigure(p1->GetSchItem(row, u"L2cAggrTaken"), line2c);
         SetFigure(p1->GetSchItem(row, u"L11bAggrTaken"), line11b);
         TFigure line4 = Dm4626_SumOf(p1, row, adjustments);
-        line4.Add(line2c);
+        if (takes2023Lines)
+            line4.Add(Dm4626_CellFigure(p1, row, u"L2c"_s));
+        if (takes2024Lines)
+            line4.Add(line2c);
         TFigure line5 = line1f;
         line5.Add(line4);
         SetFigure(p1->GetSchItem(row, u"L1f"), line1f);
@@ -237,8 +246,11 @@ void TDm4626::Calc4626()
         SetFigure(p1->GetSchItem(row, u"L5"), line5);
         TFigure line10c = line5;
         line10c.Add(Dm4626_CellFigure(p1, row, u"L10b"_s));
-        TFigure line12 = Dm4626_SumOf(p1, row, {u"L11a"_s, u"L11b"_s});
-        line12.Add(line11b);
+        TFigure line12 = TFigure::Of(p1->GetSchItem(row, u"L11a"_s));
+        if (takes2023Lines)
+            line12.Add(Dm4626_CellFigure(p1, row, u"L11b"_s));
+        if (takes2024Lines)
+            line12.Add(line11b);
         TFigure line13 = line10c;
         line13.Add(line12);
         SetFigure(p1->GetSchItem(row, u"L10c"), line10c);

@@ -2,6 +2,7 @@
 // test, its year-end and what the return file keeps of it.
 #include "host/fedforms/Dm4626.h"
 
+#include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcDef.h"
 #include "host/runtime/calc/CalcElement.h"
@@ -230,6 +231,24 @@ TEST(Dm4626, PartOneOfTwentyTwentyFourTakesLines2cAnd11bNotBelowZero)
         EXPECT_EQ(Dm4626_Cell(f.so4626Part1, 0, u"L11bAggrTaken"), c.Taken11b);
         EXPECT_EQ(Dm4626_Cell(f.so4626Part1, 0, u"L4"), c.L4);
         EXPECT_EQ(Dm4626_Cell(f.so4626Part1, 0, u"L12"), c.L12);
+    }
+    // A return of a year takes its own form's lines 2c and 11b into the
+    // totals; the other form's stay as entered, outside them.
+    const struct {
+        int Year;
+        QString L4, L12;
+    } years[] = {{2023, u"40"_s, u"50"_s}, {2024, u"300"_s, u"700"_s}, {2025, u"300"_s, u"700"_s}};
+    for (const auto& y : years) {
+        SCOPED_TRACE(y.Year);
+        TDmFed fed;
+        fed.ReturnYear = y.Year;
+        TDm4626 f;
+        Dm4626_SetCells(f.so4626Part1, 0,
+                        {{u"L2c", u"40"_s}, {u"L11b", u"50"_s}, {u"L2cAggr", u"300"_s}, {u"L11bAggr", u"700"_s}});
+        f.Calc4626();
+        EXPECT_EQ(Dm4626_Cell(f.so4626Part1, 0, u"L4"), y.L4);
+        EXPECT_EQ(Dm4626_Cell(f.so4626Part1, 0, u"L12"), y.L12);
+        EXPECT_EQ(Dm4626_Cell(f.so4626Part1, 0, u"L2c"), u"40"_s);
     }
     // Entered alone, the lines ask for Part I as any other entry does; next
     // year they move a column on with the rest of their year.

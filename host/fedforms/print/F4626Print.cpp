@@ -818,26 +818,26 @@ void Print4626PartVIPrint(TQoformInfo* sender)
 
 TFmz4626SchA::TFmz4626SchA(QWidget* parent)
     : TFmzPage(parent, u"4626 SchA"_s, F4626_HeaderYear(F4626_PartVIYear), u"Schedule A (Form 4626)"_s,
-               u"Adjusted Net Income or Loss of Controlled Foreign Corporations"_s, u"Page 1"_s)
+               u"Pro-Rata Share of Adjusted Net Income or Loss of CFCs Described in Section 56A(c)(3)"_s, u"Page 1"_s)
 {
     TPrintLayout l(*this);
     NameAndEIN(l);
     l.Note(u"Report all amounts in U.S. dollars."_s);
     l.Table(QString(), QString(),
-            {{u"(a) Name of CFC"_s, 180},
+            {{u"(a) Name of controlled\nforeign corporation\n(CFC)"_s, 164},
              {u"(b) EIN or reference\nID number of the CFC"_s, 96},
-             {u"(c) Country code"_s, 56},
-             {u"(d) Net income\nor (loss)"_s, 88, TColumn::ckAmount},
+             {u"(c) Country of\nincorporation\n(enter country\ncode)"_s, 72},
+             {u"(d) CFC current year\nnet income or (loss)"_s, 88, TColumn::ckAmount},
              {u"(e) Section 56A(c)(3)\nadjustments"_s, 88, TColumn::ckAmount},
-             {u"(f) Adjusted net\nincome or (loss)\n(combine (d) and (e))"_s, 88, TColumn::ckAmount},
-             {u"(g) Pro-rata share\nof adjusted net\nincome or (loss)"_s, 88, TColumn::ckAmount}});
+             {u"(f) Combine column\n(d) and column (e)"_s, 88, TColumn::ckAmount},
+             {u"(i) Pro-rata share of\nadjusted net income\nor (loss) of the CFC"_s, 88, TColumn::ckAmount}});
     for (int row = 0; row < Rows; ++row) {
         QStringList calcs;
         for (int column = 0; column < Columns; ++column)
             calcs << Slot(CellSlot(row, column));
         l.Row(calcs);
     }
-    l.Label(u"Total"_s, TPrintLayout::Left, l.Top(), 300);
+    l.Label(u"31  Total"_s, TPrintLayout::Left, l.Top(), 300);
     l.Row({QString(), QString(), QString(), Slot(TotalSlot(3)), Slot(TotalSlot(4)), Slot(TotalSlot(5)),
            Slot(TotalSlot(6))});
     BoldAll();

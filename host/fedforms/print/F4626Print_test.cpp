@@ -257,11 +257,11 @@ TEST(Form4626Print, PartOnePrintsTheLinesOfTheReturnsYear)
         f.Calc4626();
         Print4626p1Print(nullptr);
         EXPECT_EQ(m.Slot(TFmz4626p1::Slot3(7, 0)), c.Line2c) << "line 2c (a)";
-        Print4626p2Print(nullptr);
-        EXPECT_EQ(m.Slot(TFmz4626p2::Slot3(4, 0)), c.Line11b) << "line 11b (a)";
         TFedPageProbe p1(u"TFmz4626p1"_s);
         ASSERT_TRUE(p1.Page);
-        F4626_ExpectShown(F4626_PrintedText(p1, u"TFmz4626p1"_s), {c.Caption});
+        F4626_ExpectShown(F4626_PrintedText(p1, u"TFmz4626p1_lines_"_s + QString::number(c.Year)), {c.Caption});
+        Print4626p2Print(nullptr);
+        EXPECT_EQ(m.Slot(TFmz4626p2::Slot3(4, 0)), c.Line11b) << "line 11b (a)";
     }
 }
 
@@ -447,7 +447,10 @@ TEST(Form4626Print, PartSixAndScheduleAPrintFromTwentyTwentyFour)
                       {u"Part VI"_s, u"Section II"_s, u"CFC 1 REF-7 GM 1,000"_s});
     Print4626SchAPrint(nullptr);
     TFedPageProbe pA(u"TFmz4626SchA"_s);
-    F4626_ExpectShown(F4626_PrintedText(pA, u"TFmz4626SchA"_s), {u"Schedule A (Form 4626)"_s, u"CFC 2"_s});
+    F4626_ExpectShown(F4626_PrintedText(pA, u"TFmz4626SchA"_s),
+                      {u"Schedule A (Form 4626)"_s, u"CFC 2"_s,
+                       u"Pro-Rata Share of Adjusted Net Income or Loss of CFCs"_s, u"Described in Section 56A(c)(3)"_s,
+                       u"(i) Pro-rata share"_s, u"31 Total"_s});
 
     // Pages 3 and 4 of a 2024 return take Part VI line 3 on lines 2e and 3f.
     f.ce4626L1a->SetText(u"1000000"_s);
