@@ -33,9 +33,9 @@ TFedLine Fm4626_Cell(const QString& line, const QString& caption, const QString&
 }
 
 struct Fm4626_TByYearLine {
-    const char16_t* Line;
-    const char16_t* Caption;
-    const char16_t* Column;
+    QStringView Line;
+    QStringView Caption;
+    QStringView Column;
     bool Entered;
 };
 
@@ -46,11 +46,34 @@ void Fm4626_AddPart1Lines(TFedSection& section, std::initializer_list<Fm4626_TBy
                                      u"(c) third preceding year"_s};
     for (const Fm4626_TByYearLine& l : lines)
         for (int row = 0; row < 3; ++row) {
-            TFedLine cell = Fm4626_Cell(QString::fromUtf16(l.Line), QString::fromUtf16(l.Caption) + u", "_s + Years[row],
-                                 u"so4626Part1"_s, QString::fromUtf16(l.Column), row, l.Entered);
-            cell.IsDate = QStringView(l.Column) == u"YearEnd";
+            TFedLine cell = Fm4626_Cell(l.Line.toString(), l.Caption.toString() + u", "_s + Years[row],
+                                        u"so4626Part1"_s, l.Column.toString(), row, l.Entered);
+            cell.IsDate = l.Column == u"YearEnd";
             section.Lines.push_back(std::move(cell));
         }
+}
+
+// Part I's line 2c or 11b of the 2023 form, and of the 2024 form, which
+// takes each year's Schedule A total and makes zero or less -0-: a section
+// each, shown on a return of its form's years.
+std::pair<TFedSection, TFedSection> Fm4626_AggregateShareSections(QStringView line, QStringView caption2023,
+                                                                  QStringView column2023)
+{
+    const QString title = u"Part I  Adjustments, line "_s + line.toString();
+    TFedSection of2023{title, {}};
+    Fm4626_AddPart1Lines(of2023, {{line, caption2023, column2023, true}});
+    of2023.ToYear = 2023;
+    const QString column = column2023.toString() + u"Aggr"_s;
+    const QString taken = column + u"Taken"_s;
+    const QString takenCaption = u"Line %1 as the form takes it (zero or less: -0-)"_s.arg(line);
+    TFedSection of2024{title, {}};
+    Fm4626_AddPart1Lines(of2024, {{line,
+                                   u"Aggregate pro-rata share of adjusted net income from CFCs for which the "
+                                   u"corporation is a U.S. shareholder (the year's Schedule A total)",
+                                   column, true},
+                                  {line, takenCaption, taken, false}});
+    of2024.FromYear = 2024;
+    return {of2023, of2024};
 }
 
 // A line the 2024 form numbers otherwise than the 2023 one, under a name
@@ -85,21 +108,8 @@ TFedFormPage Form4626Page()
                           {u"2a", u"Financial statements covering different tax years", u"L2a", true},
                           {u"2b", u"Corporations not included on the consolidated return", u"L2b", true}});
 
-    // Line 2c of the 2023 form and of the 2024 form, which takes each
-    // year's Schedule A total and makes zero or less -0-.
-    TFedSection part1Line2c{u"Part I  Adjustments, line 2c"_s, {}};
-    Fm4626_AddPart1Lines(part1Line2c,
-                         {{u"2c", u"Pro-rata share of income from controlled foreign corporations", u"L2c", true}});
-    part1Line2c.ToYear = 2023;
-    TFedSection part1Line2cOf2024{u"Part I  Adjustments, line 2c"_s, {}};
-    Fm4626_AddPart1Lines(part1Line2cOf2024,
-                         {{u"2c",
-                           u"Aggregate pro-rata share of adjusted net income from CFCs for which the corporation is a "
-                           u"U.S. shareholder (the year's Schedule A total)",
-                           u"L2cAggr", true},
-                          {u"2c", u"Line 2c as the form takes it (zero or less: -0-)", u"L2cAggrTaken", false}});
-    part1Line2cOf2024.FromYear = 2024;
-
+    const auto [part1Line2c, part1Line2cOf2024] =
+        Fm4626_AggregateShareSections(u"2c", u"Pro-rata share of income from controlled foreign corporations", u"L2c");
     TFedSection part1Lines2dTo11a{u"Part I  Lines 2d to 11a"_s, {}};
     Fm4626_AddPart1Lines(part1Lines2dTo11a, {{u"2d", u"Amounts not effectively connected to a U.S. trade or business", u"L2d", true},
                           {u"2e", u"Certain taxes", u"L2e", true},
@@ -126,18 +136,8 @@ TFedFormPage Form4626Page()
                           {u"10c", u"Total AFSI for the $100 million test before adjustments", u"L10c", false},
                           {u"11a", u"Income not effectively connected to a U.S. trade or business", u"L11a", true}});
 
-    TFedSection part1Line11b{u"Part I  Adjustments, line 11b"_s, {}};
-    Fm4626_AddPart1Lines(part1Line11b,
-                         {{u"11b", u"Pro-rata share of CFC net income described in section 56A(c)(3)", u"L11b", true}});
-    part1Line11b.ToYear = 2023;
-    TFedSection part1Line11bOf2024{u"Part I  Adjustments, line 11b"_s, {}};
-    Fm4626_AddPart1Lines(part1Line11bOf2024,
-                         {{u"11b",
-                           u"Aggregate pro-rata share of adjusted net income from CFCs for which the corporation is a "
-                           u"U.S. shareholder (the year's Schedule A total)",
-                           u"L11bAggr", true},
-                          {u"11b", u"Line 11b as the form takes it (zero or less: -0-)", u"L11bAggrTaken", false}});
-    part1Line11bOf2024.FromYear = 2024;
+    const auto [part1Line11b, part1Line11bOf2024] = Fm4626_AggregateShareSections(
+        u"11b", u"Pro-rata share of CFC net income described in section 56A(c)(3)", u"L11b");
 
     TFedSection part1Lines12To16{u"Part I  Lines 12 to 15"_s, {}};
     Fm4626_AddPart1Lines(part1Lines12To16, {{u"12", u"Total adjustments", u"L12", false},
