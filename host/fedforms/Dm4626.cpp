@@ -20,6 +20,18 @@ namespace {
 
 // The columns of the Part I table the form figures.
 const QStringList F4626_Part1Figured = {u"L1f"_s, u"L4"_s, u"L5"_s, u"L10c"_s, u"L12"_s, u"L13"_s};
+// The 2023 form's columns the preparer types, as the table first kept them.
+const QStringList F4626_Part1Entered2023 = {
+    u"YearEnd"_s, u"L1a"_s, u"L1b"_s, u"L1c"_s, u"L1d"_s, u"L2a"_s, u"L2b"_s, u"L2c"_s, u"L2d"_s, u"L2e"_s,
+    u"L2f"_s,     u"L2g"_s, u"L2h"_s, u"L2i"_s, u"L2j"_s, u"L2k"_s, u"L2l"_s, u"L2m"_s, u"L2n"_s, u"L2o"_s,
+    u"L2z"_s,     u"L10b"_s, u"L11a"_s, u"L11b"_s};
+// The 2024 form's lines 2c and 11b, each year's aggregate pro-rata share of
+// the adjusted net income of controlled foreign corporations (its Schedule
+// A's total) as entered, and the line as the form takes it: zero or less
+// is -0-. Kept after the 2023 form's columns so that older files read as before.
+const QStringList F4626_Part1Entered2024 = {u"L2cAggr"_s, u"L11bAggr"_s};
+const QStringList F4626_Part1Figured2024 = {u"L2cAggrTaken"_s, u"L11bAggrTaken"_s};
+constexpr int F4626_Part1Year2024 = 2024;
 
 std::vector<TCalcDef> Dm4626_ColumnsOf(const QStringList& names)
 {
@@ -80,10 +92,7 @@ QString Dm4626_YesIf(const TFigure& figure, bool yes)
 
 const QStringList& TDm4626::Part1EnteredColumns()
 {
-    static const QStringList columns = {
-        u"YearEnd"_s, u"L1a"_s, u"L1b"_s, u"L1c"_s, u"L1d"_s, u"L2a"_s, u"L2b"_s, u"L2c"_s, u"L2d"_s, u"L2e"_s,
-        u"L2f"_s,     u"L2g"_s, u"L2h"_s, u"L2i"_s, u"L2j"_s, u"L2k"_s, u"L2l"_s, u"L2m"_s, u"L2n"_s, u"L2o"_s,
-        u"L2z"_s,     u"L10b"_s, u"L11a"_s, u"L11b"_s};
+    static const QStringList columns = F4626_Part1Entered2023 + F4626_Part1Entered2024;
     return columns;
 }
 
@@ -148,7 +157,8 @@ TDm4626::TDm4626() : TControlledDataModule(u"Dm4626"_s)
                      El(u"ce4626P3L5"_s, &ce4626P3L5), El(u"ce4626P3L6z"_s, &ce4626P3L6z)}),
              Simple(u"FORM4626P4$"_s, u"io4626P4"_s, &io4626P4, std::move(p4)),
              Table(u"FORM4626PART1$"_s, u"io4626Part1"_s, &io4626Part1, u"so4626Part1"_s, &so4626Part1,
-                   Dm4626_ColumnsOf(Part1EnteredColumns() + F4626_Part1Figured)),
+                   Dm4626_ColumnsOf(F4626_Part1Entered2023 + F4626_Part1Figured + F4626_Part1Entered2024 +
+                                    F4626_Part1Figured2024)),
              Table(u"FORM4626FTCADJ$"_s, u"io4626FTCAdj"_s, &io4626FTCAdj, u"so4626FTCAdj"_s, &so4626FTCAdj,
                    Dm4626_ColumnsOf({u"Description"_s, u"Amount"_s})),
              Table(u"FORM4626CFC$"_s, u"io4626CFC"_s, &io4626CFC, u"so4626CFC"_s, &so4626CFC,
@@ -199,7 +209,7 @@ bool TDm4626::NeedsPart1() const
     if (ce4626Applicable->Text().trimmed().compare(u"Y"_s, Qt::CaseInsensitive) == 0)
         return false;
     for (int row = 0; row < so4626Part1->RowCount(); ++row)
-        if (!so4626Part1->EmptyRecord(row, QStringList{u"YearEnd"_s} + F4626_Part1Figured))
+        if (!so4626Part1->EmptyRecord(row, QStringList{u"YearEnd"_s} + F4626_Part1Figured + F4626_Part1Figured2024))
             return true;
     return !ce4626P1L7Ovr->IsEmpty() || !ce4626P1L15Ovr->IsEmpty();
 }
@@ -208,14 +218,27 @@ void TDm4626::Calc4626()
 {
     // Part I, by preceding year: the AFSI (lines 1f to 5) and the AFSI of the
     // $100 million test (lines 10a to 13).
-    const QStringList adjustments = {u"L2a"_s, u"L2b"_s, u"L2c"_s, u"L2d"_s, u"L2e"_s, u"L2f"_s, u"L2g"_s,
+    const QStringList adjustments = {u"L2a"_s, u"L2b"_s, u"L2d"_s, u"L2e"_s, u"L2f"_s, u"L2g"_s,
                                      u"L2h"_s, u"L2i"_s, u"L2j"_s, u"L2k"_s, u"L2l"_s, u"L2m"_s, u"L2n"_s,
                                      u"L2o"_s, u"L2z"_s};
     TCalcSchedule* p1 = so4626Part1;
+    // Lines 2c and 11b of the form of the return's year join the totals;
+    // the other form's, kept as entered, do not (either, with no year).
+    const int year = DmFed ? DmFed->ReturnYear : 0;
+    const bool takes2023Lines = year <= 0 || year < F4626_Part1Year2024;
+    const bool takes2024Lines = year <= 0 || year >= F4626_Part1Year2024;
     TFigure line6, line14;
     for (int row = 0; row < std::min(p1->RowCount(), 3); ++row) {
         const TFigure line1f = Dm4626_SumOf(p1, row, {u"L1a"_s, u"L1b"_s, u"L1c"_s});
-        const TFigure line4 = Dm4626_SumOf(p1, row, adjustments);
+        const TFigure line2c = Dm4626_CellFigure(p1, row, u"L2cAggr"_s).NotBelowZero();
+        const TFigure line11b = Dm4626_CellFigure(p1, row, u"L11bAggr"_s).NotBelowZero();
+        SetFigure(p1->GetSchItem(row, u"L2cAggrTaken"), line2c);
+        SetFigure(p1->GetSchItem(row, u"L11bAggrTaken"), line11b);
+        TFigure line4 = Dm4626_SumOf(p1, row, adjustments);
+        if (takes2023Lines)
+            line4.Add(Dm4626_CellFigure(p1, row, u"L2c"_s));
+        if (takes2024Lines)
+            line4.Add(line2c);
         TFigure line5 = line1f;
         line5.Add(line4);
         SetFigure(p1->GetSchItem(row, u"L1f"), line1f);
@@ -223,7 +246,11 @@ void TDm4626::Calc4626()
         SetFigure(p1->GetSchItem(row, u"L5"), line5);
         TFigure line10c = line5;
         line10c.Add(Dm4626_CellFigure(p1, row, u"L10b"_s));
-        const TFigure line12 = Dm4626_SumOf(p1, row, {u"L11a"_s, u"L11b"_s});
+        TFigure line12 = TFigure::Of(p1->GetSchItem(row, u"L11a"_s));
+        if (takes2023Lines)
+            line12.Add(Dm4626_CellFigure(p1, row, u"L11b"_s));
+        if (takes2024Lines)
+            line12.Add(line11b);
         TFigure line13 = line10c;
         line13.Add(line12);
         SetFigure(p1->GetSchItem(row, u"L10c"), line10c);
@@ -410,7 +437,7 @@ void TDm4626::Rollover()
             for (const QString& column : Part1EnteredColumns())
                 p1->GetSchItem(row, column)->SetText(p1->GetSchItem(row - 1, column)->Text());
         p1->ClearIndexedRecord(0, Part1EnteredColumns(), true);
-        p1->ClearColumns(F4626_Part1Figured);
+        p1->ClearColumns(F4626_Part1Figured + F4626_Part1Figured2024);
         p1->MarkModified();
     }
 

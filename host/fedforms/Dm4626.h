@@ -74,7 +74,9 @@ public:
 
     // Part I by preceding year: rows 0, 1, 2 are columns (a), (b), (c);
     // "YearEnd" and the lines' entries, and the lines figured from them
-    // ("L1f", "L4", "L5", "L10c", "L12", "L13").
+    // ("L1f", "L4", "L5", "L10c", "L12", "L13"). The 2024 form's lines 2c
+    // and 11b: "L2cAggr" and "L11bAggr" as entered, "L2cAggrTaken" and
+    // "L11bAggrTaken" as the form takes them (not below zero).
     TEmbeddedSchHeader* io4626Part1 = nullptr;
     TCalcSchedule* so4626Part1 = nullptr;
     // Part IV Section I lines 1b to 1g: "Description", "Amount".

@@ -2,6 +2,7 @@
 // test, its year-end and what the return file keeps of it.
 #include "host/fedforms/Dm4626.h"
 
+#include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcDef.h"
 #include "host/runtime/calc/CalcElement.h"
@@ -204,6 +205,63 @@ TEST(Dm4626, PartOneAveragesThePrecedingYears)
     }
 }
 
+TEST(Dm4626, PartOneOfTwentyTwentyFourTakesLines2cAnd11bNotBelowZero)
+{
+    const struct {
+        const char* Case;
+        QString L2c, L11b;
+        QString Taken2c, Taken11b, L4, L12;
+    } cases[] = {
+        {"neither entered: the totals as before", {}, {}, {}, {}, u"-100"_s, u"-20"_s},
+        {"a share of income joins lines 4 and 12", u"3000"_s, u"2000"_s, u"3000"_s, u"2000"_s, u"2900"_s,
+         u"1980"_s},
+        {"a share of loss is -0- on the form; the entry stands", u"-3000"_s, u"-2000"_s, u"0"_s, u"0"_s, u"-100"_s,
+         u"-20"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        TDm4626 f;
+        Dm4626_SetCells(f.so4626Part1, 0,
+                        {{u"L1a", u"1000"_s}, {u"L2k", u"-100"_s}, {u"L11a", u"-20"_s}, {u"L2cAggr", c.L2c},
+                         {u"L11bAggr", c.L11b}});
+        f.Calc4626();
+        EXPECT_EQ(Dm4626_Cell(f.so4626Part1, 0, u"L2cAggr"), c.L2c);
+        EXPECT_EQ(Dm4626_Cell(f.so4626Part1, 0, u"L11bAggr"), c.L11b);
+        EXPECT_EQ(Dm4626_Cell(f.so4626Part1, 0, u"L2cAggrTaken"), c.Taken2c);
+        EXPECT_EQ(Dm4626_Cell(f.so4626Part1, 0, u"L11bAggrTaken"), c.Taken11b);
+        EXPECT_EQ(Dm4626_Cell(f.so4626Part1, 0, u"L4"), c.L4);
+        EXPECT_EQ(Dm4626_Cell(f.so4626Part1, 0, u"L12"), c.L12);
+    }
+    // A return of a year takes its own form's lines 2c and 11b into the
+    // totals; the other form's stay as entered, outside them.
+    const struct {
+        int Year;
+        QString L4, L12;
+    } years[] = {{2023, u"40"_s, u"50"_s}, {2024, u"300"_s, u"700"_s}, {2025, u"300"_s, u"700"_s}};
+    for (const auto& y : years) {
+        SCOPED_TRACE(y.Year);
+        TDmFed fed;
+        fed.ReturnYear = y.Year;
+        TDm4626 f;
+        Dm4626_SetCells(f.so4626Part1, 0,
+                        {{u"L2c", u"40"_s}, {u"L11b", u"50"_s}, {u"L2cAggr", u"300"_s}, {u"L11bAggr", u"700"_s}});
+        f.Calc4626();
+        EXPECT_EQ(Dm4626_Cell(f.so4626Part1, 0, u"L4"), y.L4);
+        EXPECT_EQ(Dm4626_Cell(f.so4626Part1, 0, u"L12"), y.L12);
+        EXPECT_EQ(Dm4626_Cell(f.so4626Part1, 0, u"L2c"), u"40"_s);
+    }
+    // Entered alone, the lines ask for Part I as any other entry does; next
+    // year they move a column on with the rest of their year.
+    TDm4626 f;
+    Dm4626_SetCells(f.so4626Part1, 0, {{u"L2cAggr", u"500"_s}, {u"L11bAggr", u"-7"_s}});
+    EXPECT_TRUE(f.NeedsPart1());
+    f.Rollover();
+    EXPECT_EQ(Dm4626_Cell(f.so4626Part1, 0, u"L2cAggr"), QString());
+    EXPECT_EQ(Dm4626_Cell(f.so4626Part1, 1, u"L2cAggr"), u"500"_s);
+    EXPECT_EQ(Dm4626_Cell(f.so4626Part1, 1, u"L11bAggr"), u"-7"_s);
+    EXPECT_EQ(Dm4626_Cell(f.so4626Part1, 1, u"L2cAggrTaken"), u"500"_s);
+}
+
 // The return's data file keeping the block, as the returns declare it.
 class TDm4626FileBed final : public TControlledDataModule {
 public:
@@ -230,6 +288,7 @@ TEST(Dm4626, WhatThePageTakesIsKeptWithTheClient)
     f.ce4626P4L3e->SetText(u"200000"_s);
     f.ce4626CFCAdjDesc[2]->SetText(u"Currency"_s);
     Dm4626_SetCells(f.so4626Part1, 2, {{u"YearEnd", u"12/31/2020"_s}, {u"L11b", u"33"_s}});
+    Dm4626_SetCells(f.so4626Part1, 1, {{u"L2cAggr", u"-34"_s}, {u"L11bAggr", u"35"_s}});
     Dm4626_SetCells(f.so4626CFC, 0, {{u"Name", u"Brixham Shipping Ltd"_s}, {u"Taxes", u"80000"_s}, {u"Pct", u"50"_s}});
     Dm4626_SetCells(f.so4626Members, 0, {{u"Name", u"Harbour Holdings Inc"_s}, {u"Group59k1D", u"Y"_s}, {u"Income", u"-9"_s}});
     Dm4626_SetCells(f.so4626Cyov, TDm4626::CyovLine7, {{u"Cur", u"12"_s}});
@@ -255,6 +314,8 @@ TEST(Dm4626, WhatThePageTakesIsKeptWithTheClient)
     EXPECT_EQ(f.ce4626CFCAdjDesc[2]->Text(), u"Currency"_s);
     EXPECT_EQ(Dm4626_Cell(f.so4626Part1, 2, u"YearEnd"), u"12/31/2020"_s);
     EXPECT_EQ(Dm4626_Cell(f.so4626Part1, 2, u"L11b"), u"33"_s);
+    EXPECT_EQ(Dm4626_Cell(f.so4626Part1, 1, u"L2cAggr"), u"-34"_s);
+    EXPECT_EQ(Dm4626_Cell(f.so4626Part1, 1, u"L11bAggr"), u"35"_s);
     ASSERT_EQ(f.so4626CFC->RowCount(), 1);
     EXPECT_EQ(Dm4626_Cell(f.so4626CFC, 0, u"Name"), u"Brixham Shipping Ltd"_s);
     ASSERT_EQ(f.so4626Members->RowCount(), 1);

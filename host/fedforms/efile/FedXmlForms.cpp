@@ -438,6 +438,85 @@ namespace {
 // Where the 2024 form's lists go among its lines.
 const QString X4626_FTCAdjustments = u"#FTCAdjustments"_s;
 const QString X4626_Corporations = u"#Corporations"_s;
+const QString X4626_PartOne = u"#PartOne"_s;
+
+// Part I by preceding year under the names of the 2024 form on, in line
+// order: lines 1a to 5, then lines 10b to 13, which the $100 million test
+// of a foreign-parented group alone takes.
+struct X4626_TYearLine {
+    const char16_t* Column;
+    const char16_t* Tag;
+};
+const X4626_TYearLine X4626_YearLines[] = {
+    {u"L1a", u"CnsldtNetIncmLossPerAFSAmt"},
+    {u"L1b", u"AFSNetIncmLossOtherIncldEntAmt"},
+    {u"L1c", u"AFSNetIncmLossExcldEntAmt"},
+    {u"L1d", u"CertainCnsldtEntriesAdjAmt"},
+    {u"L1f", u"AFSNetIncmLossAllEntBfrAdjAmt"},
+    {u"L2a", u"FinancialStmtDiffTYAmt"},
+    {u"L2b", u"CorpNotIncldCnsldtReturnAmt"},
+    {u"L2cAggrTaken", u"AggrgtProRataShrAdjCFCAmt"},
+    {u"L2d", u"AmountsNECUSTrdOrBusAmt"},
+    {u"L2e", u"CertainTaxesAmt"},
+    {u"L2f", u"PatrDivPerUnitRtnAllocnAmt"},
+    {u"L2g", u"AlaskaNativeCorporationsAmt"},
+    {u"L2h", u"CertainCreditsAmt"},
+    {u"L2i", u"MortgageServicingIncomeAmt"},
+    {u"L2j", u"TaxExemptEntSubjTxSect511Amt"},
+    {u"L2k", u"DepreciationAmt"},
+    {u"L2l", u"QualifiedWirelessSpectrumAmt"},
+    {u"L2m", u"CoveredTransactionsAmt"},
+    {u"L2n", u"BankruptcyAndInsolvencyAdjAmt"},
+    {u"L2o", u"CertainInsuranceCompanyAdjAmt"},
+    {u"L2z", u"OtherAmt"},
+    {u"L4", u"TotalAdjustmentsAmt"},
+    {u"L5", u"AFSIAmt"},
+};
+const X4626_TYearLine X4626_TestYearLines[] = {
+    {u"L10b", u"AggregationDifferencesAmt"},
+    {u"L10c", u"TotalAFSIBeforeAdjustmentsAmt"},
+    {u"L11a", u"IncomeNECUSTradeOrBusAmt"},
+    {u"L11bAggrTaken", u"FPMGAggrgtProRataShrAdjCFCAmt"},
+    {u"L12", u"TotalAFSIAdjTestPrpsAmt"},
+    {u"L13", u"TotalAFSITestPrpsAmt"},
+};
+
+// Part I as the form fills it in: not at all once the corporation is found
+// an applicable one, and lines 10 on only for a foreign-parented group
+// whose average passed the $1 billion of line 8.
+void X4626_PartOneOf2024(TxmlBaseClass& writer, TDm4626& f)
+{
+    if (!f.NeedsPart1())
+        return;
+    const bool hundredMillionTest = f.ce4626P1L8->Text() == u"Y" && f.ce4626FPMG->Text().trimmed().toUpper() == u"Y";
+    const QString years[3] = {u"FirstPrecYrAnnualAFSIGrp"_s, u"SecondPrecYrAnnualAFSIGrp"_s,
+                              u"ThirdPrecYrAnnualAFSIGrp"_s};
+    TCalcSchedule* p1 = f.so4626Part1;
+    writer.StartElement(u"ApplcblCorpDeterminationGrp"_s);
+    for (int row = 0; row < std::min(p1->RowCount(), 3); ++row) {
+        if (p1->EmptyRecord(row))
+            continue;
+        writer.StartElement(years[row]);
+        writer.AddDate(u"TaxYearEndDt"_s, p1->GetSchItem(row, u"YearEnd"_s));
+        for (const X4626_TYearLine& line : X4626_YearLines)
+            writer.AddIt(QString::fromUtf16(line.Tag), p1->GetSchItem(row, QStringView(line.Column)));
+        if (hundredMillionTest)
+            for (const X4626_TYearLine& line : X4626_TestYearLines)
+                writer.AddIt(QString::fromUtf16(line.Tag), p1->GetSchItem(row, QStringView(line.Column)));
+        writer.EndElement(years[row]);
+    }
+    writer.AddIt(u"AFSICombinedPrecedingTYAmt"_s, f.ce4626P1L6);
+    writer.AddIt(u"ThrYrAvgAnnlAFSIAmt"_s, f.ce4626P1L7);
+    writer.YesOrNo(u"ThrYrAvgAnnlAFSIGrtrBillionInd"_s, f.ce4626P1L8);
+    if (f.ce4626P1L8->Text() == u"Y")
+        writer.YesOrNo(u"CorpMemFPMGSect59k2BInd"_s, f.ce4626FPMG);
+    if (hundredMillionTest) {
+        writer.AddIt(u"AFSICombinedPrecTYTestPrpsAmt"_s, f.ce4626P1L14);
+        writer.AddIt(u"ThrYrAvgAnnlAFSITestPrpsAmt"_s, f.ce4626P1L15);
+        writer.YesOrNo(u"ThrYrAvgAnnlAFSIAtAboveLmtInd"_s, f.ce4626P1L16);
+    }
+    writer.EndElement(u"ApplcblCorpDeterminationGrp"_s);
+}
 
 // A controlled foreign corporation as the form names it: its name, its EIN
 // or else its reference ID number, and its country.
@@ -475,6 +554,7 @@ std::vector<TXmlFigure> TIRS4626::Figures() const
     // added line 3b "Other".
     const bool of2024 = Year() >= 2024;
     std::vector<TXmlFigure> lines = {
+        {of2024 ? X4626_PartOne : QString(), nullptr, false},
         Open(u"CAMTGrp"_s),
         {u"CnsldtNetIncmLossPerAFSAmt"_s, m->ce4626L1a},
         {u"AFSNetIncmLossOtherIncldEntAmt"_s, m->ce4626L1b},
@@ -550,10 +630,15 @@ void TIRS4626::GenXML()
     for (size_t i = 0; i < lines.size(); ++i) {
         const bool adjustments = lines[i].Tag == X4626_FTCAdjustments;
         const bool corporations = lines[i].Tag == X4626_Corporations;
-        if (!adjustments && !corporations)
+        const bool partOne = lines[i].Tag == X4626_PartOne;
+        if (!adjustments && !corporations && !partOne)
             continue;
         WriteFigures(lines, from, i);
         from = i + 1;
+        if (partOne) {
+            X4626_PartOneOf2024(*this, *Dm4626);
+            continue;
+        }
         // Part IV Section I lines 1b to 1g, then Part VI Section I: the
         // corporations of Schedule A with their pro-rata shares.
         if (adjustments) {

@@ -312,6 +312,63 @@ TEST(FedXmlForms, Form4626OfTwentyTwentyFourOnWritesPartSixAndScheduleA)
     EXPECT_EQ(SideFormUnknownPaths(of2023, u"IRS4626"_s, 2023), QStringList());
 }
 
+// Part I by preceding year under the 2024 form's names, its lines 2c and
+// 11b as the form takes them; the $100 million test's lines only for a
+// foreign-parented group; nothing once the corporation is found applicable.
+TEST(FedXmlForms, Form4626OfTwentyTwentyFourOnWritesPartOneByPrecedingYear)
+{
+    TModules m;
+    TDm4626& f = m.F4626;
+    f.ce4626L1a->SetText(u"2000000"_s);
+    f.ce4626RegTax->SetText(u"100000"_s);
+    TCalcSchedule* p1 = f.so4626Part1;
+    p1->EnsureRow(2);
+    const char16_t* ends[3] = {u"12/31/2023", u"12/31/2022", u"12/31/2021"};
+    for (int row = 0; row < 3; ++row) {
+        p1->GetSchItem(row, u"YearEnd"_s)->SetText(QString::fromUtf16(ends[row]));
+        p1->GetSchItem(row, u"L1a"_s)->SetText(u"1200000000"_s);
+    }
+    p1->GetSchItem(0, u"L2cAggr"_s)->SetText(u"-300"_s);
+    p1->GetSchItem(0, u"L11a"_s)->SetText(u"-5"_s);
+    p1->GetSchItem(0, u"L11bAggr"_s)->SetText(u"700"_s);
+    const auto xmlOf = [&f](int year, const QString& fpmg) {
+        f.ce4626FPMG->SetText(fpmg);
+        f.Calc4626();
+        TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS4626>(u"IRS4626"_s, u"IRS4626"_s); });
+        r.SetReturnYear(year);
+        r.RegenList();
+        return r.GenXmlBytes();
+    };
+    const QString group = u"ApplcblCorpDeterminationGrp/"_s;
+    const QString first = group + u"FirstPrecYrAnnualAFSIGrp/"_s;
+    for (int year : {2024, 2025}) {
+        SCOPED_TRACE(year);
+        const QByteArray xml = xmlOf(year, u"Y"_s);
+        const QStringList form = XmlLeavesOf(xml, u"IRS4626"_s);
+        for (const QString& leaf :
+             {first + u"TaxYearEndDt=2023-12-31"_s, first + u"CnsldtNetIncmLossPerAFSAmt=1200000000"_s,
+              first + u"AggrgtProRataShrAdjCFCAmt=0"_s, first + u"AFSIAmt=1200000000"_s,
+              first + u"IncomeNECUSTradeOrBusAmt=-5"_s, first + u"FPMGAggrgtProRataShrAdjCFCAmt=700"_s,
+              first + u"TotalAFSIAdjTestPrpsAmt=695"_s, first + u"TotalAFSITestPrpsAmt=1200000695"_s,
+              group + u"ThirdPrecYrAnnualAFSIGrp/TaxYearEndDt=2021-12-31"_s,
+              group + u"AFSICombinedPrecedingTYAmt=3600000000"_s, group + u"ThrYrAvgAnnlAFSIAmt=1200000000"_s,
+              group + u"AFSICombinedPrecTYTestPrpsAmt=3600000695"_s})
+            EXPECT_TRUE(form.contains(leaf)) << leaf.toStdString() << "\n" << form.join(u'\n').toStdString();
+        EXPECT_TRUE(xml.contains("ThrYrAvgAnnlAFSIGrtrBillionInd"));
+        EXPECT_TRUE(xml.contains("CorpMemFPMGSect59k2BInd"));
+        EXPECT_TRUE(xml.contains("ThrYrAvgAnnlAFSIAtAboveLmtInd"));
+        EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS4626"_s, year), QStringList());
+        // Outside a foreign-parented group the part ends at line 9.
+        const QByteArray domestic = xmlOf(year, u"N"_s);
+        EXPECT_TRUE(domestic.contains("CorpMemFPMGSect59k2BInd"));
+        for (const char* testLine : {"FPMGAggrgtProRataShrAdjCFCAmt", "TotalAFSITestPrpsAmt", "ThrYrAvgAnnlAFSIAtAboveLmtInd"})
+            EXPECT_FALSE(domestic.contains(testLine)) << testLine;
+    }
+    EXPECT_FALSE(xmlOf(2023, u"Y"_s).contains("ApplcblCorpDeterminationGrp")) << "the 2023 form's names are others";
+    f.ce4626Applicable->SetText(u"Y"_s);
+    EXPECT_FALSE(xmlOf(2024, u"Y"_s).contains("ApplcblCorpDeterminationGrp")) << "Part I skipped";
+}
+
 TEST(FedXmlForms, Form2220GoesOutOnlyForAPenaltyDue)
 {
     TModules m;

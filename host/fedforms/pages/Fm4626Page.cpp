@@ -33,9 +33,9 @@ TFedLine Fm4626_Cell(const QString& line, const QString& caption, const QString&
 }
 
 struct Fm4626_TByYearLine {
-    const char16_t* Line;
-    const char16_t* Caption;
-    const char16_t* Column;
+    QStringView Line;
+    QStringView Caption;
+    QStringView Column;
     bool Entered;
 };
 
@@ -46,11 +46,42 @@ void Fm4626_AddPart1Lines(TFedSection& section, std::initializer_list<Fm4626_TBy
                                      u"(c) third preceding year"_s};
     for (const Fm4626_TByYearLine& l : lines)
         for (int row = 0; row < 3; ++row) {
-            TFedLine cell = Fm4626_Cell(QString::fromUtf16(l.Line), QString::fromUtf16(l.Caption) + u", "_s + Years[row],
-                                 u"so4626Part1"_s, QString::fromUtf16(l.Column), row, l.Entered);
-            cell.IsDate = QStringView(l.Column) == u"YearEnd";
+            TFedLine cell = Fm4626_Cell(l.Line.toString(), l.Caption.toString() + u", "_s + Years[row],
+                                        u"so4626Part1"_s, l.Column.toString(), row, l.Entered);
+            cell.IsDate = l.Column == u"YearEnd";
             section.Lines.push_back(std::move(cell));
         }
+}
+
+// Part I's line 2c or 11b of the 2023 form, and of the 2024 form, which
+// takes each year's Schedule A total and makes zero or less -0-: a section
+// each, shown on a return of its form's years.
+std::pair<TFedSection, TFedSection> Fm4626_AggregateShareSections(QStringView line, QStringView caption2023,
+                                                                  QStringView column2023)
+{
+    const QString title = u"Part I  Adjustments, line "_s + line.toString();
+    TFedSection of2023{title, {}};
+    Fm4626_AddPart1Lines(of2023, {{line, caption2023, column2023, true}});
+    of2023.ToYear = 2023;
+    const QString column = column2023.toString() + u"Aggr"_s;
+    const QString taken = column + u"Taken"_s;
+    const QString takenCaption = u"Line %1 as the form takes it (zero or less: -0-)"_s.arg(line);
+    TFedSection of2024{title, {}};
+    Fm4626_AddPart1Lines(of2024, {{line,
+                                   u"Aggregate pro-rata share of adjusted net income from CFCs for which the "
+                                   u"corporation is a U.S. shareholder (the year's Schedule A total)",
+                                   column, true},
+                                  {line, takenCaption, taken, false}});
+    of2024.FromYear = 2024;
+    return {of2023, of2024};
+}
+
+// A line the 2024 form numbers otherwise than the 2023 one, under a name
+// of its own beside the 2023 form's.
+TFedLine Fm4626_Of2024(TFedLine line)
+{
+    line.Name = TFmFedForm::ControlName(line) + u"Of2024"_s;
+    return line;
 }
 
 }  // namespace
@@ -75,9 +106,12 @@ TFedFormPage Form4626Page()
                           {u"1d", u"Adjustment for certain consolidating entries", u"L1d", true},
                           {u"1f", u"AFS net income or loss of all entities in the test group", u"L1f", false},
                           {u"2a", u"Financial statements covering different tax years", u"L2a", true},
-                          {u"2b", u"Corporations not included on the consolidated return", u"L2b", true},
-                          {u"2c", u"Pro-rata share of income from controlled foreign corporations", u"L2c", true},
-                          {u"2d", u"Amounts not effectively connected to a U.S. trade or business", u"L2d", true},
+                          {u"2b", u"Corporations not included on the consolidated return", u"L2b", true}});
+
+    const auto [part1Line2c, part1Line2cOf2024] =
+        Fm4626_AggregateShareSections(u"2c", u"Pro-rata share of income from controlled foreign corporations", u"L2c");
+    TFedSection part1Lines2dTo11a{u"Part I  Lines 2d to 11a"_s, {}};
+    Fm4626_AddPart1Lines(part1Lines2dTo11a, {{u"2d", u"Amounts not effectively connected to a U.S. trade or business", u"L2d", true},
                           {u"2e", u"Certain taxes", u"L2e", true},
                           {u"2f", u"Patronage dividends and per-unit retain allocations", u"L2f", true},
                           {u"2g", u"Alaska native corporations", u"L2g", true},
@@ -92,19 +126,27 @@ TFedFormPage Form4626Page()
                           {u"2z", u"Other adjustments", u"L2z", true},
                           {u"4", u"Total adjustments", u"L4", false},
                           {u"5", u"AFSI", u"L5", false}});
-    part1.Lines.push_back(Fm4626_Figure(u"6"_s, u"AFSI of the three preceding tax years"_s, u"ce4626P1L6"_s));
-    part1.Lines.push_back(Fm4626_Figure(u"7"_s, u"3-year average annual AFSI"_s, u"ce4626P1L7"_s));
-    part1.Lines.push_back(Fm4626_Entry(u"7"_s, u"3-year average annual AFSI as figured by the preparer"_s, u"ce4626P1L7Ovr"_s));
-    Fm4626_AddPart1Lines(part1, {{u"10b", u"Aggregation differences", u"L10b", true},
+    part1Lines2dTo11a.Lines.push_back(
+        Fm4626_Figure(u"6"_s, u"AFSI of the three preceding tax years"_s, u"ce4626P1L6"_s));
+    part1Lines2dTo11a.Lines.push_back(Fm4626_Figure(u"7"_s, u"3-year average annual AFSI"_s, u"ce4626P1L7"_s));
+    part1Lines2dTo11a.Lines.push_back(
+        Fm4626_Entry(u"7"_s, u"3-year average annual AFSI as figured by the preparer"_s, u"ce4626P1L7Ovr"_s));
+    Fm4626_AddPart1Lines(part1Lines2dTo11a,
+                         {{u"10b", u"Aggregation differences", u"L10b", true},
                           {u"10c", u"Total AFSI for the $100 million test before adjustments", u"L10c", false},
-                          {u"11a", u"Income not effectively connected to a U.S. trade or business", u"L11a", true},
-                          {u"11b", u"Pro-rata share of CFC net income described in section 56A(c)(3)", u"L11b", true},
-                          {u"12", u"Total adjustments", u"L12", false},
-                          {u"13", u"Total AFSI for the $100 million test", u"L13", false}});
-    part1.Lines.push_back(Fm4626_Figure(u"14"_s, u"AFSI of the three preceding tax years for the $100 million test"_s,
+                          {u"11a", u"Income not effectively connected to a U.S. trade or business", u"L11a", true}});
+
+    const auto [part1Line11b, part1Line11bOf2024] = Fm4626_AggregateShareSections(
+        u"11b", u"Pro-rata share of CFC net income described in section 56A(c)(3)", u"L11b");
+
+    TFedSection part1Lines12To16{u"Part I  Lines 12 to 15"_s, {}};
+    Fm4626_AddPart1Lines(part1Lines12To16, {{u"12", u"Total adjustments", u"L12", false},
+                                            {u"13", u"Total AFSI for the $100 million test", u"L13", false}});
+    part1Lines12To16.Lines.push_back(Fm4626_Figure(u"14"_s, u"AFSI of the three preceding tax years for the $100 million test"_s,
                                  u"ce4626P1L14"_s));
-    part1.Lines.push_back(Fm4626_Figure(u"15"_s, u"3-year average annual AFSI for the $100 million test"_s, u"ce4626P1L15"_s));
-    part1.Lines.push_back(Fm4626_Entry(u"15"_s, u"3-year average annual AFSI for the $100 million test as figured by the "
+    part1Lines12To16.Lines.push_back(
+        Fm4626_Figure(u"15"_s, u"3-year average annual AFSI for the $100 million test"_s, u"ce4626P1L15"_s));
+    part1Lines12To16.Lines.push_back(Fm4626_Entry(u"15"_s, u"3-year average annual AFSI for the $100 million test as figured by the "
                                          u"preparer"_s,
                                 u"ce4626P1L15Ovr"_s));
 
@@ -167,16 +209,23 @@ TFedFormPage Form4626Page()
                            {u"Description"_s, u"Amount"_s},
                            {u"Adjustment (lines 1b to 1g)"_s, u"Amount"_s},
                            u"adjustment"_s}}};
-    for (const TFedLine& line :
-         {Fm4626_Figure(u"2"_s, u"Total domestic corporation AMT foreign income taxes"_s, u"ce4626P4L2"_s),
-          Fm4626_Figure(u"3a"_s, u"Pro-rata share of CFC AMT foreign income taxes (Section II)"_s, u"ce4626P4L3a"_s),
-          Fm4626_Figure(u"3b"_s, u"Carryover of excess foreign taxes (Section III, line 4)"_s, u"ce4626P4L3b"_s),
-          Fm4626_Figure(u"3c"_s, u"Total CFC AMT foreign income taxes"_s, u"ce4626P4L3c"_s),
-          Fm4626_Entry(u"3e"_s, u"Pro-rata share of CFC net income described in section 56A(c)(3)"_s, u"ce4626P4L3e"_s),
-          Fm4626_Figure(u"3f"_s, u"CFC AMT foreign tax credit limitation"_s, u"ce4626P4L3f"_s),
-          Fm4626_Figure(u"3g"_s, u"Allowable CFC AMT foreign income taxes"_s, u"ce4626P4L3g"_s),
-          Fm4626_Figure(u"6"_s, u"Total AMT foreign income taxes"_s, u"ce4626P4L6"_s)})
-        section1.Lines.push_back(line);
+    // Lines 2 and 3a carry the same numbers on both forms; the 2024 form
+    // put line 3b "Other" before the carryover and renumbered the rest.
+    TFedSection section1Line2{u"Part IV  Section I - lines 2 and 3a"_s,
+                              {Fm4626_Figure(u"2"_s, u"Total domestic corporation AMT foreign income taxes"_s,
+                                             u"ce4626P4L2"_s),
+                               Fm4626_Figure(u"3a"_s, u"Pro-rata share of CFC AMT foreign income taxes (Section II)"_s,
+                                             u"ce4626P4L3a"_s)}};
+    TFedSection section1Line3{
+        u"Part IV  Section I - lines 3b to 6"_s,
+        {Fm4626_Figure(u"3b"_s, u"Carryover of excess foreign taxes (Section III, line 4)"_s, u"ce4626P4L3b"_s),
+         Fm4626_Figure(u"3c"_s, u"Total CFC AMT foreign income taxes"_s, u"ce4626P4L3c"_s),
+         Fm4626_Entry(u"3e"_s, u"Pro-rata share of CFC net income described in section 56A(c)(3)"_s,
+                      u"ce4626P4L3e"_s),
+         Fm4626_Figure(u"3f"_s, u"CFC AMT foreign tax credit limitation"_s, u"ce4626P4L3f"_s),
+         Fm4626_Figure(u"3g"_s, u"Allowable CFC AMT foreign income taxes"_s, u"ce4626P4L3g"_s),
+         Fm4626_Figure(u"6"_s, u"Total AMT foreign income taxes"_s, u"ce4626P4L6"_s)}};
+    section1Line3.ToYear = 2023;
 
     TFedSection section2{u"Part IV  Section II - Allowable CFC AMT Foreign Income Taxes"_s, {}};
     QStringList cfcColumns = {u"Name"_s, u"EIN"_s, u"Income"_s, u"Taxes"_s};
@@ -218,15 +267,23 @@ TFedFormPage Form4626Page()
                                u"(v)"_s},
                               u"adjustment"_s});
 
-    // The 2024 form's new lines of Section I: 3b "Other", and 3f, which
-    // takes Part VI line 3 unless 2023's line 3e was typed.
-    TFedSection section1of2024{u"Part IV  Section I - lines of the 2024 form"_s,
-                               {Fm4626_Entry(u"3b"_s, u"Other allowable CFC CAMT foreign income taxes"_s,
-                                             u"ce4626P4L3bOther"_s),
-                                Fm4626_Figure(u"3f"_s, u"Aggregate pro-rata share of adjusted net income from CFCs "
-                                                      u"(Part VI, Section II, line 3)"_s,
-                                              u"ce4626P4ProRataTaken"_s)}};
-    section1of2024.FromYear = 2024;
+    // Line 3f takes Part VI line 3 unless the preparer typed it.
+    TFedSection section1Line3Of2024{
+        u"Part IV  Section I - lines 3b to 6"_s,
+        {Fm4626_Entry(u"3b"_s, u"Other allowable CFC CAMT foreign income taxes"_s, u"ce4626P4L3bOther"_s),
+         Fm4626_Of2024(Fm4626_Figure(u"3c"_s, u"Carryover of excess foreign taxes (Section III, line 4)"_s,
+                                     u"ce4626P4L3b"_s)),
+         Fm4626_Of2024(Fm4626_Figure(u"3d"_s, u"Total CFC CAMT foreign income taxes"_s, u"ce4626P4L3c"_s)),
+         Fm4626_Of2024(Fm4626_Entry(u"3f"_s, u"Aggregate pro-rata share of adjusted net income from CFCs as figured "
+                                             u"by the preparer"_s,
+                                    u"ce4626P4L3e"_s)),
+         Fm4626_Figure(u"3f"_s, u"Aggregate pro-rata share of adjusted net income from CFCs (Part VI, Section II, "
+                                u"line 3)"_s,
+                       u"ce4626P4ProRataTaken"_s),
+         Fm4626_Of2024(Fm4626_Figure(u"3g"_s, u"CFC CAMT FTC limitation"_s, u"ce4626P4L3f"_s)),
+         Fm4626_Of2024(Fm4626_Figure(u"3h"_s, u"Allowable CFC CAMT foreign income taxes"_s, u"ce4626P4L3g"_s)),
+         Fm4626_Of2024(Fm4626_Figure(u"6"_s, u"Total CAMT foreign income taxes"_s, u"ce4626P4L6"_s))}};
+    section1Line3Of2024.FromYear = 2024;
 
     TFedSection part5{u"Part V  Members of a Controlled Group and FPMG Members"_s, {}};
     part5.Grids.push_back({Fm4626_Path(u"so4626Members"_s),
@@ -252,33 +309,55 @@ TFedFormPage Form4626Page()
                                      u"ce4626P6L4"_s)}};
     part6.FromYear = 2024;
 
-    // Schedule A: the corporations Part VI Section I lists, with their totals.
-    TFedSection scheduleA{u"Schedule A (Form 4626)  Adjusted Net Income or Loss of CFCs"_s,
-                          {Fm4626_Figure(QString(), u"Total net income or (loss)"_s, u"ce4626SchATotNet"_s),
-                           Fm4626_Figure(QString(), u"Total section 56A(c)(3) adjustments"_s, u"ce4626SchATotAdj"_s),
-                           Fm4626_Figure(QString(), u"Total adjusted net income or (loss)"_s, u"ce4626SchATotAdjNet"_s),
-                           Fm4626_Figure(QString(), u"Total pro-rata share"_s, u"ce4626SchATotProRata"_s)}};
-    TFedGrid schAGrid{Fm4626_Path(u"so4626SchA"_s),
-                      TDm4626::SchAColumns(),
-                      {u"(a) Name of CFC"_s, u"(b) EIN"_s, u"(b) Reference ID number"_s, u"(c) Country code"_s,
-                       u"(d) Net income or (loss)"_s, u"(e) Section 56A(c)(3) adjustments"_s,
-                       u"(f) Adjusted net income or (loss)"_s, u"(g) Pro-rata share of adjusted net income or (loss)"_s},
-                      u"CFC"_s};
-    schAGrid.Types = {ftGeneral, ftGeneral, ftGeneral, ftGeneral, ftReal, ftReal, ftReal, ftReal};
-    schAGrid.Figured = {u"AdjNet"_s};
-    schAGrid.Check = [](int, const QString& column, const QString& entry) {
-        if (column == u"Country" && !entry.trimmed().isEmpty() &&
-            !QRegularExpression(u"^[A-Za-z]{2}$"_s).match(entry.trimmed()).hasMatch())
-            return u"Schedule A, column (c): enter the two-letter country code"_s;
-        return QString();
-    };
-    scheduleA.Grids.push_back(std::move(schAGrid));
+    // Schedule A is a form of its own from 2024: its page, reached from here.
+    TFedSection scheduleA{u"Schedule A (Form 4626)"_s,
+                          {Fm4626_Figure(u"31"_s, u"Total pro-rata share of adjusted net income or (loss) of the CFCs"_s,
+                                         u"ce4626SchATotProRata"_s)},
+                          {},
+                          {{u"bb4626SchA"_s, u"Schedule A (Form 4626)"_s, [] { OpenFedDetailPage(u"4626SchA"_s); }}}};
     scheduleA.FromYear = 2024;
 
     return {u"TFmFed4626"_s,
             u"4626"_s,
             u"Form 4626"_s,
             u"Form 4626 - Alternative Minimum Tax - Corporations"_s,
-            {questions, part1, part2, part3, section1, section1of2024, section2, section3, part5, part6, scheduleA},
+            {questions, part1, part1Line2c, part1Line2cOf2024, part1Lines2dTo11a, part1Line11b, part1Line11bOf2024,
+             part1Lines12To16, part2, part3, section1, section1Line2, section1Line3, section1Line3Of2024, section2,
+             section3, part5, part6, scheduleA},
             u"TFm4626"_s};
+}
+
+TFedFormPage Form4626ScheduleAPage()
+{
+    TFedSection corporations{u"Pro-Rata Share of Adjusted Net Income or Loss of CFCs Described in Section 56A(c)(3)"_s,
+                             {}};
+    TFedGrid grid{Fm4626_Path(u"so4626SchA"_s),
+                  TDm4626::SchAColumns(),
+                  {u"(a) Name of controlled foreign corporation (CFC)"_s, u"(b) EIN of the CFC"_s,
+                   u"(b) Reference ID number of the CFC (without an EIN)"_s,
+                   u"(c) Country of incorporation (country code)"_s,
+                   u"(d) CFC current year net income or (loss)"_s, u"(e) Section 56A(c)(3) adjustments"_s,
+                   u"(f) Combine column (d) and column (e)"_s,
+                   u"(i) Pro-rata share of adjusted net income or (loss) of the CFC, described in section "
+                   u"56A(c)(3)"_s},
+                  u"CFC"_s};
+    grid.Types = {ftGeneral, ftGeneral, ftGeneral, ftGeneral, ftReal, ftReal, ftReal, ftReal};
+    grid.Figured = {u"AdjNet"_s};
+    grid.Check = [](int, const QString& column, const QString& entry) {
+        if (column == u"Country" && !entry.trimmed().isEmpty() &&
+            !QRegularExpression(u"^[A-Za-z]{2}$"_s).match(entry.trimmed()).hasMatch())
+            return u"Schedule A, column (c): enter the two-letter country code"_s;
+        return QString();
+    };
+    corporations.Grids.push_back(std::move(grid));
+    TFedSection total{u"Line 31  Total"_s,
+                      {Fm4626_Figure(u"31"_s, u"Column (d), total"_s, u"ce4626SchATotNet"_s),
+                       Fm4626_Figure(u"31"_s, u"Column (e), total"_s, u"ce4626SchATotAdj"_s),
+                       Fm4626_Figure(u"31"_s, u"Column (f), total"_s, u"ce4626SchATotAdjNet"_s),
+                       Fm4626_Figure(u"31"_s, u"Column (i), total"_s, u"ce4626SchATotProRata"_s)}};
+    return {u"TFmFed4626SchA"_s,
+            u"4626SchA"_s,
+            u"Schedule A (Form 4626)"_s,
+            u"Schedule A (Form 4626) - Pro-Rata Share of Adjusted Net Income or Loss of CFCs"_s,
+            {corporations, total}};
 }

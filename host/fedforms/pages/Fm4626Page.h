@@ -9,3 +9,7 @@
 #include "host/fedforms/pages/FmFedFormPage.h"
 
 TFedFormPage Form4626Page();
+// Schedule A (Form 4626), from 2024 a form of its own: the controlled
+// foreign corporations' adjusted net income and pro-rata shares, and their
+// totals (line 31). The 4626 page opens it.
+TFedFormPage Form4626ScheduleAPage();

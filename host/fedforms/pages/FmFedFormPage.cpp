@@ -23,6 +23,8 @@
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/PageDef.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <iterator>
 
@@ -461,6 +463,7 @@ const std::vector<TFedFormPage>& FedFormPages()
         for (TFedFormPage& page : SchM3FedFormPages())
             all.push_back(std::move(page));
         all.push_back(Form4626Page());
+        all.push_back(Form4626ScheduleAPage());
         all.push_back(Form3800LineDetailPage());
         return all;
     }();
@@ -482,6 +485,8 @@ TFmFedForm::TFmFedForm(const TFedFormPage& page, QWidget* parent) : TPageForm(pa
 
 QString TFmFedForm::ControlName(const TFedLine& line)
 {
+    if (!line.Name.isEmpty())
+        return line.Name;
     // A cell of a table's fixed row ("DmSchM3.so8916ACOG.Total.#3") is named
     // by its table, column and row: a page may show one column of two tables.
     if (line.CalcPath.contains(u".#"))
@@ -662,6 +667,39 @@ const TCalcSchedule* FedRowLinesTable(const TFedSection& section)
 
 }  // namespace
 
+namespace {
+
+bool FedSectionOfTheYear(const TFedSection& section, int year)
+{
+    return year <= 0 ||
+           ((!section.FromYear || year >= section.FromYear) && (!section.ToYear || year <= section.ToYear));
+}
+
+// What a section of other years holds that no section of the year shows:
+// an entry the year's form numbers otherwise is shown there, not twice.
+TFedSection FedSectionBeyondTheYear(const TFedSection& section, const std::vector<TFedSection>& sections, int year)
+{
+    QSet<QString> shown;
+    for (const TFedSection& other : sections) {
+        if (!FedSectionOfTheYear(other, year))
+            continue;
+        for (const TFedLine& line : other.Lines)
+            shown.insert(line.CalcPath);
+        for (const TFedGrid& grid : other.Grids)
+            shown.insert(grid.TablePath);
+    }
+    TFedSection beyond{section.Title, {}};
+    for (const TFedLine& line : section.Lines)
+        if (!shown.contains(line.CalcPath))
+            beyond.Lines.push_back(line);
+    for (const TFedGrid& grid : section.Grids)
+        if (!shown.contains(grid.TablePath))
+            beyond.Grids.push_back(grid);
+    return beyond;
+}
+
+}  // namespace
+
 void TFmFedForm::ShowSectionsOfTheYear()
 {
     const int year = DmFed ? DmFed->ReturnYear : 0;
@@ -672,10 +710,11 @@ void TFmFedForm::ShowSectionsOfTheYear()
         const TCalcSchedule* rows = FedRowLinesTable(section);
         if (!section.FromYear && !section.ToYear && !rows)
             continue;
-        const bool ofTheYear = year <= 0 || ((!section.FromYear || year >= section.FromYear) &&
-                                             (!section.ToYear || year <= section.ToYear));
+        const bool ofTheYear = FedSectionOfTheYear(section, year);
         const bool withRow = !rows || rows->RowCount() > 0;
-        ShowSection(this, SectionName(n), withRow && (ofTheYear || FedSectionHoldsEntries(section)));
+        ShowSection(this, SectionName(n),
+                    withRow && (ofTheYear ||
+                                FedSectionHoldsEntries(FedSectionBeyondTheYear(section, FPage.Sections, year))));
     }
 }
 

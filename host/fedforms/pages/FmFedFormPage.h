@@ -37,6 +37,9 @@ struct TFedLine {
     int Length = 0;
     // An explanation the form asks to attach: a text across the page.
     bool Explanation = false;
+    // The control's name where the page shows the element twice, once by
+    // each year's form ("" for the name the element gives).
+    QString Name = {};
 };
 
 // A list of the form's (a table of its module) shown under a section's

@@ -54,7 +54,15 @@ struct F4626_TPart1Line {
     const char16_t* Line;
     const char16_t* Caption;
     const char16_t* Column;  // nullptr: the form reserves the line, or it is a heading
+    // The line as the 2024 form has it, where it differs: its caption and
+    // the column it prints.
+    const char16_t* Caption2024 = nullptr;
+    const char16_t* Column2024 = nullptr;
 };
+
+const char16_t F4626_AggregateShare[] =
+    u"Aggregate pro-rata share of adjusted net income from CFCs for which the corporation is a U.S. shareholder. "
+    u"If zero or less, enter -0-";
 
 // Part I lines 1 to 5 as page 1 prints them.
 const F4626_TPart1Line F4626_Page1Lines[] = {
@@ -72,7 +80,11 @@ const F4626_TPart1Line F4626_Page1Lines[] = {
     {u"c", u"Pro-rata share of income from controlled foreign corporations for which the corporation is a U.S. "
            u"shareholder. If zero or less, enter -0- (see instructions for special rules if completing this form for "
            u"a FPMG)",
-     u"L2c"},
+     u"L2c",
+     u"Aggregate pro-rata share of adjusted net income from controlled foreign corporations (CFCs) for which the "
+     u"corporation is a U.S. shareholder. If zero or less, enter -0- (attach Schedule A (Form 4626)) (see "
+     u"instructions for special rules if completing this form for an FPMG)",
+     u"L2cAggrTaken"},
     {u"d", u"Amounts that are not effectively connected to a U.S. trade or business (see instructions for special "
            u"rules if completing this form for a FPMG)",
      u"L2d"},
@@ -102,19 +114,21 @@ const F4626_TPart1Line F4626_Page2Lines[] = {
     {u"11", u"Adjustments:", nullptr},
     {u"a", u"Income not effectively connected to a U.S. trade or business", u"L11a"},
     {u"b", u"Pro-rata share of CFC net income described in section 56A(c)(3) (attach worksheet) (see instructions)",
-     u"L11b"},
+     u"L11b", F4626_AggregateShare, u"L11bAggrTaken"},
     {u"12", u"Total adjustments. Combine lines 11a and 11b", u"L12"},
     {u"13", u"Total AFSI for purposes of the $100 million test. Combine lines 10c and 12 of columns (a), (b), and (c)",
      u"L13"},
 };
 
+// The columns of a Part I page's lines, slot by slot; of the 2024 form, its
+// own where its line differs from the 2023 one.
 template <size_t N>
-QStringList F4626_ColumnsOf(const F4626_TPart1Line (&lines)[N])
+QStringList F4626_ColumnsOf(const F4626_TPart1Line (&lines)[N], bool of2024 = false)
 {
     QStringList columns;
     for (const F4626_TPart1Line& line : lines)
         if (line.Column)
-            columns << QString::fromUtf16(line.Column);
+            columns << QString::fromUtf16(of2024 && line.Column2024 ? line.Column2024 : line.Column);
     return columns;
 }
 
@@ -138,7 +152,8 @@ void F4626_LayPart1Lines(TPrintLayout& l, const F4626_TPart1Line (&lines)[N], in
                 calcs << TFmzPage::Slot(TFmz4626p1::Slot3(index, column));
             ++index;
         }
-        l.Amounts(QString::fromUtf16(line.Line), QString::fromUtf16(line.Caption), calcs);
+        const char16_t* caption = F4626_Of2024() && line.Caption2024 ? line.Caption2024 : line.Caption;
+        l.Amounts(QString::fromUtf16(line.Line), QString::fromUtf16(caption), calcs);
     }
 }
 
@@ -232,7 +247,7 @@ void Print4626p1Print(TQoformInfo*)
     if (!Dm4626 || !Dm4626->NeedsPart1())
         return;
     Dm4626->Calc4626();
-    F4626_PutPart1Lines(TFmz4626p1::Lines(), TFmz4626p1::YearEndSlot(0));
+    F4626_PutPart1Lines(F4626_ColumnsOf(F4626_Page1Lines, F4626_Of2024()), TFmz4626p1::YearEndSlot(0));
     PutAmount(TFmz4626p1::Line6Slot(), Dm4626->ce4626P1L6);
     PutAmount(TFmz4626p1::Line7Slot(), Dm4626->ce4626P1L7);
 }
@@ -287,7 +302,7 @@ void Print4626p2Print(TQoformInfo*)
     // A corporation not in a foreign-parented group goes on to Part II.
     if (fpmg != u"Y")
         return;
-    F4626_PutPart1Lines(TFmz4626p2::Lines(), TFmz4626p2::YearEndSlot(0));
+    F4626_PutPart1Lines(F4626_ColumnsOf(F4626_Page2Lines, F4626_Of2024()), TFmz4626p2::YearEndSlot(0));
     PutAmount(TFmz4626p2::sLine14, f.ce4626P1L14);
     PutAmount(TFmz4626p2::sLine15, f.ce4626P1L15);
     PutSlot(TFmz4626p2::sLine16, f.ce4626P1L16->Text());
@@ -803,26 +818,26 @@ void Print4626PartVIPrint(TQoformInfo* sender)
 
 TFmz4626SchA::TFmz4626SchA(QWidget* parent)
     : TFmzPage(parent, u"4626 SchA"_s, F4626_HeaderYear(F4626_PartVIYear), u"Schedule A (Form 4626)"_s,
-               u"Adjusted Net Income or Loss of Controlled Foreign Corporations"_s, u"Page 1"_s)
+               u"Pro-Rata Share of Adjusted Net Income or Loss of CFCs Described in Section 56A(c)(3)"_s, u"Page 1"_s)
 {
     TPrintLayout l(*this);
     NameAndEIN(l);
     l.Note(u"Report all amounts in U.S. dollars."_s);
     l.Table(QString(), QString(),
-            {{u"(a) Name of CFC"_s, 180},
+            {{u"(a) Name of controlled\nforeign corporation\n(CFC)"_s, 164},
              {u"(b) EIN or reference\nID number of the CFC"_s, 96},
-             {u"(c) Country code"_s, 56},
-             {u"(d) Net income\nor (loss)"_s, 88, TColumn::ckAmount},
+             {u"(c) Country of\nincorporation\n(enter country\ncode)"_s, 72},
+             {u"(d) CFC current year\nnet income or (loss)"_s, 88, TColumn::ckAmount},
              {u"(e) Section 56A(c)(3)\nadjustments"_s, 88, TColumn::ckAmount},
-             {u"(f) Adjusted net\nincome or (loss)\n(combine (d) and (e))"_s, 88, TColumn::ckAmount},
-             {u"(g) Pro-rata share\nof adjusted net\nincome or (loss)"_s, 88, TColumn::ckAmount}});
+             {u"(f) Combine column\n(d) and column (e)"_s, 88, TColumn::ckAmount},
+             {u"(i) Pro-rata share of\nadjusted net income\nor (loss) of the CFC"_s, 88, TColumn::ckAmount}});
     for (int row = 0; row < Rows; ++row) {
         QStringList calcs;
         for (int column = 0; column < Columns; ++column)
             calcs << Slot(CellSlot(row, column));
         l.Row(calcs);
     }
-    l.Label(u"Total"_s, TPrintLayout::Left, l.Top(), 300);
+    l.Label(u"31  Total"_s, TPrintLayout::Left, l.Top(), 300);
     l.Row({QString(), QString(), QString(), Slot(TotalSlot(3)), Slot(TotalSlot(4)), Slot(TotalSlot(5)),
            Slot(TotalSlot(6))});
     BoldAll();

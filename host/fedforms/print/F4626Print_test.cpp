@@ -228,6 +228,43 @@ TEST(Form4626Print, PartOnePrintsOnlyWhenItIsToBeFilledIn)
     EXPECT_EQ(f.so4626Part1->GetSchItem(0, u"L1a")->Text(), u"1200000000"_s);
 }
 
+// The 2024 form's lines 2c and 11b print the aggregate pro-rata share as the
+// form takes it (-0- for a loss) under the 2024 captions; a 2023 return
+// prints its own lines.
+TEST(Form4626Print, PartOnePrintsTheLinesOfTheReturnsYear)
+{
+    const struct {
+        const char* Case;
+        int Year;
+        QString Line2c, Line11b, Caption;
+    } cases[] = {
+        {"2023", 2023, u"40"_s, u"50"_s, u"Pro-rata share of income from controlled foreign corporations"_s},
+        {"2024", 2024, u"0"_s, u"700"_s, u"Aggregate pro-rata share of adjusted net income from controlled foreign "
+                                         u"corporations (CFCs)"_s},
+        {"2025", 2025, u"0"_s, u"700"_s, u"(attach Schedule A (Form 4626))"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        Form4626Print_Modules m;
+        m.Fed.ReturnYear = c.Year;
+        SetFedNameOnReturn(u"Harbor Machine Works"_s, u"12-3456789"_s);
+        TDm4626& f = m.F4626;
+        f.ce4626FPMG->SetText(u"Y"_s);
+        f.so4626Part1->EnsureRow(0);
+        for (const auto& [column, text] : {std::pair{u"L1a", u"1200000000"}, {u"L2c", u"40"}, {u"L11b", u"50"},
+                                           {u"L2cAggr", u"-300"}, {u"L11bAggr", u"700"}})
+            f.so4626Part1->GetSchItem(0, QStringView(column))->SetText(QString::fromUtf16(text));
+        f.Calc4626();
+        Print4626p1Print(nullptr);
+        EXPECT_EQ(m.Slot(TFmz4626p1::Slot3(7, 0)), c.Line2c) << "line 2c (a)";
+        TFedPageProbe p1(u"TFmz4626p1"_s);
+        ASSERT_TRUE(p1.Page);
+        F4626_ExpectShown(F4626_PrintedText(p1, u"TFmz4626p1_lines_"_s + QString::number(c.Year)), {c.Caption});
+        Print4626p2Print(nullptr);
+        EXPECT_EQ(m.Slot(TFmz4626p2::Slot3(4, 0)), c.Line11b) << "line 11b (a)";
+    }
+}
+
 TEST(Form4626Print, PageFourListsTheAdjustmentsAndRefusesMoreThanItHasRoomFor)
 {
     Form4626Print_Modules m;
@@ -410,7 +447,10 @@ TEST(Form4626Print, PartSixAndScheduleAPrintFromTwentyTwentyFour)
                       {u"Part VI"_s, u"Section II"_s, u"CFC 1 REF-7 GM 1,000"_s});
     Print4626SchAPrint(nullptr);
     TFedPageProbe pA(u"TFmz4626SchA"_s);
-    F4626_ExpectShown(F4626_PrintedText(pA, u"TFmz4626SchA"_s), {u"Schedule A (Form 4626)"_s, u"CFC 2"_s});
+    F4626_ExpectShown(F4626_PrintedText(pA, u"TFmz4626SchA"_s),
+                      {u"Schedule A (Form 4626)"_s, u"CFC 2"_s,
+                       u"Pro-Rata Share of Adjusted Net Income or Loss of CFCs"_s, u"Described in Section 56A(c)(3)"_s,
+                       u"(i) Pro-rata share"_s, u"31 Total"_s});
 
     // Pages 3 and 4 of a 2024 return take Part VI line 3 on lines 2e and 3f.
     f.ce4626L1a->SetText(u"1000000"_s);

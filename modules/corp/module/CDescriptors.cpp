@@ -112,6 +112,7 @@ const CDesc_Def CDesc_Definitions[] = {
     CDESC_IN(InputCompare, 50, u"Compare Years", u"Compare Years", u"TfmCompare"),
     CDESC_DETAIL(Detail3800Line, 0, u"Form 3800 Line Detail", u"", u"TFm3800LineDetail"),
     CDESC_DETAIL(Detail8609A, 0, u"Form 8609A", u"", u"TFm8609A"),
+    CDESC_DETAIL(Detail4626SchA, 0, u"Schedule A (Form 4626)", u"", u"TFmFed4626SchA"),
 
     CDESC_PRINT(PrintPg1, u"1120 - Page 1", u"Form 1120 - Page 1", u"TFmCz11201_18"),
     CDESC_PRINT(PrintPg2, u"1120 - Page 2", u"Form 1120 - Page 2", u"TFmCz11202_18"),
@@ -291,6 +292,7 @@ void TCDescriptors::SetClassNames()
         {Input8845, u"8845"},     {Input8846, u"8846"},     {Input8866, u"8866"},   {Input8881, u"8881"},
         {Input8882, u"8882"},     {Input8936, u"8936"},     {Input8941, u"8941"},   {Input8994, u"8994"},
         {Input982, u"982"},       {Detail3800Line, u"3800Line"}, {Detail8609A, u"8609A"},
+        {Detail4626SchA, u"4626SchA"},
     };
     for (const auto& [info, form] : federal)
         AttachFedFormPage(info, QString::fromUtf16(form));
@@ -510,10 +512,11 @@ void TCDescriptors::SetEvents()
     Detail3800Line->OnGetPageSetupString = &Detail3800LineGetPageSetupString;
     Detail3800Line->OnSetPageSetupString = &Detail3800LineSetPageSetupString;
     // The buttons of the federal forms' pages (Form 3800's line detail,
-    // Form 8586's Form 8609-A) turn to their detail pages; Back returns.
+    // Form 8586's Form 8609-A, Form 4626's Schedule A) turn to their detail
+    // pages; Back returns.
     SetFedDetailPageTurner([this](const QString& form) {
-        const std::pair<const char16_t*, TQoformInfo*> details[] = {{u"3800Line", Detail3800Line},
-                                                                     {u"8609A", Detail8609A}};
+        const std::pair<const char16_t*, TQoformInfo*> details[] = {
+            {u"3800Line", Detail3800Line}, {u"8609A", Detail8609A}, {u"4626SchA", Detail4626SchA}};
         for (const auto& [name, page] : details)
             if (TaxApi && form == QStringView(name))
                 TaxApi->SetActivePage(page);

@@ -39,7 +39,7 @@ public:
                 *Input8941 = nullptr, *Input8994 = nullptr, *Input1120W = nullptr, *Input1120H = nullptr,
                 *Input1120ph = nullptr, *Input1120X = nullptr, *InputCompare = nullptr;
     // ---- detail pages (pkSchedule) without an order
-    TQoformInfo *Detail3800Line = nullptr, *Detail8609A = nullptr;
+    TQoformInfo *Detail3800Line = nullptr, *Detail8609A = nullptr, *Detail4626SchA = nullptr;
 
     // ---- print pages (pkForm), in the order of the form
     TQoformInfo *PrintPg1 = nullptr, *PrintPg2 = nullptr, *PrintPg3 = nullptr, *PrintPg4 = nullptr,

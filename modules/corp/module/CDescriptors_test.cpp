@@ -93,8 +93,8 @@ TEST_F(CorpDescriptors, AreTheModulesInputDetailAndPrintPagesInTheOrderOfTheForm
     std::map<TPageKind, int> kinds;
     for (TQoformInfo* page : Forms->All())
         ++kinds[page->Kind];
-    EXPECT_EQ(kinds[pkInput] + kinds[pkSchedule], 53);
-    EXPECT_EQ(kinds[pkSchedule], 3);
+    EXPECT_EQ(kinds[pkInput] + kinds[pkSchedule], 54);
+    EXPECT_EQ(kinds[pkSchedule], 4);
     EXPECT_EQ(kinds[pkForm], 63);
 
     // Input pages follow their order; two share 29, the first declared first.
@@ -187,7 +187,7 @@ TEST_F(CorpDescriptors, FederalFormsOpenOnTheirPagesOfLines)
                               Forms->Input8844, Forms->Input8845, Forms->Input8846, Forms->Input8866,
                               Forms->Input8881, Forms->Input8882, Forms->Input8941, Forms->Input3115List, Forms->Input970List, Forms->Detail8916A,
                               Forms->Input46842List, Forms->Input982, Forms->Input8936, Forms->Input8994,
-                              Forms->InputContrib, Forms->Detail8609A})
+                              Forms->InputContrib, Forms->Detail8609A, Forms->Detail4626SchA})
         EXPECT_NE(FindClass(page->GetFormClass()), nullptr)
             << page->objectName().toStdString() << " " << page->GetFormClass().toStdString();
     // Form 1118 has pages of its own, which come with the foreign-reporting library.

@@ -7,6 +7,7 @@
 #include "host/app/TaxInterface.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/pages/DemoDataClient_fixture.h"
+#include "host/fedforms/pages/FmFedFormPage.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -393,6 +394,20 @@ TEST_F(DemoCorporation, UserInputReturnsTheSideListFromThePrintPreview)
     ASSERT_EQ(Return().SideList()->Mode(), TfmSide::rmPreview);
     ret.DoUserInput();
     EXPECT_EQ(Return().SideList()->Mode(), TfmSide::rmInput);
+    ASSERT_TRUE(Demo.Close());
+}
+
+// Form 4626's page turns to its Schedule A, a page of its own.
+TEST_F(DemoCorporation, FormFortySixTwentySixTurnsToItsScheduleA)
+{
+    ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString();
+    T1120CReturn& ret = Return();
+    TCDescriptors& forms = *ret.Forms();
+    ASSERT_NE(forms.Detail4626SchA, nullptr);
+    EXPECT_EQ(forms.Detail4626SchA->GetFormClass(), u"TFmFed4626SchA"_s);
+    ret.SetActivePage(forms.Input4626);
+    OpenFedDetailPage(u"4626SchA"_s);
+    EXPECT_EQ(TaxApi->ActivePage(), forms.Detail4626SchA);
     ASSERT_TRUE(Demo.Close());
 }
 

@@ -132,6 +132,7 @@ const TDescriptorDef Definitions[] = {
     DETAIL(DetailSchASupport, u"", u"", u"TFm990TSchASupport"),
     DETAIL(Input4562, u"Form 4562", u"Depreciation and Amortization", u"TFmFed4562"),
     DETAIL(Detail3800Line, u"Form 3800 Line Detail", u"", u"TFm3800LineDetail"),
+    DETAIL(Detail4626SchA, u"Schedule A (Form 4626)", u"", u"TFmFed4626SchA"),
 
     PRINT(PrintPage1, u"990 - Page 1", OrgExempt, u"TFmNz9901_10"),
     PRINT(PrintPage2, u"990 - Page 2", OrgExempt, u"TFmNz9902_10"),
@@ -384,6 +385,7 @@ TNDescriptors::TNDescriptors(QObject* owner) : QObject(owner)
 
 TNDescriptors::~TNDescriptors()
 {
+    SetFedDetailPageTurner(nullptr);
     if (Dm990T)
         Dm990T->OnSchDHelpContext = nullptr;
     if (NForms == this)
@@ -629,7 +631,7 @@ void TNDescriptors::SetInUse()
         {Input3800, u"3800"},         {Input4136, u"4136"},     {Input4255, u"4255"},     {Input4626, u"4626"},
         {Input4797, u"4797"},         {Input4952, u"4952"},     {Input6252, u"6252"},     {Input6765, u"6765"},
         {Input8801, u"8801"},         {Input8824, u"8824"},     {Input8844, u"8844"},     {Input8845, u"8845"},
-        {Input8941, u"8941"},         {Input8995, u"8995"}};
+        {Input8941, u"8941"},         {Input8995, u"8995"},     {Detail4626SchA, u"4626SchA"}};
     for (const auto& [info, form] : formPages)
         AttachFedFormPage(info, QString::fromUtf16(form));
     // Form 3468 keeps its own in-use answer; only its page is the form's.
@@ -896,6 +898,11 @@ void TNDescriptors::Set990TEvents()
         return Dm990T ? Get990TSchAPrintForm(Dm990T->so990TSchA->Current()) : nullptr;
     };
     Detail3800Line->OnGetLinkForm = [this](TQoformInfo*) { return Print38001; };
+    // Form 4626's page turns to its Schedule A; Back returns.
+    SetFedDetailPageTurner([this](const QString& form) {
+        if (TaxApi && form == u"4626SchA")
+            TaxApi->SetActivePage(Detail4626SchA);
+    });
 }
 
 TQoformInfo* TNDescriptors::Get990TSchAPrintForm(int activity) const

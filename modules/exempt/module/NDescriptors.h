@@ -50,7 +50,7 @@ public:
     TQoformInfo *DetailGrantAlloc = nullptr, *DetailAssetSales = nullptr, *DetailAffil = nullptr;
     // The 990-T activity's detail page (its Back returns to the activity)
     // and the Form 3800 line detail the federal forms show.
-    TQoformInfo *DetailSchASupport = nullptr, *Detail3800Line = nullptr;
+    TQoformInfo *DetailSchASupport = nullptr, *Detail3800Line = nullptr, *Detail4626SchA = nullptr;
     // The federal Form 4562 the preparer fills in by hand: the return's own
     // (Part IX line 22) or a 990-T Schedule A activity's, whichever the page
     // it is opened from prepared.

@@ -67,7 +67,7 @@ TEST_F(Descriptors, AreThoseOfTheModuleByKindWithTheirOrderAndNames)
         ++kinds[page->Kind];
     EXPECT_EQ(kinds[pkInput], 74);
     EXPECT_EQ(kinds[pkForm], 100);
-    EXPECT_EQ(kinds[pkSchedule], 6);
+    EXPECT_EQ(kinds[pkSchedule], 7);
 
     // Input pages are numbered 1 to 74 in declaration order.
     int order = 0;

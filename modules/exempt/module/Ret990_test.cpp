@@ -21,6 +21,7 @@
 #include "host/fedforms/Dm4952calc.h"
 #include "host/fedforms/Dm8868calc.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/pages/FmFedFormPage.h"
 #include "host/runtime/forms/PageControl.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/QStringPrint_fixture.h"
@@ -135,7 +136,7 @@ TEST(Velmo24Library, TheHostLoadsItAsProgram11AndGetsTheReturnObject)
     EXPECT_EQ(ret->DataModule(), DmNClc);
     EXPECT_EQ(FindDataModule(u"DmNClc"), DmNClc);
     EXPECT_NE(Dm990T, nullptr) << "the 990-T keeps its records in the 990 file";
-    EXPECT_EQ(ret->PageDescriptors().size(), 180u);
+    EXPECT_EQ(ret->PageDescriptors().size(), 181u);
     // The module's page classes are the host's to create while it is loaded.
     EXPECT_TRUE(ClassRegistered(u"TFmVelmoTestPage"_s));
 
@@ -209,6 +210,20 @@ TEST_F(DemoClient, StartLoadsRecalculatesAndShowsTheDemographicsPage)
     EXPECT_TRUE(Demo.Api().GetTool(u"BM_990T"_s)->isHidden());
     EXPECT_NE(Demo.Window()->windowTitle(), u"PARVEN 990/990-T  - Riverside Community Food Bank - 01/01/24"_s);
     EXPECT_TRUE(ret.InputForms().empty());
+}
+
+// Form 4626's page turns to its Schedule A, a page of its own; the 990-T
+// turns there as the 1120 does.
+TEST_F(DemoClient, FormFortySixTwentySixTurnsToItsScheduleA)
+{
+    ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString();
+    TNDescriptors& forms = Demo.Forms();
+    ASSERT_NE(forms.Detail4626SchA, nullptr);
+    EXPECT_EQ(forms.Detail4626SchA->GetFormClass(), u"TFmFed4626SchA"_s);
+    Demo.Return().SetActivePage(forms.Input4626);
+    OpenFedDetailPage(u"4626SchA"_s);
+    EXPECT_EQ(TaxApi->ActivePage(), forms.Detail4626SchA);
+    ASSERT_TRUE(Demo.Close());
 }
 
 // The caption names the day the return's year begins, and page 1's line A
