@@ -168,7 +168,7 @@ namespace {
 constexpr int BillLeftColumn = 6;
 constexpr int FeeColumn = 60;   // the fee's field: columns 60 to 75
 constexpr int FeeWidth = 16;
-constexpr int BillDescriptionWidth = 50;
+constexpr int BillDescriptionWidth = 53;
 constexpr int LastBillLine = 58;
 constexpr int BillNextPageTop = 4;
 
