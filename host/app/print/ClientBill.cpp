@@ -104,14 +104,7 @@ void TFDmBill::Load()
     if (!ReadClientEntry(archive, entry, bytes))
         return;
     const QString source = u"%1 of the client archive %2"_s.arg(entry, NativeBillPath(archive));
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    const QJsonObject root = document.object();
-    if (error.error != QJsonParseError::NoError || !document.isObject() || root.value(u"format"_s) != BillFormat)
-        throw EBadDataFile(u"The client's bill %1 is damaged and was not used; it is left as it is."_s.arg(source));
-    if (root.value(u"version"_s).toInt() > BillVersion)
-        throw EBadDataFile(
-            u"The client's bill %1 was written by a later version of the program and was not used."_s.arg(source));
+    const QJsonObject root = ClientEntryDocument(bytes, BillFormat, BillVersion, u"bill"_s, source);
     for (const QJsonValue& value : root.value(u"lines"_s).toArray()) {
         const QJsonObject line = value.toObject();
         Lines.push_back({line.value(u"description"_s).toString(), line.value(u"fee"_s).toInteger()});
@@ -172,32 +165,6 @@ constexpr int BillDescriptionWidth = 53;
 constexpr int LastBillLine = 58;
 constexpr int BillNextPageTop = 4;
 
-// The description's lines, broken at blanks, none longer than the column.
-QStringList BillDescriptionLines(const QString& description)
-{
-    QStringList lines;
-    QString current;
-    for (const QString& word : description.simplified().split(u' ', Qt::SkipEmptyParts)) {
-        QString rest = word;
-        while (!rest.isEmpty()) {
-            const QString joined = current.isEmpty() ? rest : current + u' ' + rest;
-            if (joined.size() <= BillDescriptionWidth) {
-                current = joined;
-                rest.clear();
-            } else if (current.isEmpty()) {
-                lines << rest.left(BillDescriptionWidth);
-                rest = rest.mid(BillDescriptionWidth);
-            } else {
-                lines << current;
-                current.clear();
-            }
-        }
-    }
-    if (!current.isEmpty() || lines.isEmpty())
-        lines << current;
-    return lines;
-}
-
 QString BillDate()
 {
     const QString printed = DmCommon ? DmCommon->cePrintDate->Text() : QString();
@@ -239,7 +206,7 @@ std::shared_ptr<TmetafileSupp> TFDmBill::PrintPages(const TDrawBill& draw) const
         heading();
         bool first = true;
         for (const TBillLine& line : Lines) {
-            const QStringList text = BillDescriptionLines(line.Description);
+            const QStringList text = TTransLtr::WrapLine(line.Description.simplified(), BillDescriptionWidth);
             if (y + int(text.size()) > LastBillLine) {
                 con.BreakPage();
                 y = BillNextPageTop;

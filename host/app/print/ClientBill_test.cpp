@@ -168,6 +168,27 @@ TEST_F(ClientBillTest, TheBillGoesWithTheReturnOnlyWhenItsBoxIsSet)
     TfiList::GetInstance().MoveToPrintList();
 }
 
+TEST_F(ClientBillTest, ALongDescriptionWrapsWithinItsColumnWithNothingLost)
+{
+    TFDmBill bill;
+    const QString description = u"Preparation of Form 990 with Schedules A, B, D, G, L and O, the public support "
+                                u"test over five years and the state charitable registration renewal"_s;
+    bill.Lines = {{description, 385000}};
+    const QStringList lines = bill.PrintPages()->PageLines(0);
+    const auto first = std::find_if(lines.begin(), lines.end(),
+                                    [](const QString& l) { return l.trimmed().startsWith(u"Preparation"_s); });
+    ASSERT_NE(first, lines.end());
+    EXPECT_TRUE(first->trimmed().endsWith(u"$3,850.00"_s)) << "the fee stands on the description's first line";
+    QStringList words;
+    for (auto line = first; line != lines.end() && !line->trimmed().startsWith(u"Total"_s); ++line) {
+        QString text = *line;
+        text.remove(u"$3,850.00"_s);
+        EXPECT_LT(text.trimmed().size(), 60) << line->toStdString();
+        words << text.simplified();
+    }
+    EXPECT_EQ(words.join(u' ').simplified(), description);
+}
+
 TEST_F(ClientBillTest, ABillThatCannotBeReadIsNamedAndTheReturnPrintsWithoutIt)
 {
     TClientZipFile zip(Bed.Archive());

@@ -2,8 +2,12 @@
 
 #include "host/app/TaxInterface.h"
 #include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/util/Exceptions.h"
 
 #include <QFileInfo>
+#include <QJsonDocument>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -60,4 +64,19 @@ void WriteClientEntry(const QString& archive, const QString& entry, const QByteA
         zip.ClearFilesToProcess();
         return true;
     });
+}
+
+QJsonObject ClientEntryDocument(const QByteArray& bytes, const QString& format, int version, const QString& what,
+                                const QString& source)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    const QJsonObject root = document.object();
+    if (error.error != QJsonParseError::NoError || !document.isObject() || root.value(u"format"_s) != format)
+        throw EBadDataFile(
+            u"The client's %1 %2 is damaged and was not used; it is left as it is."_s.arg(what, source));
+    if (root.value(u"version"_s).toInt() > version)
+        throw EBadDataFile(u"The client's %1 %2 was written by a later version of the program and was not used."_s.arg(
+            what, source));
+    return root;
 }

@@ -5,6 +5,7 @@
 // entry whole or leaves the earlier one as it was.
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 
 // The open client's archive of the year; "" when no client is open.
@@ -15,3 +16,8 @@ bool ReadClientEntry(const QString& archive, const QString& entry, QByteArray& b
 // Stores the bytes as the entry, creating the archive when missing; all or
 // nothing: a failure raises Exception and leaves the archive as it was.
 void WriteClientEntry(const QString& archive, const QString& entry, const QByteArray& bytes);
+// The entry's JSON document, of the format and at most the version given.
+// A document that is not raises EBadDataFile naming the client's file
+// (what: "letter", "bill") and where it was read (source).
+QJsonObject ClientEntryDocument(const QByteArray& bytes, const QString& format, int version, const QString& what,
+                                const QString& source);

@@ -545,14 +545,7 @@ void TTransLtr::Load()
         source = u"%1 of the client archive %2"_s.arg(entry, Native(archive));
     }
 
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    const QJsonObject root = document.object();
-    if (error.error != QJsonParseError::NoError || !document.isObject() || root.value(u"format"_s) != LetterFormat)
-        throw EBadDataFile(u"The client's letter %1 is damaged and was not used; it is left as it is."_s.arg(source));
-    if (root.value(u"version"_s).toInt() > LetterVersion)
-        throw EBadDataFile(
-            u"The client's letter %1 was written by a later version of the program and was not used."_s.arg(source));
+    const QJsonObject root = ClientEntryDocument(bytes, LetterFormat, LetterVersion, u"letter"_s, source);
 
     std::map<int, QString> texts;
     for (const QJsonValue& value : root.value(u"paragraphs"_s).toArray()) {
@@ -615,6 +608,8 @@ constexpr int NextPageTop = 4;
 constexpr int LastLetterLine = 58;
 
 }  // namespace
+
+QStringList TTransLtr::WrapLine(const QString& line, int width) { return Wrap(line, width); }
 
 std::shared_ptr<TmetafileSupp> TTransLtr::PrintPages() const
 {

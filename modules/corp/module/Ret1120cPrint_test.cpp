@@ -7,6 +7,7 @@
 #include "host/app/Programs.h"
 #include "host/app/TaxInterface.h"
 #include "host/app/print/ClientBill.h"
+#include "host/app/print/ClientBillList_fixture.h"
 #include "host/app/print/PrintCon.h"
 #include "host/app/print/PrintList.h"
 #include "host/fedforms/Dm3115calc.h"
@@ -279,15 +280,7 @@ TEST_F(CorpPrintList, TheClientBillPrintsWithTheReturnOnlyWhenItsBoxIsSet)
     bill.Lines = {{u"Preparation of Form 1120"_s, 240000}, {u"Form 7004"_s, 15000}};
     bill.Save();
     DmCClc->cePg1Name->SetText(u"Harbor Marina Holdings Inc"_s);
-    for (const QString& box : {QString(), u"N"_s, u"Y"_s}) {
-        SCOPED_TRACE(box.toStdString());
-        DmCClc->ceBill->SetText(box);
-        EXPECT_EQ(Built().count(u"Client Bill"_s), box == u"Y" ? 1 : 0);
-    }
-    TPrintList& printed = TfiList::GetInstance().PrintList();
-    auto* page = dynamic_cast<TImageFormInfo*>(printed.GetfiPrintForm(printed.IndexOf(u"Client Bill"_s)));
-    ASSERT_NE(page, nullptr);
-    const QString text = page->Document()->PageLines(0).join(u'\n');
+    const QString text = ClientBillListedOnlyWhenAsked(*DmCClc->ceBill, [this] { return Built(); });
     EXPECT_TRUE(text.contains(u"Harbor Marina Holdings Inc"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"$2,550.00"_s)) << text.toStdString();
 }

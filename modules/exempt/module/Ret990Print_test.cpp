@@ -6,6 +6,7 @@
 #include "host/app/DmCommon.h"
 #include "host/app/TaxInterface.h"
 #include "host/app/print/ClientBill.h"
+#include "host/app/print/ClientBillList_fixture.h"
 #include "host/app/print/PrintCon.h"
 #include "host/app/print/PrintJob.h"
 #include "host/app/print/PrintList.h"
@@ -180,15 +181,7 @@ TEST_F(Printing990, TheClientBillPrintsWithTheReturnOnlyWhenItsBoxIsSet)
     bill.Lines = {{u"Preparation of Form 990"_s, 150000}, {u"Schedule A"_s, 25000}};
     bill.Save();
     DmNClc->ceGenName->SetText(u"Demo Foundation for the Arts"_s);
-    for (const QString& box : {QString(), u"N"_s, u"Y"_s}) {
-        SCOPED_TRACE(box.toStdString());
-        DmNClc->ceBill->SetText(box);
-        EXPECT_EQ(Built().count(u"Client Bill"_s), box == u"Y" ? 1 : 0);
-    }
-    TPrintList& printed = TfiList::GetInstance().PrintList();
-    auto* page = dynamic_cast<TImageFormInfo*>(printed.GetfiPrintForm(printed.IndexOf(u"Client Bill"_s)));
-    ASSERT_NE(page, nullptr);
-    const QString text = page->Document()->PageLines(0).join(u'\n');
+    const QString text = ClientBillListedOnlyWhenAsked(*DmNClc->ceBill, [this] { return Built(); });
     EXPECT_TRUE(text.contains(u"Demo Foundation for the Arts"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"$1,750.00"_s)) << text.toStdString();
 }
