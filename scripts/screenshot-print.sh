@@ -12,8 +12,10 @@
 # museum's 990-T; MILLWORK, another 990-T).
 # With --tax-year=YEAR the client is printed as its return of that year (the
 # demo tool writes that year's archive; 2023 has no official Schedule B).
+# With --bill the client's bill is filled in its dialog (pictured as
+# bill-dialog.png) and printed with the return, as its last page.
 #
-#   scripts/screenshot-print.sh [FOLDER] [--short-form] [--client=NAME] [--tax-year=YEAR]
+#   scripts/screenshot-print.sh [FOLDER] [--short-form] [--client=NAME] [--tax-year=YEAR] [--bill]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/parven24-print.XXXXXX")
@@ -21,12 +23,14 @@ cp -R demo/data/. "$scratch/"
 folder=
 client=
 year=
+bill=
 extra=()
 for arg in "$@"; do
   case $arg in
     --short-form) extra+=(--short-form) ;;
     --client=*) client=${arg#--client=} ;;
     --tax-year=*) year=${arg#--tax-year=} ;;
+    --bill) bill=1 ;;
     -*) echo "unknown option $arg" >&2; exit 2 ;;
     *) folder=$arg ;;
   esac
@@ -42,6 +46,7 @@ if [ -n "$year" ]; then
   extra+=(--tax-year="$year")
   name="$name $year"
 fi
+[ -z "$bill" ] || extra+=(--bill="$folder/bill-dialog.png")
 pdf="$folder/$name.pdf"
 scripts/run-for-screenshot.sh velmoshot "$folder/window.png" PARVEN_DATA_DIR="$scratch" PARVEN_PREPARER=DEMO \
   --print-pdf="$pdf" --preview="$folder/preview" "${extra[@]}" >/dev/null

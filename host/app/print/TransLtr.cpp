@@ -8,6 +8,7 @@
 #include "host/app/Programs.h"
 #include "host/app/Return.h"
 #include "host/app/TaxInterface.h"
+#include "host/app/print/ClientEntry.h"
 #include "host/app/print/PrintCon.h"
 #include "host/app/print/PrintList.h"
 #include "host/runtime/archive/ClientZipFile.h"
@@ -210,32 +211,6 @@ const QString LetterFormat = u"ParvenLetter"_s;
 constexpr int LetterVersion = 1;
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
-
-QString ArchivePath()
-{
-    if (!TaxApi || TaxApi->GetClFile().isEmpty())
-        return {};
-    return TaxApi->ArchiveOf(TaxApi->GetClFile());
-}
-
-bool SameFile(const QString& a, const QString& b)
-{
-    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
-}
-
-// The archive object to use: the host's when it points at this client's
-// archive (it holds the client's lock, which a second object of the same
-// process could not take), else one of our own.
-template <class F>
-auto WithArchive(const QString& archive, F&& use)
-{
-    if (ClZip && SameFile(ClZip->Filename(), archive)) {
-        ClZip->ClearFilesToProcess();
-        return use(*ClZip);
-    }
-    TClientZipFile own(archive);
-    return use(own);
-}
 
 // Lines at most width characters long, broken at blanks; a line's leading
 // blanks indent its continuation lines too, so an indented list stays one.
@@ -564,28 +539,13 @@ void TTransLtr::Load()
         bytes = file.readAll();
         source = Native(loose);
     } else {
-        const QString archive = ArchivePath();
-        if (!QFileInfo(archive).isFile())
-            return;
-        const bool found = WithArchive(archive, [&](TClientZipFile& zip) {
-            if (!zip.FileexistsInZip(entry))
-                return false;
-            bytes = zip.ReadEntry(entry);
-            return true;
-        });
-        if (!found)
+        const QString archive = ClientArchivePath();
+        if (!ReadClientEntry(archive, entry, bytes))
             return;
         source = u"%1 of the client archive %2"_s.arg(entry, Native(archive));
     }
 
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    const QJsonObject root = document.object();
-    if (error.error != QJsonParseError::NoError || !document.isObject() || root.value(u"format"_s) != LetterFormat)
-        throw EBadDataFile(u"The client's letter %1 is damaged and was not used; it is left as it is."_s.arg(source));
-    if (root.value(u"version"_s).toInt() > LetterVersion)
-        throw EBadDataFile(
-            u"The client's letter %1 was written by a later version of the program and was not used."_s.arg(source));
+    const QJsonObject root = ClientEntryDocument(bytes, LetterFormat, LetterVersion, u"letter"_s, source);
 
     std::map<int, QString> texts;
     for (const QJsonValue& value : root.value(u"paragraphs"_s).toArray()) {
@@ -616,19 +576,9 @@ void TTransLtr::Save()
 
     // The archive first: it is what outlives the session. Zip is all or
     // nothing, so a failure leaves the client's earlier letter there.
-    const QString archive = ArchivePath();
+    const QString archive = ClientArchivePath();
     try {
-        WithArchive(archive, [&](TClientZipFile& zip) {
-            zip.AddEntryToProcess(entry, bytes);
-            try {
-                zip.Zip();
-            } catch (...) {
-                zip.ClearFilesToProcess();
-                throw;
-            }
-            zip.ClearFilesToProcess();
-            return true;
-        });
+        WriteClientEntry(archive, entry, bytes);
     } catch (const Exception& e) {
         throw EArchiveError(u"The client's letter was not saved in %1: %2 The earlier letter is kept."_s.arg(
             Native(archive), e.Message()));
@@ -658,6 +608,8 @@ constexpr int NextPageTop = 4;
 constexpr int LastLetterLine = 58;
 
 }  // namespace
+
+QStringList TTransLtr::WrapLine(const QString& line, int width) { return Wrap(line, width); }
 
 std::shared_ptr<TmetafileSupp> TTransLtr::PrintPages() const
 {

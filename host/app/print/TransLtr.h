@@ -144,6 +144,9 @@ public:
     static QString ClientLetterFile(int program);
 
     // ---- printing
+    // A line of text as lines at most width characters long, broken at
+    // blanks; a line's leading blanks indent its continuation lines too.
+    static QStringList WrapLine(const QString& line, int width);
     // The letter as pages of the 80-column statement grid.
     std::shared_ptr<TmetafileSupp> PrintPages() const;
     // Hands one temporary descriptor per page, described as given, to the

@@ -1,11 +1,11 @@
 #include "host/app/print/TransLtr.h"
 
-#include "host/app/AppTestBed_fixture.h"
 #include "host/app/DmCommon.h"
 #include "host/app/FirmInfo.h"
 #include "host/app/PrmFile.h"
 #include "host/app/Programs.h"
 #include "host/app/Return.h"
+#include "host/app/print/ClientBed_fixture.h"
 #include "host/app/print/PrintCon.h"
 #include "host/app/print/PrintList.h"
 #include "host/runtime/archive/ClientZipFile.h"
@@ -36,43 +36,10 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-// A signed-in preparer with a firm, an open exempt-organization client with
-// an addressee and the print date of 03/14/2025.
-class TLetterBed {
+// The client bed, where the client's copy of the 990 letter lies loose.
+class TLetterBed : public TClientBed {
 public:
-    TLetterBed()
-    {
-        TestApplication();
-        Bed.AddPreparer(u"DEMO"_s, u"Demo Preparer"_s);
-        TFirmInfo firm;
-        firm.Load(Bed.PreparerIni(), u"DEMO"_s);
-        firm.FirmName = u"Harbor Accounting"_s;
-        firm.Address = u"100 Main Street"_s;
-        firm.City = u"Springfield"_s;
-        firm.State = u"IL"_s;
-        firm.Zip = u"62701"_s;
-        firm.Phone = u"(217)555-0100"_s;
-        firm.Save(Bed.PreparerIni());
-        qputenv("PARVEN_PREPARER", "DEMO");
-        Bed.Api().Initialize2(prManager);
-        ClientFile = Bed.AddClient(u"ACMEFOUN"_s, u"Acme Foundation"_s, u'E');
-        Bed.Api().SetTempClFile(ClientFile);
-        TPrmFile& client = *Bed.Api().PrmFile();
-        client.Addressee = u"Ms. Jane Doe"_s;
-        client.SalutationName = u"Jane"_s;
-        client.Address = u"12 Elm Road"_s;
-        client.City = u"Dover"_s;
-        client.State = u"DE"_s;
-        client.Zip = u"19901"_s;
-        Common.cePrintDate->SetText(u"03/14/2025"_s);
-    }
-
-    QString Archive() const { return ClientFile + u"24Z"_s; }
     QString Loose() const { return TTransLtr::ClientLetterFile(prExempt); }
-
-    TAppTestBed Bed;
-    TDmCommon Common;
-    QString ClientFile;
 };
 
 class LetterTest : public ::testing::Test {

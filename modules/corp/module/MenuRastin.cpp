@@ -2,6 +2,7 @@
 
 #include "host/app/Calculator.h"
 #include "host/app/TaxInterface.h"
+#include "host/app/print/ClientBill.h"
 #include "host/app/print/PrintList.h"
 #include "host/app/print/PrintSetup.h"
 #include "host/app/print/TransLtr.h"
@@ -115,6 +116,7 @@ TFmMenuRastin::TFmMenuRastin(QWidget* parent) : TPageForm(parent)
 
     MnSetup = RastinMenu(MainMenu1, u"MnSetup"_s, u"&Setup"_s, 2, 20152);
     MnLetterDefaults = RastinMenuItem(MnSetup, u"MnLetterDefaults"_s, u"&Transmittal Letters"_s, 20085, 1);
+    mnClientBill = RastinMenuItem(MnSetup, u"mnClientBill"_s, u"Client &Bills"_s, 20010, 1);
 
     Forms1 = RastinMenu(MainMenu1, u"Forms1"_s, u"Forms"_s, 4, 7);
     mnElections = RastinMenuItem(Forms1, u"mnElections"_s, u"Common Elections"_s, 20175, 100);
@@ -161,6 +163,7 @@ TFmMenuRastin::TFmMenuRastin(QWidget* parent) : TPageForm(parent)
     bind(mnQuitwithoutsaving, &TFmMenuRastin::mnQuitwithoutsavingClick);
     bind(mnExit, &TFmMenuRastin::mnExitClick);
     bind(MnLetterDefaults, &TFmMenuRastin::MnLetterDefaultsClick);
+    bind(mnClientBill, &TFmMenuRastin::mnClientBillClick);
     bind(mnElections, &TFmMenuRastin::mnElectionsClick);
     bind(xmlNotes1, &TFmMenuRastin::xmlNotes1Click);
     bind(MnCalculator, &TFmMenuRastin::MnCalculatorClick);
@@ -468,6 +471,12 @@ void TFmMenuRastin::MnLetterDefaultsClick()
     if (ShowClientLetters(u"1120 Transmittal Letter"_s, [] { return Rastin::TTransLtrRet::CreateLetterDialog(); })
         && DmCClc)
         DmCClc->dfC1120->MarkModified();
+}
+
+void TFmMenuRastin::mnClientBillClick()
+{
+    if (DmCClc)
+        ShowClientBill(DmCClc->ceBill, mnClientBill->property("HelpContext").toInt());
 }
 
 void TFmMenuRastin::mnElectionsClick()

@@ -37,6 +37,7 @@ public:
     QAction* mnExit;
     QMenu* MnSetup;
     QAction* MnLetterDefaults;
+    QAction* mnClientBill;
     QMenu* Forms1;
     QAction* mnElections;
     QAction* xmlNotes1;
@@ -81,6 +82,8 @@ public:
     // Leaves the client (it is saved) for the client list.
     void mnExitClick();
     void MnLetterDefaultsClick();
+    // The client's bill and whether it prints with the return.
+    void mnClientBillClick();
     void mnElectionsClick();
     void xmlNotes1Click();
     void MnCalculatorClick();

@@ -573,15 +573,20 @@ void T1120CReturn::ShowToolBarButtons()
         if (FmMenuRastin())
             FmMenuRastin()->mnPrintFormsClick();
     });
-    // The business edition has no letters and no set-up of them.
+    // The business edition has no letters or bills and no set-up of them.
     const bool business = api.IsBusinessEdition();
     if (FmMenuRastin() && FmMenuRastin()->MnSetup)
         FmMenuRastin()->MnSetup->menuAction()->setVisible(!business);
-    if (!business)
+    if (!business) {
         api.ShowTool(u"BM_LETTER"_s, u"Prepare Transmittal Letter"_s, true, [] {
             if (FmMenuRastin())
                 FmMenuRastin()->MnLetterDefaultsClick();
         });
+        api.ShowTool(u"BM_BILL"_s, u"Prepare Client Bill"_s, true, [] {
+            if (FmMenuRastin())
+                FmMenuRastin()->mnClientBillClick();
+        });
+    }
     api.ShowTool(u"BM_CALC"_s, u"Calculator"_s, true, [] {
         if (FmMenuRastin())
             FmMenuRastin()->MnCalculatorClick();

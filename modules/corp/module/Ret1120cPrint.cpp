@@ -6,9 +6,11 @@
 
 #include "host/app/DmCommon.h"
 #include "host/app/Package.h"
+#include "host/app/PrmFile.h"
 #include "host/app/Programs.h"
 #include "host/app/SideList.h"
 #include "host/app/TaxInterface.h"
+#include "host/app/print/ClientBill.h"
 #include "host/app/print/PrintList.h"
 #include "host/app/print/PrintSetup.h"
 #include "host/app/print/TransLtr.h"
@@ -57,6 +59,7 @@
 #include "modules/corp/core/Dm1120SchO.h"
 #include "modules/corp/module/CDescriptors.h"
 #include "modules/corp/module/MenuRastin.h"
+#include "modules/corp/print/CzPages.h"
 #include "modules/corp/print/CzSidePrint.h"
 #include "modules/corp/print/TransRastin.h"
 
@@ -419,7 +422,12 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
         if (all || (chosen ? Dm1120CmpYrs->ceCYLast2->AsBoolean() : c.ceCYLast2Dflt->AsBoolean()))
             f.PrintPrepare2YearComparison();
     });
-    // The host has no client bill: nothing is listed for it.
+    step(u"Client Bill"_s, [&c] {
+        const TPrmFile* client = TaxApi ? TaxApi->PrmFile() : nullptr;
+        TBillingReturnValues::SetNameInfo(c.cePg1Name->Text(), c.cePg1Name2->Text(), c.cePg1Addr->Text(),
+                                          TCzPrint::GetCityLine(), client ? client->GetPhone() : QString());
+        TFDmBill::PrintPrepareBill(&c, c.ceBill, nullptr, true);
+    });
 }
 
 bool T1120CReturn::Page6Prints() const

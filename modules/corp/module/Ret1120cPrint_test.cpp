@@ -6,6 +6,8 @@
 #include "host/app/Package.h"
 #include "host/app/Programs.h"
 #include "host/app/TaxInterface.h"
+#include "host/app/print/ClientBill.h"
+#include "host/app/print/ClientBillList_fixture.h"
 #include "host/app/print/PrintCon.h"
 #include "host/app/print/PrintList.h"
 #include "host/fedforms/Dm3115calc.h"
@@ -268,6 +270,19 @@ TEST_F(CorpPrintList, Form4626PrintsPartOneAndItsListsOnlyWhenTheyHoldEntries)
     EXPECT_EQ(f.so4626Part1->GetSchItem(0, u"L1a")->Text(), u"1200000000"_s);
 
     f.CalcLayer->ClearCalcElements();
+}
+
+// The client bill goes with the return when its box asks for it, made out
+// to the corporation as the return names it.
+TEST_F(CorpPrintList, TheClientBillPrintsWithTheReturnOnlyWhenItsBoxIsSet)
+{
+    TFDmBill bill;
+    bill.Lines = {{u"Preparation of Form 1120"_s, 240000}, {u"Form 7004"_s, 15000}};
+    bill.Save();
+    DmCClc->cePg1Name->SetText(u"Harbor Marina Holdings Inc"_s);
+    const QString text = ClientBillListedOnlyWhenAsked(*DmCClc->ceBill, [this] { return Built(); });
+    EXPECT_TRUE(text.contains(u"Harbor Marina Holdings Inc"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"$2,550.00"_s)) << text.toStdString();
 }
 
 TEST_F(CorpPrintList, Page6IsLeftOutUnderTwoHundredFiftyThousandUnlessAskedFor)

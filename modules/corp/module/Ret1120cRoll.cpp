@@ -5,6 +5,7 @@
 #include "host/app/Package.h"
 #include "host/app/Programs.h"
 #include "host/app/TaxInterface.h"
+#include "host/app/print/ClientBill.h"
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedEFile.h"
@@ -121,6 +122,9 @@ void T1120CReturn::Rollover(const QString&, const QString& outputPath, const QSt
         c.Rollover();
         CleanUp(0);
     }
+    // The bill's lines go on to be billed again; whether it prints with
+    // next year's return is asked anew (the rollover emptied the box).
+    TFDmBill::RolloverBillFile(outputPath);
 
     // Next year's program finds the client by its year's name and reads
     // only a file marked for a year it prepares.

@@ -5,6 +5,7 @@
 #include "host/app/Programs.h"
 #include "host/app/SideList.h"
 #include "host/app/TaxInterface.h"
+#include "host/app/print/ClientBill.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/pages/DemoDataClient_fixture.h"
 #include "host/fedforms/pages/FmFedFormPage.h"
@@ -342,8 +343,56 @@ TEST_F(DemoCorporation, ClosingWithChangesAddsTheSessionsTimeToThePreparationTim
     EXPECT_TRUE(DmFed->cePrepTime->IsEmpty());
 }
 
-// The business edition has no letters: neither their button nor the
-// "&Setup" menu that sets them up.
+// The client's bill goes on with its lines, to be billed again; whether it
+// prints with next year's return is asked anew.
+TEST_F(DemoCorporation, RolledOverTheClientsBillKeepsItsLinesAndClearsItsBox)
+{
+    const std::vector<TBillLine> lines{{u"Preparation of Form 1120"_s, 240000}, {u"Form 7004"_s, 15000}};
+    ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString();
+    DmCClc->ceBill->SetBoolean(true);
+    TFDmBill bill;
+    bill.Lines = lines;
+    bill.Save();
+    ASSERT_TRUE(Demo.Close());
+
+    QTemporaryDir nextYear;
+    Demo.Api().SetTempClFile(Demo.ClientFile());
+    Return().Rollover(QString(), nextYear.path(), QString());
+    EXPECT_FALSE(DmCClc->ceBill->AsBoolean());
+    const TNextYearsProgram next(Demo.Api());
+    Demo.Api().SetTempClFile(QDir(nextYear.path()).filePath(u"HARBORMA"_s));
+    TFDmBill rolled;
+    rolled.Load();
+    EXPECT_EQ(rolled.Lines, lines);
+}
+
+// The button and the "&Setup" menu's item open the client's bill over the
+// return's bill box.
+TEST_F(DemoCorporation, TheBillButtonAndMenuItemOpenTheClientsBill)
+{
+    ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString();
+    std::vector<std::pair<ICalcElement*, int>> shown;
+    const auto previous = ShowClientBillDialog;
+    const auto restore = qScopeGuard([previous] { ShowClientBillDialog = previous; });
+    ShowClientBillDialog = [&shown](ICalcElement* wanted, int helpContext) {
+        shown.emplace_back(wanted, helpContext);
+        return false;
+    };
+    QToolButton* button = Demo.Api().GetTool(u"BM_BILL"_s);
+    EXPECT_EQ(button->toolTip(), u"Prepare Client Bill"_s);
+    button->click();
+    ASSERT_NE(FmMenuRastin(), nullptr);
+    EXPECT_EQ(FmMenuRastin()->mnClientBill->text(), u"Client &Bills"_s);
+    EXPECT_TRUE(FmMenuRastin()->MnSetup->actions().contains(FmMenuRastin()->mnClientBill));
+    FmMenuRastin()->mnClientBill->trigger();
+    const std::pair<ICalcElement*, int> bill{DmCClc->ceBill, 20010};
+    EXPECT_EQ(shown, (std::vector<std::pair<ICalcElement*, int>>{bill, bill}));
+    EXPECT_EQ(Demo.TakeMessages(), QString());
+    ASSERT_TRUE(Demo.Close());
+}
+
+// The business edition has no letters or bills: neither their buttons nor
+// the "&Setup" menu that sets them up.
 TEST_F(DemoCorporation, TheBusinessEditionHidesTheLetterButtonAndTheSetupMenu)
 {
     for (const QChar edition : {u'Y', u'N'}) {
@@ -354,7 +403,8 @@ TEST_F(DemoCorporation, TheBusinessEditionHidesTheLetterButtonAndTheSetupMenu)
         const bool standard = edition == u'N';
         ASSERT_NE(FmMenuRastin(), nullptr);
         EXPECT_EQ(FmMenuRastin()->MnSetup->menuAction()->isVisible(), standard);
-        EXPECT_EQ(Demo.Api().GetTool(u"BM_LETTER"_s)->isHidden(), !standard);
+        for (const QString& name : {u"BM_LETTER"_s, u"BM_BILL"_s})
+            EXPECT_EQ(Demo.Api().GetTool(name)->isHidden(), !standard) << name.toStdString();
         ASSERT_TRUE(Demo.Close());
     }
 }

@@ -3,6 +3,7 @@
 #include "host/app/Calculator.h"
 #include "host/app/DmCommon.h"
 #include "host/app/TaxInterface.h"
+#include "host/app/print/ClientBill.h"
 #include "host/app/print/PrintList.h"
 #include "host/app/print/PrintSetup.h"
 #include "host/app/print/TransLtr.h"
@@ -281,12 +282,10 @@ void TFmMenuVelmo::mnTransmittalClick()
         DmNClc->df990->MarkModified();
 }
 
-// The host has no bill module: the preparer is told so rather than shown
-// nothing.
 void TFmMenuVelmo::mnClientBillClick()
 {
-    ShowHostMessage(TTaxInterface::TMessageKind::Information,
-                    u"Client bills are not available in this version yet."_s);
+    if (DmNClc)
+        ShowClientBill(DmNClc->ceBill, mnClientBill->property("HelpContext").toInt());
 }
 
 void TFmMenuVelmo::mnEMailClick()

@@ -10,6 +10,7 @@
 #include "host/app/Programs.h"
 #include "host/app/SideList.h"
 #include "host/app/TaxInterface.h"
+#include "host/app/print/ClientBill.h"
 #include "host/app/print/PrintList.h"
 #include "host/app/print/PrintSetup.h"
 #include "host/app/print/SuppSch.h"
@@ -122,6 +123,10 @@ void T990Return::UpdatePrintList()
     if (!n.ce990NQualifies->AsBoolean() && (list.PrintAllForms() || FForms->Input990W->InUse()))
         list.Add(FForms->Print990W);
     UpdateWorksheetList();
+
+    TBillingReturnValues::SetNameInfo(n.ceGenName->Text(), n.ceGenName2->Text(), n.ceGenAddr->Text(),
+                                      n.GetCityLine(), n.ceGenPhone->Text());
+    TFDmBill::PrintPrepareBill(&n, n.ceBill, nullptr, true);
 }
 
 void T990Return::Update990List()

@@ -5,6 +5,9 @@
 
 #include "host/app/DmCommon.h"
 #include "host/app/TaxInterface.h"
+#include "host/app/print/ClientBill.h"
+#include "host/app/print/ClientBillList_fixture.h"
+#include "host/app/print/PrintCon.h"
 #include "host/app/print/PrintJob.h"
 #include "host/app/print/PrintList.h"
 #include "host/app/print/PrintSetup.h"
@@ -168,6 +171,19 @@ TEST_F(Printing990, TheExtensionAndTheAuthorizationFollowTheReturnsPages)
         EXPECT_EQ(e.Message(), u"unknown SpecificPageID (8868X)"_s);
     }
     EXPECT_TRUE(Ret().GetPrintable().contains(u"Form 8868 (990)"_s));
+}
+
+// The client bill goes with the return when its box asks for it, made out
+// to the organization as the return names it.
+TEST_F(Printing990, TheClientBillPrintsWithTheReturnOnlyWhenItsBoxIsSet)
+{
+    TFDmBill bill;
+    bill.Lines = {{u"Preparation of Form 990"_s, 150000}, {u"Schedule A"_s, 25000}};
+    bill.Save();
+    DmNClc->ceGenName->SetText(u"Demo Foundation for the Arts"_s);
+    const QString text = ClientBillListedOnlyWhenAsked(*DmNClc->ceBill, [this] { return Built(); });
+    EXPECT_TRUE(text.contains(u"Demo Foundation for the Arts"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"$1,750.00"_s)) << text.toStdString();
 }
 
 TEST_F(Printing990, ScheduleMsPartIIPrintsOnlyWithTheSchedule)

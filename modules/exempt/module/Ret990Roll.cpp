@@ -6,6 +6,7 @@
 #include "host/app/Package.h"
 #include "host/app/Programs.h"
 #include "host/app/TaxInterface.h"
+#include "host/app/print/ClientBill.h"
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedEFile.h"
@@ -200,8 +201,9 @@ void T990Return::Rollover(const QString&, const QString& folder, const QString&)
         const QDate yearEnd = api.GetFYEnd();
         api.SetDueDates(fpd990, GetDueDate(yearEnd, 0, QString()), api.GetExtensionDate(fpd990));
     }
-    // The client bill goes with the bill module, which the host does not
-    // have; the return's bill choice went with the rollover of its record.
+    // The bill's lines go on to be billed again; whether it prints with
+    // next year's return is asked anew (the rollover emptied the box).
+    TFDmBill::RolloverBillFile(folder);
 
     // Next year's program finds the client by its year's name and reads
     // only a file marked for a year it prepares.

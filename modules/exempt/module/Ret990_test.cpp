@@ -6,6 +6,7 @@
 #include "host/app/Package.h"
 #include "host/app/Programs.h"
 #include "host/app/SideList.h"
+#include "host/app/print/ClientBill.h"
 #include "host/app/print/PrintList.h"
 #include "host/app/print/TransLtr.h"
 #include "host/runtime/archive/ClientZipFile.h"
@@ -1260,7 +1261,7 @@ TEST_F(DemoClient, TheBusinessEditionHasNoLettersOrBills)
     }
 }
 
-TEST_F(DemoClient, TheTransmittalLetterOpensTheClientsLetterAndTheBillSaysItIsNotThere)
+TEST_F(DemoClient, TheTransmittalLetterOpensTheClientsLetterAndTheBillTheClientsBill)
 {
     ASSERT_TRUE(Demo.Open());
     QStringList titles;
@@ -1283,14 +1284,20 @@ TEST_F(DemoClient, TheTransmittalLetterOpensTheClientsLetterAndTheBillSaysItIsNo
     EXPECT_EQ(titles, (QStringList{u"990 Transmittal Letter"_s, u"990 Transmittal Letter"_s}));
     EXPECT_EQ(Demo.TakeMessages(), QString());
 
-    const QByteArray stored = Demo.StoredDataFile();
-    const QString told = u"Client bills are not available in this version yet."_s;
+    // The button and the menu item open the bill over the return's bill box.
+    std::vector<std::pair<ICalcElement*, int>> bills;
+    const auto previousBill = ShowClientBillDialog;
+    const auto restoreBill = qScopeGuard([previousBill] { ShowClientBillDialog = previousBill; });
+    ShowClientBillDialog = [&bills](ICalcElement* wanted, int helpContext) {
+        bills.emplace_back(wanted, helpContext);
+        return false;
+    };
     Demo.Api().GetTool(u"BM_BILL"_s)->click();
-    EXPECT_EQ(Demo.TakeMessages(), told);
     FmMenu()->mnClientBill->trigger();
-    EXPECT_EQ(Demo.TakeMessages(), told);
+    const std::pair<ICalcElement*, int> bill{DmNClc->ceBill, 20010};
+    EXPECT_EQ(bills, (std::vector<std::pair<ICalcElement*, int>>{bill, bill}));
+    EXPECT_EQ(Demo.TakeMessages(), QString());
     EXPECT_TRUE(Demo.Api().GetPack(prExempt)->ClientOpen());
-    EXPECT_EQ(Demo.StoredDataFile(), stored);
 }
 
 }  // namespace

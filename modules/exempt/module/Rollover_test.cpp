@@ -4,6 +4,7 @@
 // drives it for the preparer.
 #include "modules/exempt/module/Ret990.h"
 
+#include "host/app/print/ClientBill.h"
 #include "host/app/ManagerPage.h"
 #include "host/app/Package.h"
 #include "host/app/PrmFile.h"
@@ -170,6 +171,25 @@ TEST_F(Rollover990, CarriesThe990TIntoNextYearsFile)
     EXPECT_EQ(Cell(Dm990T->so990TSchA, 0, u"TradeDesc"), u"Gift shop"_s);
     EXPECT_EQ(Cell(Dm990T->so990TSchA, 0, u"COGBegInv"), u"8000"_s);
     EXPECT_EQ(Cell(Dm990T->so990TSchA, 0, u"COGPurchases"), QString());
+}
+
+// The client's bill goes on with its lines, to be billed again; whether it
+// prints with next year's return is asked anew.
+TEST_F(Rollover990, CarriesTheClientsBillLinesAndClearsItsBox)
+{
+    const std::vector<TBillLine> lines{{u"Preparation of Form 990"_s, 150000}, {u"Schedule A"_s, 25000}};
+    Prepare([&lines](TDmNClc& n) {
+        n.ceBill->SetBoolean(true);
+        TFDmBill bill;
+        bill.Lines = lines;
+        bill.Save();
+    });
+    RollOver(Next.path());
+    ReadRolled();
+    EXPECT_FALSE(DmNClc->ceBill->AsBoolean());
+    TFDmBill rolled;
+    rolled.Load();
+    EXPECT_EQ(rolled.Lines, lines);
 }
 
 TEST_F(Rollover990, CarriesTheYearEndIntoNextYearsFileAndLeavesThisYearsArchiveAlone)

@@ -45,6 +45,7 @@
 #include "host/app/SideList.h"
 #include "host/app/TaxInterface.h"
 #include "host/app/efile/DgEfileErrors.h"
+#include "host/app/print/ClientBill.h"
 #include "host/app/print/PrintSetup.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/EFileSetupDlg.h"
@@ -81,6 +82,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -358,6 +360,44 @@ private:
     QList<QWidget*> FAnswering;
 };
 
+
+// Setup > Client Bill: the bill's lines typed into its dialog, which is
+// pictured, and the bill asked for with the return.
+bool FillClientBill(TfmParven& window, const QString& picture)
+{
+    QAction* item = MergedItem(window.xMainMenu1, u"mnClientBill"_s);
+    if (!item) {
+        Say(u"the menu item mnClientBill is not merged"_s);
+        return false;
+    }
+    bool pictured = false;
+    TModalAnswers answers([&](QWidget* shown) {
+        auto* dialog = dynamic_cast<TFmDgClientBill*>(shown);
+        if (!dialog)
+            return false;
+        const std::pair<const char16_t*, const char16_t*> lines[] = {
+            {u"Preparation of Form 990 and Schedules A, B, D and O", u"2850"},
+            {u"Form 990-T, unrelated business income", u"975"},
+            {u"Form 8868, extension of time to file", u"125"},
+            {u"Consultation on the public support test", u"1612.5"},
+        };
+        for (int row = 0; row < int(std::size(lines)); ++row) {
+            if (dialog->Grid->rowCount() <= row)
+                dialog->AddLine();
+            dialog->Grid->item(row, 0)->setText(QString::fromUtf16(lines[row].first));
+            dialog->Grid->item(row, 1)->setText(QString::fromUtf16(lines[row].second));
+        }
+        dialog->cbPrintBill->setChecked(true);
+        dialog->Grid->setCurrentCell(1, 0);
+        QCoreApplication::processEvents();
+        pictured = Picture(dialog, picture);
+        dialog->accept();
+        return true;
+    });
+    item->trigger();
+    QCoreApplication::processEvents();
+    return pictured;
+}
 
 // The e-file road of the module's menus, a picture of each window on it.
 class TEfileWalk {
@@ -689,6 +729,11 @@ int main(int argc, char* argv[])
     const QCommandLineOption previewOption(u"preview"_s, u"Where the pictures of the print preview go."_s,
                                            u"folder"_s);
     parser.addOption(previewOption);
+    const QCommandLineOption billOption(u"bill"_s,
+                                        u"Fills the client bill, pictures its dialog into this file and asks for the "
+                                        u"bill with the return."_s,
+                                        u"file"_s);
+    parser.addOption(billOption);
     const QCommandLineOption zoomOption(u"zoom"_s, u"The zoom of the pages pictured, in percent."_s, u"percent"_s);
     parser.addOption(zoomOption);
     parser.process(app);
@@ -732,6 +777,8 @@ int main(int argc, char* argv[])
                 exitCode = 1;
             }
         }
+        if (exitCode == 0 && parser.isSet(billOption) && !FillClientBill(window, parser.value(billOption)))
+            exitCode = 1;
         if (exitCode == 0 && parser.isSet(pdfOption)) {
             if (parser.isSet(shortFormOption))
                 MakeShortForm();
