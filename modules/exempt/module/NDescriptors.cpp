@@ -898,10 +898,12 @@ void TNDescriptors::Set990TEvents()
         return Dm990T ? Get990TSchAPrintForm(Dm990T->so990TSchA->Current()) : nullptr;
     };
     Detail3800Line->OnGetLinkForm = [this](TQoformInfo*) { return Print38001; };
-    // Form 4626's page turns to its Schedule A; Back returns.
+    // Form 4626's page turns to its Schedule A, Form 3800's to its line
+    // detail; Back returns.
     SetFedDetailPageTurner([this](const QString& form) {
-        if (TaxApi && form == u"4626SchA")
-            TaxApi->SetActivePage(Detail4626SchA);
+        TQoformInfo* detail = form == u"4626SchA" ? Detail4626SchA : form == u"3800Line" ? Detail3800Line : nullptr;
+        if (TaxApi && detail)
+            TaxApi->SetActivePage(detail);
     });
 }
 

@@ -215,15 +215,30 @@ TEST_F(DemoClient, StartLoadsRecalculatesAndShowsTheDemographicsPage)
 
 // Form 4626's page turns to its Schedule A, a page of its own; the 990-T
 // turns there as the 1120 does.
-TEST_F(DemoClient, FormFortySixTwentySixTurnsToItsScheduleA)
+// The buttons of the federal forms' pages turn to their detail pages in the
+// 990-T as they do in the 1120: Form 4626's Schedule A, Form 3800's line detail.
+TEST_F(DemoClient, FederalFormsTurnToTheirDetailPages)
 {
     ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString();
     TNDescriptors& forms = Demo.Forms();
-    ASSERT_NE(forms.Detail4626SchA, nullptr);
-    EXPECT_EQ(forms.Detail4626SchA->GetFormClass(), u"TFmFed4626SchA"_s);
-    Demo.Return().SetActivePage(forms.Input4626);
-    OpenFedDetailPage(u"4626SchA"_s);
-    EXPECT_EQ(TaxApi->ActivePage(), forms.Detail4626SchA);
+    const struct {
+        TQoformInfo* From;
+        const char16_t* Form;
+        TQoformInfo* Detail;
+        const char16_t* Class;
+    } cases[] = {
+        {forms.Input4626, u"4626SchA", forms.Detail4626SchA, u"TFmFed4626SchA"},
+        {forms.Input3800, u"3800Line", forms.Detail3800Line, u"TFm3800LineDetail"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Form).toStdString());
+        ASSERT_NE(c.From, nullptr);
+        ASSERT_NE(c.Detail, nullptr);
+        EXPECT_EQ(c.Detail->GetFormClass(), QString::fromUtf16(c.Class));
+        Demo.Return().SetActivePage(c.From);
+        OpenFedDetailPage(QString::fromUtf16(c.Form));
+        EXPECT_EQ(TaxApi->ActivePage(), c.Detail);
+    }
     ASSERT_TRUE(Demo.Close());
 }
 
