@@ -287,6 +287,23 @@ bool TDmSchM3::Has8916A() const
            so8916AOtherDiff->RowCount() > 0;
 }
 
+bool TDmSchM3::Form8916AHoldsAFigure() const
+{
+    const auto holds = [](const ICalcElement* cell) { return cell && cell->AsAmount() != 0; };
+    for (TCalcSchedule* part : {so8916ACOG, so8916AIntInc, so8916AIntExp}) {
+        const int total = part->ColumnIndex(u"Total");
+        for (int row = 0; row < part->RowCount(); ++row)
+            for (int c = 0; c < part->Def().Count(); ++c)
+                if (c != total && holds(Figure8916A(part, row, c)))
+                    return true;
+    }
+    for (int row = 0; row < so8916AOtherDiff->RowCount(); ++row)
+        for (const char16_t* column : {u"ColA", u"ColB", u"ColC", u"ColD"})
+            if (holds(so8916AOtherDiff->GetSchItem(row, QStringView(column))))
+                return true;
+    return false;
+}
+
 ICalcElement* TDmSchM3::Figure8916A(TCalcSchedule* part, int row, int line) const
 {
     if (part == so8916ACOG && row < 3 && line == so8916ACOG->ColumnIndex(u"OtherDiff"))

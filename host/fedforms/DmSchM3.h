@@ -162,6 +162,10 @@ public:
     // One of the three parts of Form 8916-A has rows, or the statement of
     // Part I line 6 has.
     bool Has8916A() const;
+    // Form 8916-A goes with the return: a figure other than 0 on one of its
+    // parts or on the statement of Part I line 6. Descriptions alone (a
+    // statement rolled over) make no form to print or to e-file.
+    bool Form8916AHoldsAFigure() const;
     // Form 8916-A: Part I line 6 as the form takes it, column (d) of each
     // line from (a) to (c) (of line 7 of Part I, items with no differences,
     // (a) itself) and each column's total.

@@ -367,21 +367,7 @@ bool FXA_8916Shaded(const FXA_8916Line& line, int column)
 
 }  // namespace
 
-bool TIRS8916A::Needed()
-{
-    const TDmSchM3* m = DmSchM3;
-    if (!m)
-        return false;
-    for (const FXA_8916Part& part : FXA_8916Parts()) {
-        TCalcSchedule* list = m->*part.List;
-        for (int row = 0; list && row < list->RowCount(); ++row)
-            for (const FXA_8916Line& line : part.Lines)
-                if (QStringView(line.Column) != u"Total" &&
-                    FXA_HasAmount(m->Figure8916A(list, row, QStringView(line.Column))))
-                    return true;
-    }
-    return false;
-}
+bool TIRS8916A::Needed() { return DmSchM3 && DmSchM3->Form8916AHoldsAFigure(); }
 
 void TIRS8916A::GenXML()
 {
@@ -420,8 +406,9 @@ void TIRS8916A::GenXML()
 
 bool TxmOtherItemsWithDifferencesSchedule::Needed()
 {
-    return DmSchM3 &&
-           FXA_AnyRow(DmSchM3->so8916AOtherDiff, {u"ColA", u"ColB", u"ColC", u"ColD"}, u"Description");
+    // Line 6 refers to the statement once it takes a figure of it; rows of
+    // descriptions alone (rolled over) are no statement to send.
+    return DmSchM3 && FXA_AnyRow(DmSchM3->so8916AOtherDiff, {u"ColA", u"ColB", u"ColC", u"ColD"});
 }
 
 void TxmOtherItemsWithDifferencesSchedule::GenXML()

@@ -7,15 +7,18 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/ClassRegistry.h"
+#include "host/runtime/forms/PageControl.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -351,4 +354,59 @@ TEST(FedFormPages, Form4136TakesAndShowsARegistrationNumberWhole)
     }
     form.hide();
     UnRegisterFedFormPages();
+}
+
+// Every caption of a long page reads whole where the page is shown: in its
+// sheet at the width the main window gives it (with the side list and
+// without), each wrapped caption as tall as its text at the width it is
+// given, and no caption over the next.
+TEST(FedFormPages, EveryCaptionReadsWholeOnTheSheet)
+{
+    TestApplication();
+    TFederalForms forms;
+    RegisterFedFormPages();
+    const auto done = qScopeGuard([] { UnRegisterFedFormPages(); });
+    const struct {
+        const char16_t* Form;
+        int Year;
+    } pages[] = {{u"3468", 2023}, {u"3468", 2024}, {u"8916A", 2023}, {u"8916A", 2024}};
+    for (const auto& p : pages) {
+        DmFed->ReturnYear = p.Year;
+        Dm3468->so3468->Clear();
+        const TFedFormPage* page = FindFedFormPage(QString::fromUtf16(p.Form));
+        ASSERT_NE(page, nullptr);
+        auto* form = new TFmFedForm(*page);
+        form->PageCreate();
+        form->Binding().SetupCalcLayer();
+        const auto release = qScopeGuard([form] { form->Binding().ReleaseCalcLayer(); });
+        // A facility, so that Form 3468's parts are shown.
+        if (auto* add = form->findChild<QAbstractButton*>(u"bbAddso3468"_s))
+            add->click();
+        form->PageTurn(nullptr);
+        TQoTabSheet sheet(nullptr, form, true);
+        sheet.show();
+        for (const int width : {800, 1000}) {
+            SCOPED_TRACE(QString::fromUtf16(p.Form).toStdString() + " of " + std::to_string(p.Year) + " at " +
+                         std::to_string(width));
+            sheet.resize(width, 560);
+            QCoreApplication::processEvents();
+            std::vector<QLabel*> captions;
+            for (QLabel* label : form->findChildren<QLabel*>())
+                if (label->isVisible() && !label->text().isEmpty())
+                    captions.push_back(label);
+            std::sort(captions.begin(), captions.end(),
+                      [](const QLabel* a, const QLabel* b) { return a->y() < b->y(); });
+            int cut = 0;
+            for (size_t n = 0; n < captions.size(); ++n) {
+                const QLabel* label = captions[n];
+                if (label->wordWrap() && label->height() < label->heightForWidth(label->width()) && ++cut <= 3)
+                    ADD_FAILURE() << "cut: \"" << label->text().toStdString() << "\" is " << label->width() << " x "
+                                  << label->height() << ", its text takes " << label->heightForWidth(label->width());
+                if (n + 1 < captions.size() && label->geometry().intersects(captions[n + 1]->geometry()))
+                    ADD_FAILURE() << "\"" << label->text().toStdString() << "\" over \""
+                                  << captions[n + 1]->text().toStdString() << "\"";
+            }
+            EXPECT_EQ(cut, 0) << "captions cut";
+        }
+    }
 }

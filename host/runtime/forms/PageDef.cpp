@@ -192,7 +192,9 @@ int ItemsWidth(const QStringList& items)
 // which Qt guesses for wrapped text at a width the label may not get: the
 // last lines were cut off. The hint here is the width the label asks for (at
 // most a line of the form) and the height its text takes at that width, and
-// it follows the font, so a zoomed page wraps again.
+// it follows the font, so a zoomed page wraps again. Beside a control the
+// caption fills its cell (see AddRow): the grid reserves the row for the
+// text at the cell's width.
 class TWrappedCaption final : public QLabel {
 public:
     TWrappedCaption(const QString& text, QWidget* parent, int maxChars) : QLabel(text, parent), FMaxChars(maxChars)
@@ -290,6 +292,11 @@ private:
         if (label) {
             if (wide)
                 FGrid->addWidget(label, FRow++, 0, 1, 2);
+            else if (label->wordWrap())
+                // The grid sets the row's height from the caption's height at
+                // the column's width; a caption kept to its own narrower hint
+                // wraps to more lines than that and loses the last.
+                FGrid->addWidget(label, FRow, 0, Qt::AlignVCenter);
             else
                 FGrid->addWidget(label, FRow, 0, Qt::AlignLeft | Qt::AlignVCenter);
         }

@@ -6,10 +6,16 @@
 #include "modules/corp/efile/Xml1120M3Stmts.h"
 #include "modules/corp/efile/Xml1120M3_fixture.h"
 
+#include "host/app/print/PrintCon.h"
+#include "host/app/print/PrintList.h"
 #include "host/fedforms/DmSchM3.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/forms/Notes.h"
+#include "modules/corp/module/CDescriptors.h"
+#include "modules/corp/module/Ret1120c.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -375,4 +381,70 @@ TEST(Xml1120M3Statements, AFullScheduleLeavesNoValueTheIrsRefuses)
     r.CheckWrittenValues();
     EXPECT_EQ(Xml1120FormMessages(r).join(u'\n').toStdString(), "");
     EXPECT_GE(XmsTestStatements(bed).size(), 18);
+}
+
+// Next year a Form 8916-A statement keeps its descriptions and nothing else:
+// none of the form prints or goes out until a figure is entered, on the
+// statement or on one of the form's parts. The statement goes out with
+// amounts of its own only.
+TEST(Xml1120M3Statements, ARolledOverForm8916AStatementGoesNowhereUntilAFigureIsEntered)
+{
+    using R = Xml1120M3Bed;
+    R bed;
+    TCorpPageBed& corp = bed.Form.Bed;
+    TDmSchM3& m3 = *DmSchM3;
+    const QString caption = u"Form 8916A, Cost of Goods Sold"_s;
+    // "IRS8916A" / "OtherItemsWithDifferencesSch" for each that goes out,
+    // then the print list's pages of the form and whether the statement
+    // is among the statements printed.
+    const auto where = [&] {
+        bed.Settle();
+        QStringList found;
+        const QByteArray xml = bed.Xml();
+        for (const QString& tag : {u"IRS8916A"_s, u"OtherItemsWithDifferencesSch"_s})
+            if (xml.contains(u"<%1 "_s.arg(tag).toUtf8()))
+                found << tag;
+        corp.Return().UpdatePrintList(false);
+        TPrintList& printed = TfiList::GetInstance().PrintList();
+        for (int i = 0; i < printed.GetPrintListCount(); ++i) {
+            TQoformInfo* page = printed.GetfiPrintForm(i);
+            if (page->Description.startsWith(u"Form 8916-A"_s))
+                found << page->Description;
+            auto* image = dynamic_cast<TImageFormInfo*>(page);
+            if (image && page->Description.startsWith(u"Supp Sch-Pg "_s))
+                for (const QString& line : image->Document()->PageLines(image->Page()))
+                    if (line.contains(caption))
+                        found << u"statement printed"_s;
+        }
+        found.removeDuplicates();
+        return found;
+    };
+    R::Row(m3.so8916AOtherDiff, {{u"Description", u"Warranty reserve"}, {u"ColA", u"1250"}, {u"ColB", u"-40"}});
+    const QStringList all = {u"IRS8916A"_s, u"OtherItemsWithDifferencesSch"_s, u"Form 8916-A p1"_s,
+                             u"statement printed"_s};
+    EXPECT_EQ(where(), all) << "this year's statement";
+
+    ASSERT_TRUE(corp.Demo.Close());
+    QTemporaryDir nextYear;
+    corp.Demo.Api().SetTempClFile(corp.Demo.ClientFile());
+    corp.Return().Rollover(QString(), nextYear.path(), QString());
+    ASSERT_EQ(m3.so8916AOtherDiff->RowCount(), 1);
+    EXPECT_EQ(m3.so8916AOtherDiff->GetSchItem(0, u"Description")->Text(), u"Warranty reserve"_s) << "kept";
+    EXPECT_TRUE(m3.so8916AOtherDiff->GetSchItem(0, u"ColA")->IsEmpty());
+    // Next year's balance sheet: the return files Schedule M-3 again.
+    DmCClc->cePg4CashD->SetText(u"60000000"_s);
+    bed.Settle();
+    ASSERT_TRUE(TCDescriptors::InputM3Part2GetInUse());
+    EXPECT_EQ(where(), QStringList()) << "descriptions alone";
+
+    // A figure on the statement: all of it again.
+    m3.so8916AOtherDiff->GetSchItem(0, u"ColA")->SetText(u"900"_s);
+    EXPECT_EQ(where(), all);
+    m3.so8916AOtherDiff->GetSchItem(0, u"ColA")->SetText(QString());
+    EXPECT_EQ(where(), QStringList()) << "the figure taken back";
+
+    // A figure on Part II: the form goes, its statement of descriptions stays home.
+    TDmSchM3::CreateScheduleRecords({m3.so8916AIntInc});
+    m3.so8916AIntInc->GetSchItem(0, u"Hybrid")->SetText(u"300"_s);
+    EXPECT_EQ(where(), (QStringList{u"IRS8916A"_s, u"Form 8916-A p1"_s, u"Form 8916-A p2"_s}));
 }

@@ -19,6 +19,7 @@
 #include "host/fedforms/Dm4684calc.h"
 #include "host/fedforms/Dm4797.h"
 #include "host/fedforms/Dm7004.h"
+#include "host/fedforms/DmSchM3.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/pages/FmFedFormPage.h"
 #include "host/fedforms/print/CreditFormsPrint.h"
@@ -370,7 +371,7 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
     step(u"Form 8881"_s, [&] { add(f.Print8881, needs(f.Input8881)); });
     step(u"Form 8882"_s, [&] { add(f.Print8882, needs(f.Input8882)); });
     step(u"Form 8916-A"_s, [&] {
-        if (!needs(f.Detail8916A))
+        if (!needs(f.Detail8916A) || (!all && !(DmSchM3 && DmSchM3->Form8916AHoldsAFigure())))
             return;
         add(f.Print8916A1);
         add(f.Print8916A2, all || Print8916A2GetInUse());

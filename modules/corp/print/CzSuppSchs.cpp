@@ -10,7 +10,6 @@
 #include "host/fedforms/Dm8827.h"
 #include "host/fedforms/Dm8866.h"
 #include "host/fedforms/FederalForms.h"
-#include "host/fedforms/pages/FmFedFormPage.h"
 #include "host/fedforms/print/CreditSuppStatements.h"
 #include "host/fedforms/print/F4562Print.h"
 #include "host/fedforms/print/F4797Print.h"
@@ -352,7 +351,7 @@ void TSuppSch::SetupStatements()
     SetupPrinting<TPrint8283OrigRpt>(ss8283OrigRpt);
     SetupPrinting<TPrint8283>(ss8283);
     SetupPrinting<TPrint8824>(ss8824);
-    if (DmSchM3 && TCDescriptors::InputM3Part2GetInUse() && FedFormPageHoldsEntries(u"8916A"_s)) {
+    if (DmSchM3 && TCDescriptors::InputM3Part2GetInUse() && DmSchM3->Form8916AHoldsAFigure()) {
         auto* otherItems = new TM3IncAllParameters(DmSchM3->cs8916AOtherDiff);
         SetupPrinting(ss8916AOtherDiff,
                       [](TObjSuppSchs* set, TClassParameters* parameters) -> std::unique_ptr<TPrintGeneric> {
