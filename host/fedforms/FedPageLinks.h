@@ -1,7 +1,8 @@
 #pragma once
 // The current return's pages of the federal forms that TDmFed::FormInfos has
-// no member for, by the key of the form's page ("1125A"), so that their
-// e-file errors jump to them. Kept apart from FormInfos because nearly every
+// no member for, by the key of the form's page ("1125A"), and its general
+// information page ("GenInfo", where Form 7004 takes the filer from), so
+// that e-file errors jump to them. Kept apart from FormInfos because nearly every
 // source reads that header; a page added here rebuilds only its users.
 //
 // The return publishes them with FormInfos (SetFedFormInfos) and drops them

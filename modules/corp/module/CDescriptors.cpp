@@ -625,5 +625,5 @@ void TCDescriptors::SetFedFormInfos() const
     infos.Input8866 = Input8866;
     infos.Input8881 = Input8881;
     infos.Input8882 = Input8882;
-    SetFedPageLinks({{u"1125A"_s, Input1125A}});
+    SetFedPageLinks({{u"1125A"_s, Input1125A}, {u"GenInfo"_s, InputGen}});
 }

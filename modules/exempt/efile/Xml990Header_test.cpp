@@ -351,6 +351,38 @@ TEST(Header, AnOrganizationNameChangedOnTheWayOutIsToldAndOneRefusedStops)
     }
 }
 
+// A name the IRS cannot take is told once by the whole return's checks,
+// the header's error that stops the e-file at the name's entry: the writer,
+// refusing it too, does not tell it again.
+TEST(Header, AnOrganizationNameTheIrsCannotTakeIsToldOnce)
+{
+    const auto make990 = [](TEfileReturn& fx) { return std::unique_ptr<TxmlReturn>(fx.Make<T990xmlReturn>()); };
+    const auto makeEZ = [](TEfileReturn& fx) { return std::unique_ptr<TxmlReturn>(fx.Make<T990EZxmlReturn>()); };
+    const auto makeN = [](TEfileReturn& fx) { return std::unique_ptr<TxmlReturn>(fx.Make<T990NxmlReturn>()); };
+    const auto makeT = [](TEfileReturn& fx) { return std::unique_ptr<TxmlReturn>(fx.Make<T990TxmlReturn>()); };
+    const auto make8868 = [](TEfileReturn& fx) { return std::unique_ptr<TxmlReturn>(fx.Make<T8868xmlReturn>()); };
+    const std::pair<const char*, std::function<std::unique_ptr<TxmlReturn>(TEfileReturn&)>> forms[] = {
+        {"990", make990}, {"990-EZ", makeEZ}, {"990-N", makeN}, {"990-T", makeT}, {"8868", make8868}};
+    for (const auto& [form, make] : forms) {
+        SCOPED_TRACE(form);
+        TEfileReturn fx(2023);
+        fx.N.ceGenName->SetText(u"\u6e2f\u53e3 Group"_s);
+        ReadyToEFile(fx);
+        auto r = make(fx);
+        r->Errors().Clear();
+        r->RegenList();
+        r->GenerateErrorsAndWarnings();
+        r->CheckWrittenValues();
+        QStringList told;
+        for (const TErrorItem& item : r->Errors().Items())
+            if (item.Message.contains(u"\u6e2f\u53e3"_s))
+                told << item.Text() + u" ["_s + item.Control + u']';
+        EXPECT_EQ(told, QStringList{u"Error: Name of organization: \"\u6e2f\u53e3 Group\" cannot be e-filed as a "
+                                    u"business name, the IRS cannot take \"\u6e2f\u53e3\". The IRS takes letters "
+                                    u"A-Z, digits, blanks and # - ( ) & ' [QoCorpName]"_s});
+    }
+}
+
 TEST(Header, AnEmptySignatureDateBecomesTodayInTheSetUp)
 {
     TEfileReturn fx;
