@@ -177,19 +177,11 @@ TEST_F(Extension7004, ACompanyNameTheIrsCannotTakeIsToldOnceAtItsLine)
         T7004xmlReturn xml(u"Return"_s, DmCClc);
         xml.SetEFileInfo(Info.get());
         xml.RegenList();
-        xml.GenerateErrorsAndWarnings();
-        xml.CheckWrittenValues();
-        std::vector<TErrorItem> told;
-        for (const TErrorItem& item : xml.Errors().Items())
-            if (item.Message.contains(u"\u6e2f\u53e3"_s))
-                told.push_back(item);
-        QStringList lines;
-        for (const TErrorItem& item : told)
-            lines << item.Text();
-        ASSERT_EQ(told.size(), 1u) << lines.join(u'\n').toStdString();
-        EXPECT_EQ(told[0].Kind, TErrorKind::Fatal);
-        EXPECT_EQ(told[0].Page, Bed.Forms().InputGen);
-        EXPECT_EQ(told[0].Control, QString::fromLatin1(c.Control));
+        const TErrorItem* told = TheOneProblemNaming(xml, u"\u6e2f\u53e3"_s);
+        ASSERT_NE(told, nullptr);
+        EXPECT_EQ(told->Kind, TErrorKind::Fatal);
+        EXPECT_EQ(told->Page, Bed.Forms().InputGen);
+        EXPECT_EQ(told->Control, QString::fromLatin1(c.Control));
     }
     DmFed->GenInfo.Name2.clear();
 }

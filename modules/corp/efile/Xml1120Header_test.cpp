@@ -298,22 +298,12 @@ TEST_F(Xml1120Header, ACompanyNameTheIrsCannotTakeIsToldOnce)
         C.cePg1Name->SetText(c.Name);
         C.cePg1Name2->SetText(c.Name2);
         auto r = Return();
-        r->Errors().Clear();
-        r->GenerateErrorsAndWarnings();
-        r->CheckWrittenValues();
-        const QString typed = c.Name2.isEmpty() ? c.Name : c.Name2;
-        std::vector<TErrorItem> told;
-        for (const TErrorItem& item : r->Errors().Items())
-            if (item.Message.contains(typed))
-                told.push_back(item);
-        QStringList lines;
-        for (const TErrorItem& item : told)
-            lines << item.Text();
-        ASSERT_EQ(told.size(), 1u) << XHdrTest_Lines(lines);
-        EXPECT_EQ(told[0].Kind, TErrorKind::Fatal);
-        ASSERT_TRUE(told[0].Page);
-        EXPECT_EQ(told[0].Page->objectName(), u"InputGen"_s);
-        EXPECT_EQ(told[0].Control, QString::fromLatin1(c.Control));
+        const TErrorItem* told = TheOneProblemNaming(*r, c.Name2.isEmpty() ? c.Name : c.Name2);
+        ASSERT_NE(told, nullptr);
+        EXPECT_EQ(told->Kind, TErrorKind::Fatal);
+        ASSERT_TRUE(told->Page);
+        EXPECT_EQ(told->Page->objectName(), u"InputGen"_s);
+        EXPECT_EQ(told->Control, QString::fromLatin1(c.Control));
     }
     C.cePg1Name2->SetText(QString());
 }
