@@ -158,6 +158,8 @@ bool TIRS1125A::CheckForErrors()
     if (!a)
         return false;
     TErrorEntry& errors = *GetErrorObj();
+    // The error list names the form's own screen, not the one checked before.
+    errors.SetScreen(u"Form 1125-A screen"_s);
     const int year = GetxmlReturn() ? GetxmlReturn()->ReturnYear() : 0;
     bool found = false;
     // The form of an earlier year asks none of the revision's new lines: an

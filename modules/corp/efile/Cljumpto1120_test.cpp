@@ -403,6 +403,7 @@ TEST_F(Jump1120, PickingAForm1125AErrorOpensItsPageAtTheEntry)
         QStringList controls;
         for (const TErrorItem& item : ret.Errors().Items()) {
             EXPECT_EQ(item.Page, page1125A) << item.Message.toStdString();
+            EXPECT_EQ(item.Screen, u"Form 1125-A screen"_s) << item.Message.toStdString();
             controls << item.Control;
         }
         EXPECT_EQ(controls, c.Controls);
