@@ -1,4 +1,5 @@
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/FedPageLinks.h"
 
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm4562calc.h"
@@ -19,7 +20,9 @@
 #include "host/runtime/util/DateFuncs.h"
 #include "host/runtime/util/Exceptions.h"
 
+#include <QHash>
 #include <QJsonArray>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -421,6 +424,26 @@ TDmFed::TDmFed() : TControlledDataModule(u"DmFed"_s)
 }
 
 TDmFed::~TDmFed() { Unregister(DmFed, this); }
+
+namespace {
+
+QHash<QString, QPointer<QObject>>& FF_PageLinks()
+{
+    static QHash<QString, QPointer<QObject>> pages;
+    return pages;
+}
+
+}  // namespace
+
+void SetFedPageLinks(std::initializer_list<std::pair<QString, QObject*>> pages)
+{
+    FF_PageLinks().clear();
+    for (const auto& [form, page] : pages)
+        if (page)
+            FF_PageLinks().insert(form, page);
+}
+
+QObject* FedPageLink(const QString& form) { return FF_PageLinks().value(form).data(); }
 
 void TDmFed::Calc5884() { SetFigure(ce5884Credit, TFigure::Of(ce5884CreditEntered)); }
 

@@ -3,6 +3,8 @@
 #include "host/app/efile/IrsTypes.h"
 #include "host/runtime/forms/PageForm.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -121,10 +123,18 @@ bool TErrorEntry::CheckBusinessName(TQoformInfo* page, const QString& control, c
             AddWarning(page, control, BusinessNameChangeWarning(field, line1, line2, written));
         return true;
     }
+    NoteRefusal(line1 + u' ' + line2, problem);
     AddFatal(page, control,
              u"%1: \"%2\" cannot be e-filed as a business name, %3"_s.arg(
                  field, XmlSafeText((line1 + u' ' + line2).trimmed()).simplified(), problem));
     return false;
+}
+
+bool TErrorEntry::CheckBusinessName(TQoformInfo* page, const QString& control1, const QString& control2,
+                                    const QString& field, const QString& line1, const QString& line2)
+{
+    const bool second = !line1.trimmed().isEmpty() && IrsBusinessNameProblem(line1).isEmpty();
+    return CheckBusinessName(page, second ? control2 : control1, field, line1, line2);
 }
 
 bool TErrorEntry::CheckEIN(TQoformInfo* page, const QString& control, const QString& field, const QString& ein)
@@ -132,6 +142,7 @@ bool TErrorEntry::CheckEIN(TQoformInfo* page, const QString& control, const QStr
     const QString problem = IrsValueProblem(u"EIN", ein);
     if (problem.isEmpty())
         return true;
+    NoteRefusal(ein, problem);
     AddFatal(page, control,
              u"%1: \"%2\" cannot be e-filed as an EIN, %3"_s.arg(field, XmlSafeText(ein).simplified(), problem));
     return false;
@@ -142,6 +153,7 @@ bool TErrorEntry::CheckAmount(TQoformInfo* page, const QString& control, const Q
     const QString problem = IrsValueProblem(u"Amt", amount);
     if (problem.isEmpty())
         return true;
+    NoteRefusal(amount, problem);
     AddFatal(page, control,
              u"%1: \"%2\" cannot be e-filed as an amount, %3"_s.arg(field, XmlSafeText(amount).simplified(),
                                                                        problem));
@@ -204,10 +216,21 @@ int TErrorEntry::Count(TErrorKind kind) const
     return count;
 }
 
+void TErrorEntry::NoteRefusal(const QString& value, const QString& problem)
+{
+    FRefused.emplace_back(value.simplified(), problem);
+}
+
+bool TErrorEntry::ToldRefusal(const QString& value, const QString& problem) const
+{
+    return std::find(FRefused.begin(), FRefused.end(), std::pair{value.simplified(), problem}) != FRefused.end();
+}
+
 void TErrorEntry::Clear()
 {
     FItems.clear();
     FPending.clear();
+    FRefused.clear();
     FScreen.clear();
 }
 

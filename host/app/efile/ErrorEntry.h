@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 enum class TErrorKind { Fatal, Missing, Warning };
@@ -105,6 +106,10 @@ public:
     // warning naming the field and showing the name as it goes out.
     bool CheckBusinessName(TQoformInfo* page, const QString& control, const QString& field, const QString& line1,
                            const QString& line2 = {});
+    // The same for a name whose two lines are two entries of the page: the
+    // error opens the second line's entry when the first line passes alone.
+    bool CheckBusinessName(TQoformInfo* page, const QString& control1, const QString& control2, const QString& field,
+                           const QString& line1, const QString& line2);
     // That warning's text.
     static QString BusinessNameChangeWarning(const QString& field, const QString& line1, const QString& line2,
                                              const QString& written);
@@ -112,6 +117,10 @@ public:
     // An amount the preparer typed into a text entry (a grid cell) that is
     // no amount.
     bool CheckAmount(TQoformInfo* page, const QString& control, const QString& field, const QString& amount);
+    // A value these checks refused, with the IRS type's reason: the writer's
+    // refusal of the same value (TxmlReturn::CheckWrittenValues) was told
+    // already, at the entry that holds it.
+    bool ToldRefusal(const QString& value, const QString& problem) const;
     // An EFIN of the internet application: six digits, not all zeros. Adds a
     // fatal error on the current screen otherwise; answers whether it passed.
     bool CheckInternetAppEFIN(const QString& efin);
@@ -121,9 +130,11 @@ private:
     // The fatal error of a person's name the IRS name type refuses, empty
     // when it passes.
     static QString PersonNameError(const QString& field, const QString& name, TPersonNameType type);
+    void NoteRefusal(const QString& value, const QString& problem);
 
     std::vector<TErrorItem> FItems;
     std::vector<TErrorItem> FPending;
+    std::vector<std::pair<QString, QString>> FRefused;  // value simplified, problem
     QString FScreen;
     bool FDiagnostics = false;
 };

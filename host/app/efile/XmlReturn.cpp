@@ -152,8 +152,11 @@ void TxmlReturn::CheckWrittenValues()
             FErrors.AddFatal(u"The e-file return cannot be written: "_s + e.Message());
         return;
     }
+    // A value a check refused is told there, at its entry, and not again
+    // by the element it would have gone into.
     for (const TxmlDocument::TRefusal& r : doc.Refusals())
-        FErrors.AddFatal(u"%1: the IRS refuses \"%2\" there, %3"_s.arg(r.Path, r.Value, r.Problem));
+        if (!FErrors.ToldRefusal(r.Value, r.Problem))
+            FErrors.AddFatal(u"%1: the IRS refuses \"%2\" there, %3"_s.arg(r.Path, r.Value, r.Problem));
 }
 
 QByteArray TxmlReturn::GenXmlBytes()

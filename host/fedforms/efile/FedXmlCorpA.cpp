@@ -8,6 +8,7 @@
 #include "host/fedforms/Dm8990.h"
 #include "host/fedforms/DmSchM3.h"
 #include "host/fedforms/FedFormRecords.h"
+#include "host/fedforms/FedPageLinks.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/print/F8949Print.h"
 #include "host/runtime/calc/CalcElement.h"
@@ -86,16 +87,22 @@ constexpr int FXA_1125ARevisionYear = 2024;
 struct FXA_1125ANewLine {
     const char16_t* Field;
     TCalcElement* TDm1125A::*Element;
+    const char16_t* Control;
     bool Box;
 };
 
 const FXA_1125ANewLine FXA_1125ANewLines[] = {
-    {u"line 9a(iv), Non-incidental materials and supplies method", &TDm1125A::ce1125AMethodNonIncidental, true},
-    {u"line 9a(v), AFS method", &TDm1125A::ce1125AMethodAFS, true},
-    {u"line 9a(vi), Non-AFS method", &TDm1125A::ce1125AMethodNonAFS, true},
-    {u"line 9d(ii), closing LIFO reserve", &TDm1125A::ce1125ALIFOReserve, false},
-    {u"line 9d(ii), closing LIFO reserve percentage", &TDm1125A::ce1125ALIFOReservePct, false},
+    {u"line 9a(iv), Non-incidental materials and supplies method", &TDm1125A::ce1125AMethodNonIncidental,
+     u"edce1125AMethodNonIncidental", true},
+    {u"line 9a(v), AFS method", &TDm1125A::ce1125AMethodAFS, u"edce1125AMethodAFS", true},
+    {u"line 9a(vi), Non-AFS method", &TDm1125A::ce1125AMethodNonAFS, u"edce1125AMethodNonAFS", true},
+    {u"line 9d(ii), closing LIFO reserve", &TDm1125A::ce1125ALIFOReserve, u"edce1125ALIFOReserve", false},
+    {u"line 9d(ii), closing LIFO reserve percentage", &TDm1125A::ce1125ALIFOReservePct, u"edce1125ALIFOReservePct",
+     false},
 };
+
+// The form's page, where its errors jump.
+TQoformInfo* FXA_1125APage() { return dynamic_cast<TQoformInfo*>(FedPageLink(u"1125A"_s)); }
 
 bool FXA_Marked(const ICalcElement* box) { return box && box->AsBoolean(); }
 
@@ -106,17 +113,20 @@ bool FXA_IsPercentage(const ICalcElement* element)
     return percent && *percent >= 0 && *percent <= 100;
 }
 
-// Line 9d: the amount or, in its place, the percentage, never both.
+// Line 9d: the amount or, in its place, the percentage, never both. Both
+// errors jump to the percentage, the entry that takes the amount's place.
 void FXA_CheckLIFOFigure(TErrorEntry& errors, const QString& field, const ICalcElement* amount,
-                         const ICalcElement* percent, bool& found)
+                         const ICalcElement* percent, const QString& percentControl, bool& found)
 {
     if (FXA_HasValue(amount) && FXA_HasValue(percent)) {
-        errors.AddFatal(u"Form 1125-A, %1: enter the amount or the percentage, not both"_s.arg(field));
+        errors.AddFatal(FXA_1125APage(), percentControl,
+                        u"Form 1125-A, %1: enter the amount or the percentage, not both"_s.arg(field));
         found = true;
     }
     if (FXA_HasValue(percent) && !FXA_IsPercentage(percent)) {
-        errors.AddFatal(u"Form 1125-A, %1 percentage: \"%2\" is not a percentage; enter a number from 0 to 100"_s.arg(
-            field, percent->Text().trimmed()));
+        errors.AddFatal(FXA_1125APage(), percentControl,
+                        u"Form 1125-A, %1 percentage: \"%2\" is not a percentage; enter a number from 0 to 100"_s.arg(
+                            field, percent->Text().trimmed()));
         found = true;
     }
 }
@@ -148,6 +158,8 @@ bool TIRS1125A::CheckForErrors()
     if (!a)
         return false;
     TErrorEntry& errors = *GetErrorObj();
+    // The error list names the form's own screen, not the one checked before.
+    errors.SetScreen(u"Form 1125-A screen"_s);
     const int year = GetxmlReturn() ? GetxmlReturn()->ReturnYear() : 0;
     bool found = false;
     // The form of an earlier year asks none of the revision's new lines: an
@@ -156,7 +168,8 @@ bool TIRS1125A::CheckForErrors()
         for (const FXA_1125ANewLine& line : FXA_1125ANewLines) {
             const ICalcElement* entry = a->*line.Element;
             if (line.Box ? FXA_Marked(entry) : FXA_HasValue(entry)) {
-                errors.AddFatal(u"Form 1125-A, %1: the line is on the form from tax year %2 on, not on the %3 "
+                errors.AddFatal(FXA_1125APage(), QString::fromUtf16(line.Control),
+                                u"Form 1125-A, %1: the line is on the form from tax year %2 on, not on the %3 "
                                 u"return's; clear it"_s.arg(QString::fromUtf16(line.Field))
                                     .arg(FXA_1125ARevisionYear)
                                     .arg(year));
@@ -164,13 +177,14 @@ bool TIRS1125A::CheckForErrors()
             }
         }
     if (FXA_Marked(a->ce1125AMethodOther) && !FXA_HasValue(a->ce1125AMethodOtherDesc)) {
-        errors.AddFatal(u"Form 1125-A, line 9a(iii), Other: specify the method used"_s);
+        errors.AddFatal(FXA_1125APage(), u"edce1125AMethodOtherDesc"_s,
+                        u"Form 1125-A, line 9a(iii), Other: specify the method used"_s);
         found = true;
     }
     FXA_CheckLIFOFigure(errors, u"line 9d(i), closing inventory figured under LIFO"_s, a->ce1125ALIFOInventory,
-                        a->ce1125ALIFOInventoryPct, found);
+                        a->ce1125ALIFOInventoryPct, u"edce1125ALIFOInventoryPct"_s, found);
     FXA_CheckLIFOFigure(errors, u"line 9d(ii), closing LIFO reserve"_s, a->ce1125ALIFOReserve,
-                        a->ce1125ALIFOReservePct, found);
+                        a->ce1125ALIFOReservePct, u"edce1125ALIFOReservePct"_s, found);
     return found;
 }
 

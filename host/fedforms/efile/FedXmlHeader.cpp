@@ -92,27 +92,6 @@ QString HeaderPreparationDate(int year)
     return today.toString(u"MM/dd/yyyy"_s);
 }
 
-QString BusinessNameProblem(const QString& line1, const QString& line2)
-{
-    if (HeaderBlank(line1) && HeaderBlank(line2))
-        return {};
-    for (const QString& line : {line1, line2})
-        for (const QChar ch : line)
-            if (ch.isLetterOrNumber() && IrsBusinessNameLine(QString(ch)).isEmpty())
-                return u"the IRS cannot take \""_s + ch + u'"';
-    const QString first = IrsBusinessNameLine(line1);
-    const QString second = IrsBusinessNameLine(line2, true);
-    if (first.isEmpty() && second.isEmpty())
-        return u"nothing of it is a name the IRS takes"_s;
-    // What the two lines hold after a first line too long continues on the
-    // second: anything less was cut.
-    const auto [kept1, kept2] = IrsBusinessName(line1, line2);
-    const qsizetype split = second.isEmpty() && !kept2.isEmpty() ? 1 : 0;
-    if (kept1.size() + kept2.size() + split < first.size() + second.size())
-        return u"the IRS takes two lines of at most 75 characters"_s;
-    return {};
-}
-
 // ---------------------------------------------------------------- writing
 
 void WriteHeaderFiler(TxmlBaseClass& w, const THeaderFiler& filer, const ICalcElement* phone)

@@ -73,11 +73,6 @@ QString HeaderPersonName(const QString& first, const QString& last);
 // never before January 10 of the return's year.
 QString HeaderPreparationDate(int year);
 
-// Why a business name cannot go into the IRS business name type (a
-// character it has no form for, nothing of the name left, more than its
-// two lines of 75 characters hold); "" when it fits or is blank.
-QString BusinessNameProblem(const QString& line1, const QString& line2 = {});
-
 // ---- writing
 
 // "Filer": EIN, name (both lines), the name control made from the name as

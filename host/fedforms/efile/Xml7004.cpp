@@ -7,6 +7,7 @@
 #include "host/app/efile/IrsTypes.h"
 #include "host/fedforms/Dm2220.h"
 #include "host/fedforms/Dm7004.h"
+#include "host/fedforms/FedPageLinks.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedEFile.h"
 #include "host/fedforms/efile/FedTransmit.h"
@@ -174,7 +175,8 @@ bool T7004xmlReturn::ErrorInGenInfo()
     if (!filer || X7004_Blank(filer->Name))
         e.AppendMissing(u"Company Name"_s);
     else
-        e.CheckBusinessName(nullptr, {}, u"Company Name"_s, filer->Name, filer->Name2);
+        e.CheckBusinessName(dynamic_cast<TQoformInfo*>(FedPageLink(u"GenInfo"_s)), u"QoCorpName"_s,
+                            u"QoSecondName"_s, u"Company Name"_s, filer->Name, filer->Name2);
     if (!filer || X7004_Blank(QString(filer->EIN).remove(u'-')))
         e.AppendMissing(u"Company EIN"_s);
     const bool foreign = filer && !X7004_Blank(filer->ForeignCountry);

@@ -48,16 +48,6 @@ void SetUpFedGridColumns(TFmGridDlg& dialog, const TFedGridColumn (&columns)[N])
     SetUpFedGridColumns(dialog, columns, N);
 }
 
-// Raises EInvalidEntry with the message for a date cell's text that is
-// neither a date nor left blank (its mask's slashes alone are blank). The
-// grid shows the message and opens the cell again; a message shown here
-// would leave it closed, or come before the grid's own.
-inline void CheckGridDate(const QString& text, const QString& message)
-{
-    if (!QString(text).remove(u'/').trimmed().isEmpty() && !mdyToDateTime(text.trimmed()).isValid())
-        throw EInvalidEntry(message);
-}
-
 // Raises EInvalidEntry naming the column and line of a date cell of the
 // row that holds no date.
 template <size_t N>
@@ -66,10 +56,9 @@ void CheckFedGridDates(const TFmGridDlg& dialog, int row, const TFedGridColumn (
     TCalcSchedule* table = dialog.Table();
     if (!table || row < 0 || row >= table->RowCount())
         return;
-    for (const TFedGridColumn& c : columns)
-        if (c.Type == ftDate)
-            CheckGridDate(table->GetSchItem(row, c.Field)->Text(),
-                          QStringLiteral("%1 on line %2 is not a date").arg(QString::fromUtf16(c.Caption)).arg(row + 1));
+    for (size_t i = 0; i < N; ++i)
+        if (columns[i].Type == ftDate)
+            dialog.CheckDateCell(table->GetSchItem(row, columns[i].Field)->Text(), int(i), row);
 }
 
 // A grid dialog whose rows are checked: the row the cursor leaves, and

@@ -475,15 +475,15 @@ void TFmGridDlg::ChangeSetupEdit(QWidget* edit, ICalcElement* element)
     EnableControl(edit, element != nullptr);
 }
 
-bool TFmGridDlg::DateValid(const QString& text) const
+bool TFmGridDlg::DateValid(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() || trimmed == u"/  /"_s || trimmed == u"/ /"_s)
-        return true;
-    if (mdyToDateTime(trimmed).isValid())
-        return true;
-    ShowError(u"Invalid date - Try again"_s);
-    return false;
+    return QString(text).remove(u'/').trimmed().isEmpty() || mdyToDateTime(text.trimmed()).isValid();
+}
+
+void TFmGridDlg::CheckDateCell(const QString& text, int column, int row) const
+{
+    if (!DateValid(text))
+        throw EInvalidEntry(u"%1 on line %2 is not a date"_s.arg(FCaptions.value(column), QString::number(row + 1)));
 }
 
 void TFmGridDlg::SetInsertDeleteButtons(int row)

@@ -144,9 +144,15 @@ public:
     // current row and shows it; an entry still being typed into it is
     // committed to the row it showed first. Raises what that entry's checks raise.
     void ChangeSetupEdit(QWidget* edit, ICalcElement* element);
-    // A date cell's text is a date (or empty); otherwise the preparer is told
-    // "Invalid date - Try again" and the answer is false.
-    bool DateValid(const QString& text) const;
+    // A date cell's text is a date, or blank (its mask's slashes alone are
+    // blank). Only the answer: nothing is shown.
+    static bool DateValid(const QString& text);
+    // Refuses the text of a date cell (column of Fields(), row from 0) that
+    // DateValid does not take: raises EInvalidEntry naming the column's
+    // caption and the line. Raised from GridSelectCell, the grid tells it
+    // once and opens the cell again; a message shown here would leave the
+    // cell closed, or come before the grid's own.
+    void CheckDateCell(const QString& text, int column, int row) const;
 
     // The delete button is enabled on a row of the table.
     void SetInsertDeleteButtons(int row);

@@ -549,9 +549,12 @@ TEST_F(GridDialogTest, InsertThenCancelLeavesNoPanelEditOnTheFreedRow)
     EXPECT_EQ(m->soSupOrg->GetSchItem(0, u"AmountOfSupport")->Text(), u"500"_s);
 }
 
+// A date cell is answered yes or no, nothing shown; the refusal of one that
+// is no date names the column and the line, for the grid to tell once.
 TEST_F(GridDialogTest, ADateCellIsValidOnlyAsARealDate)
 {
     TFmGridDlg dialog;
+    dialog.SetColumns({u"Name"_s, u"Date"_s}, {u"Name"_s, u"Date acquired"_s});
     struct TCase {
         QString Text;
         bool Valid;
@@ -559,9 +562,17 @@ TEST_F(GridDialogTest, ADateCellIsValidOnlyAsARealDate)
     const TCase cases[] = {{QString(), true}, {u"  /  /  "_s, true}, {u"02/29/24"_s, true}, {u"12/31/2023"_s, true},
                            {u"02/29/23"_s, false}, {u"13/01/24"_s, false}, {u"1/"_s, false}, {u"abc"_s, false}};
     for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text.toStdString());
         TMessageRecorder messages;
-        EXPECT_EQ(dialog.DateValid(c.Text), c.Valid) << c.Text.toStdString();
-        EXPECT_EQ(messages.Texts(), c.Valid ? QStringList() : QStringList{u"Invalid date - Try again"_s});
+        EXPECT_EQ(TFmGridDlg::DateValid(c.Text), c.Valid);
+        QString refused;
+        try {
+            dialog.CheckDateCell(c.Text, 1, 2);
+        } catch (const EInvalidEntry& e) {
+            refused = e.Message();
+        }
+        EXPECT_EQ(refused, c.Valid ? QString() : u"Date acquired on line 3 is not a date"_s);
+        EXPECT_EQ(messages.Texts(), QStringList());
     }
 }
 

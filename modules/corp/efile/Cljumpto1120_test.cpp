@@ -368,4 +368,54 @@ TEST_F(Jump1120, PickingAForm1125EOfficerNameErrorOpensItsRow)
     officers->Clear();
 }
 
+// Each error of Form 1125-A names its line's entry, and picking it opens the
+// form's page at that entry.
+TEST_F(Jump1120, PickingAForm1125AErrorOpensItsPageAtTheEntry)
+{
+    TQoformInfo* page1125A = Bed.Forms().Input1125A;
+    ASSERT_NE(page1125A, nullptr);
+    TDm1125A& a = *Dm1125A;
+    const struct {
+        int Year;
+        std::vector<std::pair<TCalcElement*, QString>> Entries;
+        QStringList Controls;
+    } cases[] = {
+        {2024, {{a.ce1125AMethodOther, u"Y"_s}}, {u"edce1125AMethodOtherDesc"_s}},
+        {2024, {{a.ce1125ALIFOInventory, u"250000"_s}, {a.ce1125ALIFOInventoryPct, u"40"_s}},
+         {u"edce1125ALIFOInventoryPct"_s}},
+        {2024, {{a.ce1125ALIFOReservePct, u"140"_s}}, {u"edce1125ALIFOReservePct"_s}},
+        {2023,
+         {{a.ce1125AMethodNonIncidental, u"Y"_s}, {a.ce1125AMethodAFS, u"Y"_s}, {a.ce1125AMethodNonAFS, u"Y"_s},
+          {a.ce1125ALIFOReserve, u"30000"_s}, {a.ce1125ALIFOReservePct, u"10"_s}},
+         {u"edce1125AMethodNonIncidental"_s, u"edce1125AMethodAFS"_s, u"edce1125AMethodNonAFS"_s,
+          u"edce1125ALIFOReserve"_s, u"edce1125ALIFOReservePct"_s, u"edce1125ALIFOReservePct"_s}},
+    };
+    for (const auto& c : cases) {
+        for (const auto& [element, text] : c.Entries)
+            element->SetText(text);
+        T1120xmlReturn ret(u"Return"_s, DmCClc);
+        ret.SetReturnYear(c.Year);
+        ret.RegenList();
+        ret.ForEachSection([](TxmForm* section) {
+            if (dynamic_cast<TIRS1125A*>(section))
+                section->CheckForErrors();
+        });
+        QStringList controls;
+        for (const TErrorItem& item : ret.Errors().Items()) {
+            EXPECT_EQ(item.Page, page1125A) << item.Message.toStdString();
+            EXPECT_EQ(item.Screen, u"Form 1125-A screen"_s) << item.Message.toStdString();
+            controls << item.Control;
+        }
+        EXPECT_EQ(controls, c.Controls);
+        if (!ret.Errors().Items().empty()) {
+            TaxApi->SetActivePage(Fed(&TDmFed::TFedFormInfos::Input1125E));
+            const TErrorItem& last = ret.Errors().Items().back();
+            EXPECT_TRUE(ret.JumpTo(last)) << last.Message.toStdString();
+            EXPECT_EQ(TaxApi->ActivePage(), page1125A) << last.Message.toStdString();
+        }
+        for (const auto& [element, text] : c.Entries)
+            element->SetText(QString());
+    }
+}
+
 }  // namespace

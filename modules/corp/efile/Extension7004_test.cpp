@@ -157,6 +157,35 @@ TEST_F(Extension7004, ACompanyNameChangedOnTheWayOutIsToldAsItGoesOut)
     }
 }
 
+// A company name the IRS cannot take is told once, by the extension's own
+// check, and picking it opens the general information at the line at fault;
+// the writer, refusing the name too, does not tell it again.
+TEST_F(Extension7004, ACompanyNameTheIrsCannotTakeIsToldOnceAtItsLine)
+{
+    Bed.Forms().SetFedFormInfos();
+    const struct {
+        QString Name, Name2;
+        const char* Control;
+    } cases[] = {
+        {u"\u6e2f\u53e3 Marine"_s, QString(), "QoCorpName"},
+        {u"Harbor Marine"_s, u"d/b/a \u6e2f\u53e3"_s, "QoSecondName"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Control);
+        DmFed->GenInfo.Name = c.Name;
+        DmFed->GenInfo.Name2 = c.Name2;
+        T7004xmlReturn xml(u"Return"_s, DmCClc);
+        xml.SetEFileInfo(Info.get());
+        xml.RegenList();
+        const TErrorItem* told = TheOneProblemNaming(xml, u"\u6e2f\u53e3"_s);
+        ASSERT_NE(told, nullptr);
+        EXPECT_EQ(told->Kind, TErrorKind::Fatal);
+        EXPECT_EQ(told->Page, Bed.Forms().InputGen);
+        EXPECT_EQ(told->Control, QString::fromLatin1(c.Control));
+    }
+    DmFed->GenInfo.Name2.clear();
+}
+
 // Line 3 sends the statement of the group's members with the extension,
 // the form's box pointing at it; without line 3 the members stay home.
 TEST_F(Extension7004, Line3SendsTheMembersOfTheGroup)

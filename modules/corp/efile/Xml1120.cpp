@@ -572,11 +572,12 @@ bool T1120xmlReturn::ErrorInGenInfo()
     e.SetScreen(screen);
     TQoformInfo* gen = X1120_Page(&TCDescriptors::InputGen);
 
-    if (X1120_Blank(X1120_Text(c->cePg1Name)))
+    const QString name = X1120_Text(c->cePg1Name), name2 = X1120_Text(c->cePg1Name2);
+    if (X1120_Blank(name)) {
         e.MissingCtrl(gen, u"QoCorpName"_s, u"Company Name"_s);
-    else
-        e.CheckBusinessName(gen, u"QoCorpName"_s, u"Company Name"_s, X1120_Text(c->cePg1Name),
-                            X1120_Text(c->cePg1Name2));
+    } else {
+        e.CheckBusinessName(gen, u"QoCorpName"_s, u"QoSecondName"_s, u"Company Name"_s, name, name2);
+    }
     const QString ein = X1120_Text(c->cePg1EIN);
     if (X1120_Blank(QString(ein).remove(u'-')))
         e.MissingCtrl(gen, u"QoFEIN"_s, u"Company EIN"_s);

@@ -156,23 +156,7 @@ bool Txml1120Header::CheckForErrors()
             CheckPaidPreparer(errors, preparer->Record, preparer->FirmName, IRSDiscuss, DemoType, true);
     }
     CheckHeaderOfficerNameAndTitle(errors, setup);
-
-    // What the general information holds must fit the IRS's types.
-    const QString general = u"General information screen"_s;
-    errors.SetScreen(general);
-    const THeaderFiler filer = X1120H_Filer();
-    const QString einDigits = IrsDigits(filer.EIN);
-    if (!X1120H_Blank(QString(filer.EIN).remove(u'-')) && einDigits.size() != 9)
-        errors.AddFatal(DemoType, u"QoFEIN"_s, u"EIN of the filer must be 9 digits on the "_s);
-    const QString nameProblem = BusinessNameProblem(filer.Name, filer.Name2);
-    if (!nameProblem.isEmpty()) {
-        const bool second = BusinessNameProblem(filer.Name, {}).isEmpty() && !X1120H_Blank(filer.Name);
-        errors.AddFatal(DemoType, second ? u"QoSecondName"_s : u"QoCorpName"_s,
-                        u"Company name \""_s + (second ? filer.Name2 : filer.Name) +
-                            u"\" cannot be e-filed, "_s + nameProblem + u", on the "_s);
-    } else if (const QString written = IrsBusinessNameChange(filer.Name, filer.Name2); !written.isEmpty()) {
-        errors.AddWarning(DemoType, u"QoCorpName"_s,
-                          TErrorEntry::BusinessNameChangeWarning(u"Company Name"_s, filer.Name, filer.Name2, written));
-    }
+    // The filer's name and EIN the header writes are the general
+    // information's, checked there once (T1120xmlReturn::ErrorInGenInfo).
     return errors.HasErrors();
 }

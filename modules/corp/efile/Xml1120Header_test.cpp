@@ -207,9 +207,12 @@ TEST_F(Xml1120Header, TheNameControlIsMadeOfTheNameAsTyped)
     }
 }
 
+// The filer's EIN and name the header writes are checked once, by the
+// return's general information check, each refusal opening its entry.
 TEST_F(Xml1120Header, WhatTheIrsTypesRefuseIsFatalOnTheGeneralPage)
 {
     const QString gen = u"InputGen "_s;
+    const QString letters = u". The IRS takes letters A-Z, digits, blanks and # - ( ) & '"_s;
     const struct {
         const char* Why;
         QString Name, Name2, EIN;
@@ -217,22 +220,24 @@ TEST_F(Xml1120Header, WhatTheIrsTypesRefuseIsFatalOnTheGeneralPage)
     } cases[] = {
         {"all as the IRS takes it", u"Harbor Marine Supply Inc"_s, QString(), u"52-2345678"_s, {}},
         {"an EIN of eight digits", u"Harbor Marine Supply Inc"_s, QString(), u"52-234567"_s,
-         {gen + u"QoFEIN: EIN of the filer must be 9 digits on the General information screen"_s}},
+         {gen + u"QoFEIN: Company EIN: \"52-234567\" cannot be e-filed as an EIN, it has 8 digits where the IRS "
+                "takes nine"_s}},
         {"an EIN applied for", u"Harbor Marine Supply Inc"_s, QString(), u"Appld For"_s,
-         {gen + u"QoFEIN: EIN of the filer must be 9 digits on the General information screen"_s}},
+         {gen + u"QoFEIN: Company EIN: \"Appld For\" cannot be e-filed as an EIN, it has 0 digits where the IRS "
+                "takes nine"_s}},
         {"a letter the IRS has no form for", u"海港 Marine"_s, QString(), u"52-2345678"_s,
-         {gen + u"QoCorpName: Company name \"海港 Marine\" cannot be e-filed, the IRS cannot take \"海\", on the "
-                "General information screen"_s}},
+         {gen + u"QoCorpName: Company Name: \"海港 Marine\" cannot be e-filed as a business name, the IRS cannot "
+                "take \"海港\""_s + letters}},
         {"on the second line", u"Harbor Marine"_s, u"d/b/a 海港"_s, u"52-2345678"_s,
-         {gen + u"QoSecondName: Company name \"d/b/a 海港\" cannot be e-filed, the IRS cannot take \"海\", on the "
-                "General information screen"_s}},
+         {gen + u"QoSecondName: Company Name: \"Harbor Marine d/b/a 海港\" cannot be e-filed as a business name, "
+                "the IRS cannot take \"海港\""_s + letters}},
         {"longer than two lines hold", QString(u"Harbor "_s).repeated(22).trimmed(), QString(), u"52-2345678"_s,
-         {gen + u"QoCorpName: Company name \""_s + QString(u"Harbor "_s).repeated(22).trimmed() +
-          u"\" cannot be e-filed, the IRS takes two lines of at most 75 characters, on the General information "
-          "screen"_s}},
+         {gen + u"QoCorpName: Company Name: \""_s + QString(u"Harbor "_s).repeated(22).trimmed() +
+          u"\" cannot be e-filed as a business name, it is longer than the two lines of 75 characters the IRS "
+          "takes"_s}},
         {"nothing but punctuation", u"***"_s, QString(), u"52-2345678"_s,
-         {gen + u"QoCorpName: Company name \"***\" cannot be e-filed, nothing of it is a name the IRS takes, on "
-                "the General information screen"_s}},
+         {gen + u"QoCorpName: Company Name: \"***\" cannot be e-filed as a business name, none of its characters "
+                "is one a business name may hold"_s}},
     };
     for (const auto& c : cases) {
         C.cePg1Name->SetText(c.Name);
@@ -240,13 +245,16 @@ TEST_F(Xml1120Header, WhatTheIrsTypesRefuseIsFatalOnTheGeneralPage)
         C.cePg1EIN->SetText(c.EIN);
         auto r = Return();
         r->Errors().Clear();
-        Header(*r)->CheckForErrors();
+        r->GenerateErrorsAndWarnings();
+        r->CheckWrittenValues();
         QStringList problems;
         for (const TErrorItem& item : r->Errors().Items())
-            if (item.Page)
-                problems << item.Page->objectName() + u' ' + item.Control + u": "_s + item.Message;
+            if (item.Message.contains(c.EIN) || item.Message.contains(c.Name))
+                problems << (item.Page ? item.Page->objectName() : u"(nowhere)"_s) + u' ' + item.Control + u": "_s +
+                                item.Message;
         EXPECT_EQ(XHdrTest_Lines(problems), XHdrTest_Lines(c.Problems)) << c.Why;
     }
+    C.cePg1Name2->SetText(QString());
 }
 
 // The corporation's name as every check of the return and its header sees
@@ -269,6 +277,35 @@ TEST_F(Xml1120Header, ACompanyNameChangedOnTheWayOutIsToldOnceAsItGoesOut)
         EXPECT_TRUE(Leaves(Write(*r)).contains(u"Filer/BusinessName/BusinessNameLine1Txt="_s + c.Written))
             << XHdrTest_Lines(Leaves(Write(*r)));
     }
+}
+
+// A company name the IRS cannot take is told once, by the whole return's
+// checks: the error that stops the e-file, opening the general information
+// at the name's line.
+TEST_F(Xml1120Header, ACompanyNameTheIrsCannotTakeIsToldOnce)
+{
+    const struct {
+        QString Name, Name2;
+        const char* Control;
+    } cases[] = {
+        {u"\u6d77\u6e2f Marine"_s, QString(), "QoCorpName"},
+        {u"Harbor Marine"_s, u"d/b/a \u6d77\u6e2f"_s, "QoSecondName"},
+        {QString(u"Harbor "_s).repeated(22).trimmed(), QString(), "QoCorpName"},
+        {u"***"_s, QString(), "QoCorpName"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name.toStdString() + " / " + c.Name2.toStdString());
+        C.cePg1Name->SetText(c.Name);
+        C.cePg1Name2->SetText(c.Name2);
+        auto r = Return();
+        const TErrorItem* told = TheOneProblemNaming(*r, c.Name2.isEmpty() ? c.Name : c.Name2);
+        ASSERT_NE(told, nullptr);
+        EXPECT_EQ(told->Kind, TErrorKind::Fatal);
+        ASSERT_TRUE(told->Page);
+        EXPECT_EQ(told->Page->objectName(), u"InputGen"_s);
+        EXPECT_EQ(told->Control, QString::fromLatin1(c.Control));
+    }
+    C.cePg1Name2->SetText(QString());
 }
 
 TEST(Xml1120HeaderMade, WithoutItsParametersAHeaderIsRefused)

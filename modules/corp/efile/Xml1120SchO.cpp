@@ -2,7 +2,6 @@
 
 #include "host/app/efile/ErrorEntry.h"
 #include "host/app/efile/IrsTypes.h"
-#include "host/fedforms/efile/FedXmlHeader.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "modules/corp/core/DmCCalc.h"
@@ -50,8 +49,7 @@ bool TIRS1120SchO::CheckForErrors()
             continue;
         const QString member = u"Schedule O, Part III, member %1"_s.arg(row + 1);
         const QString name = XSchO_Cell(row, u"Name");
-        if (const QString problem = BusinessNameProblem(name); !problem.isEmpty())
-            errors.AddFatal(page, {}, member + u", name \""_s + name + u"\" cannot be e-filed, "_s + problem);
+        errors.CheckBusinessName(page, {}, member + u", name"_s, name);
         const QString ein = XSchO_Cell(row, u"EIN");
         if (!QString(ein).remove(u'-').trimmed().isEmpty() && IrsDigits(ein).size() != 9)
             errors.AddFatal(page, {}, member + u", EIN must be 9 digits"_s);

@@ -231,7 +231,8 @@ TEST_F(Xml1120SchO, AMembersNameOrEINTheIrsRefusesStopsTheReturn)
         {"no EIN given", u"Dockside Fuel LLC"_s, QString(), {}},
         {"an EIN short of a digit", u"Dockside Fuel LLC"_s, u"41-765432"_s, {member + u"EIN must be 9 digits"_s}},
         {"a letter the IRS has no form for", u"港 Fuel"_s, u"41-7654321"_s,
-         {member + u"name \"港 Fuel\" cannot be e-filed, the IRS cannot take \"港\""_s}},
+         {member + u"name: \"港 Fuel\" cannot be e-filed as a business name, the IRS cannot take \"港\". The IRS "
+                   "takes letters A-Z, digits, blanks and # - ( ) & '"_s}},
     };
     for (const auto& c : cases) {
         O.soSchOother->GetSchItem(2, u"Name")->SetText(c.Name);

@@ -10,6 +10,7 @@
 #include "host/fedforms/Dm7004.h"
 #include "host/fedforms/Dm8697.h"
 #include "host/fedforms/Dm982.h"
+#include "host/fedforms/FedPageLinks.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/pages/Fm3115Lists.h"
 #include "host/fedforms/pages/Fm3800LineDetail.h"
@@ -627,4 +628,5 @@ void TCDescriptors::SetFedFormInfos() const
     infos.Input8866 = Input8866;
     infos.Input8881 = Input8881;
     infos.Input8882 = Input8882;
+    SetFedPageLinks({{u"1125A"_s, Input1125A}, {u"GenInfo"_s, InputGen}});
 }

@@ -11,6 +11,7 @@
 #include "host/app/print/PrintList.h"
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm4562calc.h"
+#include "host/fedforms/FedPageLinks.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/EFileChanged.h"
 #include "host/runtime/archive/ClientZipFile.h"
@@ -652,6 +653,7 @@ void FinalizeCorpUnits()
     Rastin::TFormJumper::SetVehicleBackEntry({});
     if (DmFed)
         DmFed->FormInfos = {};
+    SetFedPageLinks({});
     // The print list and the federal forms' print set-up hold events of
     // this library's code: they go before the library does.
     if (dm4562)

@@ -291,7 +291,7 @@ TEST_F(SchedulePHPage, AnAcquisitionDateThatIsNoDateKeepsTheCursor)
         d->Grid->setCurrentCell(0, 2);
         QApplication::processEvents();
         EXPECT_EQ(d->Grid->currentColumn(), 1);
-        EXPECT_EQ(Told(), QStringList{u"Invalid date - Try again"_s});
+        EXPECT_EQ(Told(), QStringList{u"Date Acquired on line 1 is not a date"_s});
         d->CancelClick();
     }}, [&] { Bed.Click(u"SpeedButton4"); });
 }
@@ -308,7 +308,7 @@ TEST_F(SchedulePHPage, ARefusedAcquisitionDateStaysOpenForTheNextTyping)
         ASSERT_NE(d, nullptr);
         // The boxes shown, not recorded: their event loop is part of the fault.
         TMessageHandler recording = SetMessageHandler({});
-        ExpectRefusedEntryRetyped(*d, 0, 1, u"133020"_s, u"13/30/20"_s, u"Invalid date - Try again"_s, u"010520"_s);
+        ExpectRefusedEntryRetyped(*d, 0, 1, u"133020"_s, u"13/30/20"_s, u"Date Acquired on line 1 is not a date"_s, u"010520"_s);
         SetMessageHandler(std::move(recording));
         EXPECT_EQ(d->Table()->GetSchItem(0, u"DateAcq")->Text(), u"01/05/20"_s);
         d->CancelClick();

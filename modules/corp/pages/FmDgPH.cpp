@@ -92,7 +92,7 @@ void TFmDgPHExcessExp::GridSelectCell(int col, int row, bool& canSelect)
     const int left = Row();
     if (table && Col() - FixedCols() == PHExcessDateAcq && left >= 0 && left < table->RowCount()) {
         CommitGridEdit();
-        CheckGridDate(table->GetSchItem(left, u"DateAcq")->Text(), u"Invalid date - Try again"_s);
+        CheckDateCell(table->GetSchItem(left, u"DateAcq")->Text(), PHExcessDateAcq, left);
     }
     TCorpListGridDlg::GridSelectCell(col, row, canSelect);
 }

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -297,18 +298,24 @@ TEST(Header, TheNameControlIsEscapedOnceByTheWriter)
     EXPECT_EQ(FirstText(xml, u"BusinessNameControlTxt"_s), u"A&BF"_s);
 }
 
+// Every return of the program with its header, by form.
+std::vector<std::pair<const char*, std::function<std::unique_ptr<TxmlReturn>(TEfileReturn&)>>> HeaderForms()
+{
+    const auto make = []<class TReturn>() {
+        return [](TEfileReturn& fx) { return std::unique_ptr<TxmlReturn>(fx.Make<TReturn>()); };
+    };
+    return {{"990", make.operator()<T990xmlReturn>()},
+            {"990-EZ", make.operator()<T990EZxmlReturn>()},
+            {"990-N", make.operator()<T990NxmlReturn>()},
+            {"990-T", make.operator()<T990TxmlReturn>()},
+            {"8868", make.operator()<T8868xmlReturn>()}};
+}
+
 // The organization's name in every header of the program: a name the IRS
 // takes only changed is a warning showing it as it goes out, written so;
 // one it cannot take stops the e-file.
 TEST(Header, AnOrganizationNameChangedOnTheWayOutIsToldAndOneRefusedStops)
 {
-    const auto make990 = [](TEfileReturn& fx) { return std::unique_ptr<TxmlReturn>(fx.Make<T990xmlReturn>()); };
-    const auto makeEZ = [](TEfileReturn& fx) { return std::unique_ptr<TxmlReturn>(fx.Make<T990EZxmlReturn>()); };
-    const auto makeN = [](TEfileReturn& fx) { return std::unique_ptr<TxmlReturn>(fx.Make<T990NxmlReturn>()); };
-    const auto makeT = [](TEfileReturn& fx) { return std::unique_ptr<TxmlReturn>(fx.Make<T990TxmlReturn>()); };
-    const auto make8868 = [](TEfileReturn& fx) { return std::unique_ptr<TxmlReturn>(fx.Make<T8868xmlReturn>()); };
-    const std::pair<const char*, std::function<std::unique_ptr<TxmlReturn>(TEfileReturn&)>> forms[] = {
-        {"990", make990}, {"990-EZ", makeEZ}, {"990-N", makeN}, {"990-T", makeT}, {"8868", make8868}};
     struct TCase {
         QString typed;
         QString written;
@@ -329,7 +336,7 @@ TEST(Header, AnOrganizationNameChangedOnTheWayOutIsToldAndOneRefusedStops)
          u"Error: Name of organization: \"\u6e2f\u53e3 Group\" cannot be e-filed as a business name, the IRS cannot "
          u"take \"\u6e2f\u53e3\". The IRS takes letters A-Z, digits, blanks and # - ( ) & '"_s},
     };
-    for (const auto& [form, make] : forms) {
+    for (const auto& [form, make] : HeaderForms()) {
         for (const TCase& c : cases) {
             SCOPED_TRACE(std::string(form) + ": " + c.typed.toStdString());
             TEfileReturn fx(2023);
@@ -348,6 +355,31 @@ TEST(Header, AnOrganizationNameChangedOnTheWayOutIsToldAndOneRefusedStops)
             EXPECT_EQ(QString::fromUtf8(xml.mid(start, xml.indexOf("</BusinessNameLine1Txt>", start) - start)),
                       c.written);
         }
+    }
+}
+
+// A name the IRS cannot take is told once by the whole return's checks,
+// the header's error that stops the e-file at the name's entry: the writer,
+// refusing it too, does not tell it again.
+TEST(Header, AnOrganizationNameTheIrsCannotTakeIsToldOnce)
+{
+    for (const auto& [form, make] : HeaderForms()) {
+        SCOPED_TRACE(form);
+        TEfileReturn fx(2023);
+        fx.N.ceGenName->SetText(u"\u6e2f\u53e3 Group"_s);
+        ReadyToEFile(fx);
+        auto r = make(fx);
+        r->Errors().Clear();
+        r->RegenList();
+        r->GenerateErrorsAndWarnings();
+        r->CheckWrittenValues();
+        QStringList told;
+        for (const TErrorItem& item : r->Errors().Items())
+            if (item.Message.contains(u"\u6e2f\u53e3"_s))
+                told << item.Text() + u" ["_s + item.Control + u']';
+        EXPECT_EQ(told, QStringList{u"Error: Name of organization: \"\u6e2f\u53e3 Group\" cannot be e-filed as a "
+                                    u"business name, the IRS cannot take \"\u6e2f\u53e3\". The IRS takes letters "
+                                    u"A-Z, digits, blanks and # - ( ) & ' [QoCorpName]"_s});
     }
 }
 

@@ -3,6 +3,7 @@
 #include "host/app/DmCommon.h"
 #include "host/app/TaxInterface.h"
 #include "host/fedforms/Dm6252.h"
+#include "host/fedforms/FedPageLinks.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/pages/FmFedFormPage.h"
 #include "host/fedforms/print/FedPrintPage.h"
@@ -951,4 +952,5 @@ void TNDescriptors::SetFedFormInfos() const
     f.Input8941 = Input8941;
     f.Input8994 = Input8994;
     f.Input8995 = Input8995;
+    SetFedPageLinks({});
 }

@@ -23,6 +23,7 @@
 #include "host/runtime/util/StrFuncs.h"
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm4562calc.h"
+#include "host/fedforms/FedPageLinks.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/EFileChanged.h"
 #include "modules/exempt/core/DmNCalc.h"
@@ -899,6 +900,7 @@ void FinalizeUnits()
     }
     if (DmFed)
         DmFed->FormInfos = {};
+    SetFedPageLinks({});
     if (DmReturn && DmReturn == DmNClc)
         DmReturn = nullptr;
     // The return object first: its destructor waits for the loader, which

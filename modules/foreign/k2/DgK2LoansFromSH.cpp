@@ -209,7 +209,7 @@ void TFmDgK2Loans::GridSelectCell(int col, int row, bool& canSelect)
     // A date left blank in its mask passes. A refused one goes the TIN's
     // way: a message of its own would leave the cell closed on the bad date.
     if (leftRow >= 0 && leftCol == Loans_Date)
-        CheckGridDate(cellText(leftRow, Loans_Date), u"Invalid date - Try again"_s);
+        CheckDateCell(cellText(leftRow, Loans_Date), Loans_Date, leftRow);
     ChangeStatusBar(col);
     TFmGridDlg::GridSelectCell(col, row, canSelect);
 }

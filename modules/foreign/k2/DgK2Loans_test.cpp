@@ -183,7 +183,7 @@ TEST_F(K2Loans, ARefusedTINOrDateStaysOpenForTheNextTyping)
         {"TIN", 2, u"TIN", u"1234-5"_s, u"1234-5"_s,
          u"Please enter the TIN in one of the following formats: 123-45-6789 or 12-3456789"_s, u"12-3456789"_s,
          u"12-3456789"_s},
-        {"date", 3, u"Date", u"023024"_s, u"02/30/24"_s, u"Invalid date - Try again"_s, u"022924"_s, u"02/29/24"_s},
+        {"date", 3, u"Date", u"023024"_s, u"02/30/24"_s, u"Date of loan on line 1 is not a date"_s, u"022924"_s, u"02/29/24"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
