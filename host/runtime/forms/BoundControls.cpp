@@ -14,6 +14,7 @@
 #include <QFocusEvent>
 #include <QFontDatabase>
 #include <QHeaderView>
+#include <QStyle>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
@@ -1470,13 +1471,20 @@ void TQoGrid::ApplyHeaders()
         return;
     }
     const QFontMetrics metrics = horizontalHeader()->fontMetrics();
+    // The current column's heading is drawn bold, and wider: measured so,
+    // it reads whole whichever column is current.
+    QFont boldFont = horizontalHeader()->font();
+    boldFont.setBold(true);
+    const QFontMetrics bold(boldFont);
+    const int margins =
+        2 * horizontalHeader()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
     qsizetype mostLines = 1;
     for (int i = 0; i < labels.size(); ++i) {
         const QStringList lines = HeadingWrapped(labels.at(i), FHeadingChars);
         mostLines = std::max(mostLines, lines.size());
         int width = columnWidth(i);
         for (const QString& line : lines)
-            width = std::max(width, metrics.horizontalAdvance(line) + 16);
+            width = std::max({width, metrics.horizontalAdvance(line) + 16, bold.horizontalAdvance(line) + margins + 4});
         labels[i] = lines.join(u'\n');
         setColumnWidth(i, width);
     }

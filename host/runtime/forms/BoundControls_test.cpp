@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QStyle>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -1099,17 +1100,27 @@ TEST_F(GridTest, AmountCellPastFifteenDigitsIsRefusedNamingColumnAndLine)
 TEST_F(GridTest, LongHeadingsReadWholeOnLinesAndTheMessageNamesTheCaptionAsGiven)
 {
     Grid->SetColumns({u"Desc"_s, u"Price"_s, u"Gain"_s},
-                     {u"Description of donated property"_s, u"Appraised fair market value of the item"_s});
+                     {u"(a) Name of controlled foreign corporation (CFC)"_s,
+                      u"Appraised fair market value of the item"_s});
     Grid->SetColumnFormat(1, ftInteger);
-    Grid->FitHeadings(12);
     Start();
     const QHeaderView* header = Grid->horizontalHeader();
     const QFontMetrics metrics = header->fontMetrics();
-    for (int column = 0; column < Grid->columnCount(); ++column) {
-        const QStringList lines = Grid->horizontalHeaderItem(column)->text().split(u'\n');
-        for (const QString& line : lines) {
-            EXPECT_LE(line.size(), 12) << line.toStdString();
-            EXPECT_GT(header->sectionSize(column), metrics.horizontalAdvance(line)) << "reads whole: " << line.toStdString();
+    // The current column's heading is drawn bold: it reads whole too.
+    QFont boldFont = header->font();
+    boldFont.setBold(true);
+    const QFontMetrics bold(boldFont);
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (const int lineChars : {22, 12}) {
+        SCOPED_TRACE(lineChars);
+        Grid->FitHeadings(lineChars);
+        for (int column = 0; column < Grid->columnCount(); ++column) {
+            const QStringList lines = Grid->horizontalHeaderItem(column)->text().split(u'\n');
+            for (const QString& line : lines) {
+                EXPECT_LE(line.size(), lineChars) << line.toStdString();
+                EXPECT_GE(header->sectionSize(column), bold.horizontalAdvance(line) + margins)
+                    << "reads whole in bold: " << line.toStdString();
+            }
         }
     }
     EXPECT_GE(header->minimumHeight(), 4 * metrics.height()) << "the longest heading's four lines show";
