@@ -98,8 +98,8 @@ const std::pair<const char16_t*, const char16_t*> k4562EmployerQuestions[] = {
     {u"AllowCommuting", u"38  Do you maintain a written policy statement that prohibits personal use of vehicles, "
                         u"except commuting, by your employees?"},
     {u"AllIsPersUse", u"39  Do you treat all use of vehicles by employees as personal use?"},
-    {u"MoreThan5Veh", u"40  Do you provide more than five vehicles to your employees, obtain information from your "
-                      u"employees about the use of the vehicles, and retain the information received?"},
+    {u"MoreThan5Veh", u"40  Do you provide more than five vehicles to your employees, obtain information about "
+                      u"their use, and retain it?"},
     {u"QualAutoDemoUse", u"41  Do you meet the requirements concerning qualified automobile demonstration use?"},
 };
 
