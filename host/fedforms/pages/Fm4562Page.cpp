@@ -228,6 +228,9 @@ void TFmFed4562::PageCreate()
         Section(u"Part II  Special Depreciation Allowance and Other Depreciation"_s, {
             Row(u"14  Special depreciation allowance for qualified property (other than listed property)"_s,
                 {FormAmount(u"Sep11Unlisted")}),
+            Row(u"Classes of property elected out of the special depreciation allowance"_s,
+                {Edit(FigureName(u"14Elect")).Chars(40).Display().Detail(u"sbBonusElect"_s).EnterDetail(
+                    [this](TSEdit*) { OpenBonusElections(); })}),
             Row(u"15  Property subject to section 168(f)(1) election"_s, {FormAmount(u"Sec168Property")}),
             Row(u"16  Other depreciation (including ACRS)"_s, {FormAmount(u"OtherDeprec")}),
         }),
@@ -394,6 +397,14 @@ void TFmFed4562::ShowFigures()
     const qint64 miles = Sum4562List(ShownList(Bridge4562::soAutoUse), u"BusMiles", anyMiles);
     ShowFigure(u"30", anyMiles ? QString::number(miles) : QString());
     ShowFigure(u"42", Total4562List(ShownList(Bridge4562::soAmort)));
+    if (auto* elections = FindControl<TSEdit>(this, FigureName(u"14Elect"))) {
+        QStringList classes;
+        if (TCalcSchedule* list = ShownList(Bridge4562::soBonusElect))
+            for (int r = 0; r < list->RowCount(); ++r)
+                if (const QString text = list->GetSchItem(r, u"Description")->Text().trimmed(); !text.isEmpty())
+                    classes << text;
+        elections->setText(classes.join(u", "_s));
+    }
     ShowFigure(u"44", dm4562->ManualFormFigure(dm4562->InputActivity(), row, u"Amort"));
 }
 
@@ -429,6 +440,12 @@ void TFmFed4562::OpenVehicles()
 {
     OpenList(Bridge4562::soAutoUse, u"Section B - Information on use of vehicles"_s, TFmDg4562Vehicles::ClassName(),
              u"30");
+}
+
+void TFmFed4562::OpenBonusElections()
+{
+    OpenList(Bridge4562::soBonusElect, u"Classes of property elected out of the special depreciation allowance"_s,
+             TFmDg4562BonusElect::ClassName(), u"14Elect");
 }
 
 void TFmFed4562::OpenAmortization()
@@ -475,6 +492,11 @@ const TFedGridColumn k4562VehicleColumns[] = {
      ftGeneral},
     {u"OthVeh", u"36 Another vehicle for personal use", u"Y or N: another vehicle available for personal use",
      ftGeneral},
+};
+
+const TFedGridColumn k4562BonusElectColumns[] = {
+    {u"Description", u"Class of property", u"A class declined the special allowance: \"7-year property\", "
+                                           u"\"All class lives\"", ftGeneral},
 };
 
 }  // namespace
@@ -561,6 +583,18 @@ void TFmDg4562Vehicles::CheckRow(int row) const
                                 .arg(AmountDisplay(QString::number(driven))));
 }
 
+TFmDg4562BonusElect::TFmDg4562BonusElect(QWidget* parent) : TFedCheckedGridDlg(parent)
+{
+    setObjectName(u"FmDg4562BonusElect"_s);
+    pnTotals->hide();
+}
+
+void TFmDg4562BonusElect::FormShow()
+{
+    SetUpFedGridColumns(*this, k4562BonusElectColumns);
+    TFmGridDlg::FormShow();
+}
+
 // ---------------------------------------------------------------- registration
 
 void Register4562Page()
@@ -571,6 +605,8 @@ void Register4562Page()
     RegisterClass(TFmDg4562Amort::ClassName(), [](QWidget* parent) -> QWidget* { return new TFmDg4562Amort(parent); });
     RegisterClass(TFmDg4562Vehicles::ClassName(),
                   [](QWidget* parent) -> QWidget* { return new TFmDg4562Vehicles(parent); });
+    RegisterClass(TFmDg4562BonusElect::ClassName(),
+                  [](QWidget* parent) -> QWidget* { return new TFmDg4562BonusElect(parent); });
 }
 
 void UnRegister4562Page()
@@ -579,4 +615,5 @@ void UnRegister4562Page()
     UnRegisterClass(TFmDg4562Listed::ClassName());
     UnRegisterClass(TFmDg4562Amort::ClassName());
     UnRegisterClass(TFmDg4562Vehicles::ClassName());
+    UnRegisterClass(TFmDg4562BonusElect::ClassName());
 }

@@ -29,7 +29,8 @@ public:
     static QString ControlName(QStringView column);
     // The figures the page computes for its form: "edLine1" .. "edLine13"
     // (Part I), "edLine21", "edLine22", "edLine26" to "edLine28", "edLine30"
-    // (line 30 over the vehicles), "edLine42",
+    // (line 30 over the vehicles), "edLine14Elect" (the classes elected out
+    // of the special allowance), "edLine42",
     // "edLine44".
     static QString FigureName(QStringView line);
 
@@ -43,6 +44,8 @@ public:
     void OpenAmortization();
     // The vehicles of Section B, lines 30 to 36.
     void OpenVehicles();
+    // The classes of property the form elects out of the special allowance.
+    void OpenBonusElections();
 
 private:
     // The entries follow the table of the activity the page shows.
@@ -86,6 +89,18 @@ public:
 
 protected:
     void CheckRow(int row) const override;
+};
+
+// The grid dialog of the classes of property elected out of the special
+// allowance, one a line.
+class TFmDg4562BonusElect : public TFedCheckedGridDlg {
+public:
+    explicit TFmDg4562BonusElect(QWidget* parent = nullptr);
+    static QString ClassName() { return QStringLiteral("TFmDg4562BonusElect"); }
+    void FormShow() override;
+
+protected:
+    void CheckRow(int) const override {}
 };
 
 void Register4562Page();

@@ -293,6 +293,34 @@ TEST_F(Form4562EntryPage, TheVehicleGridRefusesAnAnswerThatIsNoYesOrNoAndATotalS
     }
 }
 
+// The classes of property a form elects out of the special allowance are
+// the form's: typed in its grid, shown beside line 14 of that form only.
+TEST_F(Form4562EntryPage, TheElectionsOutOfTheSpecialAllowanceAreTheFormsShown)
+{
+    Register4562Page();
+    dm4562->so4562RetManual->Clear();
+    dm4562->so4562SchAManual->Clear();
+    Show(actSchA, 1);
+    TCalcSchedule* elections = Tdm4562::FormList(*dm4562->so4562SchAManual, 1, Bridge4562::soBonusElect);
+    ASSERT_NE(elections, nullptr);
+    InDialog<TFedCheckedGridDlg>(
+        [&](TFedCheckedGridDlg& d) {
+            EXPECT_EQ(d.Grid->horizontalHeaderItem(0)->text().simplified(), u"Class of property"_s);
+            elections->EnsureRow(1);
+            elections->GetSchItem(0, u"Description")->SetText(u"5-year property"_s);
+            elections->GetSchItem(1, u"Description")->SetText(u"7-year property"_s);
+            d.OkClick();
+        },
+        [this] { Page->OpenBonusElections(); });
+    Page->Recalculate(Page.get());
+    EXPECT_EQ(Edit(TFmFed4562::FigureName(u"14Elect"))->text(), u"5-year property, 7-year property"_s);
+
+    Show(actReturn, 0);
+    Page->Recalculate(Page.get());
+    EXPECT_EQ(Edit(TFmFed4562::FigureName(u"14Elect"))->text(), QString()) << "the return's form elected nothing";
+    UnRegister4562Page();
+}
+
 // A date typed in either grid as digits alone comes in as mm/dd/yy, as in
 // every other grid's date cell. One that is no date, typed over the date the
 // line had, and left by Tab: one message, the one naming the column and the
