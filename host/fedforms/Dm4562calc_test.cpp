@@ -453,6 +453,43 @@ TEST_F(BridgeFile, RolledOverItKeepsTheFormsAndAnswersAndCarriesTheDisallowedSec
     }
 }
 
+// The hand-filled forms roll over keeping the preparer's answers to the
+// vehicle questions, the form's (37 to 41) and each vehicle's (34 to 36),
+// with the vehicle's name; the year's miles go.
+TEST(Dm4562, TheHandFilledFormsKeepTheirVehicleAnswersIntoNextYear)
+{
+    Tdm4562 dm;
+    dm.SetClient(u'E', 2024, 2024);
+    for (TCalcSchedule* forms : {dm.so4562RetManual, dm.so4562SchAManual}) {
+        SCOPED_TRACE(forms->Name().toStdString());
+        forms->EnsureRow(1);
+        for (const auto& [column, value] : {std::pair{u"ProhibitAllPers"_s, u"Y"_s}, {u"QualAutoDemoUse"_s, u"N"_s},
+                                            {u"OtherDeprec"_s, u"300"_s}})
+            forms->GetSchItem(1, column)->SetText(value);
+        TCalcSchedule* vehicles = Tdm4562::FormList(*forms, 1, Bridge4562::soAutoUse);
+        ASSERT_NE(vehicles, nullptr);
+        vehicles->EnsureRow(0);
+        for (const auto& [column, value] :
+             {std::pair{u"Description"_s, u"Van"_s}, {u"BusMiles"_s, u"9000"_s}, {u"CommMiles"_s, u"400"_s},
+              {u"TotMiles"_s, u"10000"_s}, {u"PersUse"_s, u"N"_s}, {u"PrinUse"_s, u"Y"_s}, {u"OthVeh"_s, u"Y"_s}})
+            vehicles->GetSchItem(0, column)->SetText(value);
+    }
+    dm.Rollover();
+    for (TCalcSchedule* forms : {dm.so4562RetManual, dm.so4562SchAManual}) {
+        SCOPED_TRACE(forms->Name().toStdString());
+        for (const auto& [column, value] :
+             {std::pair{u"ProhibitAllPers"_s, u"Y"_s}, {u"QualAutoDemoUse"_s, u"N"_s}, {u"AllowCommuting"_s, QString()},
+              {u"OtherDeprec"_s, QString()}})
+            EXPECT_EQ(forms->GetSchItem(1, column)->Text(), value) << column.toStdString();
+        TCalcSchedule* vehicles = Tdm4562::FormList(*forms, 1, Bridge4562::soAutoUse);
+        ASSERT_EQ(vehicles ? vehicles->RowCount() : 0, 1);
+        for (const auto& [column, value] :
+             {std::pair{u"Description"_s, u"Van"_s}, {u"BusMiles"_s, QString()}, {u"CommMiles"_s, QString()},
+              {u"TotMiles"_s, QString()}, {u"PersUse"_s, u"N"_s}, {u"PrinUse"_s, u"Y"_s}, {u"OthVeh"_s, u"Y"_s}})
+            EXPECT_EQ(vehicles->GetSchItem(0, column)->Text(), value) << column.toStdString();
+    }
+}
+
 TEST(Dm4562, TheGlobalNamesTheModuleWhileItLives)
 {
     EXPECT_EQ(dm4562, nullptr);

@@ -972,6 +972,49 @@ TEST(FedXml4562, ThePropertyListsOfTheFormGoOutWithIt)
     EXPECT_EQ(X4562T_UnknownNames(xml), QStringList());
 }
 
+// The form the preparer fills in by hand files its vehicles (lines 30 to
+// 36) and the employer's answers (37 to 41) as the register's form does,
+// under the paths each year's stylesheet reads; a question nobody
+// answered, and a vehicle with nothing entered, are left out.
+TEST(FedXml4562, TheHandFilledFormsVehicleAnswersGoOutAsTheRegistersDo)
+{
+    for (const int year : {2023, 2024, 2025}) {
+        SCOPED_TRACE(year);
+        T4562Bed bed;
+        bed.Dm.SetClient(u'E', year, year);
+        TCalcSchedule* forms = bed.Dm.so4562RetManual;
+        bed.Form(forms, 0,
+                 {{u"Description"_s, u"Delivery"_s}, {u"OtherDeprec"_s, u"100"_s}, {u"AllowCommuting"_s, u"Y"_s},
+                  {u"AllIsPersUse"_s, u"N"_s}, {u"QualAutoDemoUse"_s, u"Y"_s}});
+        TCalcSchedule* vehicles = X4562T_List(forms, 0, Bridge4562::soAutoUse);
+        bed.Form(vehicles, 0,
+                 {{u"Description"_s, u"Van"_s}, {u"BusMiles"_s, u"12000"_s}, {u"CommMiles"_s, u"500"_s},
+                  {u"TotMiles"_s, u"14000"_s}, {u"PersUse"_s, u"N"_s}, {u"OthVeh"_s, u"Y"_s}});
+        bed.Form(vehicles, 1, {{u"Description"_s, u"Spare van"_s}});
+        bed.Dm.CalculateAll4562s();
+        ASSERT_TRUE(bed.Dm.UsesManualForms(actReturn));
+
+        TFedReturn r([&](TFedReturn& ret) { bed.List(ret); });
+        const QByteArray xml = r.GenXmlBytes();
+        EXPECT_EQ(xml.count("<VehicleUsage>"), 1) << xml.constData();
+        EXPECT_EQ(ChildLines(xml, u"VehicleUsage"_s),
+                  (QStringList{u"BusinessMilesCnt=12000"_s, u"CommutingMilesCnt=500"_s,
+                               u"OtherPersonalMilesCnt=1500"_s, u"TotalMilesCnt=14000"_s,
+                               u"VehicleAvailableOffDutyHrsInd=false"_s, u"AnotherVehicleForPrsnlUseInd=true"_s}));
+        const QStringList form = ChildLines(xml, u"IRS4562"_s);
+        for (const QString& line : {u"PolicyNoPrsnlExcCmmtngUseInd=true"_s, u"TreatAllVehUseAsPrsnlUseInd=false"_s,
+                                    u"MeetRqrForAutoDemoUseInd=true"_s})
+            EXPECT_TRUE(form.contains(line)) << line.toStdString() << "\n" << form.join(u'\n').toStdString();
+        for (const char* unanswered : {"<PolicyNoPrsnlOrCmmtngUseInd>", "<ProvideOverNumVehAndHaveRecInd>",
+                                       "<UsedPrimarilyByOwnerInd>"})
+            EXPECT_FALSE(xml.contains(unanswered)) << unanswered;
+        EXPECT_EQ(X4562T_SchemaErrors(xml), QStringList());
+        EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS4562"_s, year, u"mef-stylesheet-paths-TY2023-2025.csv"_s,
+                                       u"mef-stylesheet-vocab-TY2023-2025.csv"_s),
+                  QStringList());
+    }
+}
+
 // Section B goes out item by item, each with its own answers to Part II,
 // after the kinds of property, then the appraiser and the donee, valid
 // against the IRS's schema; the statements the form asks for go with it

@@ -91,6 +91,25 @@ const T4562MacrsLine k4562MacrsLines[] = {
      {u"40 yrs.", u"MM", u"S/L"}},
 };
 
+// Section C: the employer's answers, each a question of the form.
+const std::pair<const char16_t*, const char16_t*> k4562EmployerQuestions[] = {
+    {u"ProhibitAllPers", u"37  Do you maintain a written policy statement that prohibits all personal use of "
+                         u"vehicles, including commuting, by your employees?"},
+    {u"AllowCommuting", u"38  Do you maintain a written policy statement that prohibits personal use of vehicles, "
+                        u"except commuting, by your employees?"},
+    {u"AllIsPersUse", u"39  Do you treat all use of vehicles by employees as personal use?"},
+    {u"MoreThan5Veh", u"40  Do you provide more than five vehicles to your employees, obtain information about "
+                      u"their use, and retain it?"},
+    {u"QualAutoDemoUse", u"41  Do you meet the requirements concerning qualified automobile demonstration use?"},
+};
+
+TRowDef EmployerQuestion(QStringView column, const char16_t* question)
+{
+    return Row(QString::fromUtf16(question),
+               YesNo(u"cb"_s + column.toString() + u"Y"_s, u"cb"_s + column.toString() + u"N"_s,
+                     kRetFormsPath + column.toString()));
+}
+
 constexpr int kDateChars = 9, kLifeChars = 8, kConventionChars = 8, kMethodChars = 6;
 
 // The cell of a printed column, or the place of a column the line lacks:
@@ -209,6 +228,9 @@ void TFmFed4562::PageCreate()
         Section(u"Part II  Special Depreciation Allowance and Other Depreciation"_s, {
             Row(u"14  Special depreciation allowance for qualified property (other than listed property)"_s,
                 {FormAmount(u"Sep11Unlisted")}),
+            Row(u"Classes of property elected out of the special depreciation allowance"_s,
+                {Edit(FigureName(u"14Elect")).Chars(40).Display().Detail(u"sbBonusElect"_s).EnterDetail(
+                    [this](TSEdit*) { OpenBonusElections(); })}),
             Row(u"15  Property subject to section 168(f)(1) election"_s, {FormAmount(u"Sec168Property")}),
             Row(u"16  Other depreciation (including ACRS)"_s, {FormAmount(u"OtherDeprec")}),
         }),
@@ -233,6 +255,19 @@ void TFmFed4562::PageCreate()
                 {listButton(u"27", u"sbListed"_s, [this] { OpenListed(false); })}),
             Row(u"28  Add amounts in column (h), lines 25 through 27"_s, {Line4562Figure(u"28")}),
         }),
+        Section(u"Section B  Information on Use of Vehicles"_s, {
+            Note(u"Each vehicle (a) to (f) is a line of the list: its miles (lines 30, 31 and 33; line 32 is what "
+                 u"line 33 leaves) and its answers to lines 34 to 36. Shown here: line 30 of all the vehicles."_s),
+            Row(u"30 to 36  Vehicles: total business/investment miles driven during the year"_s,
+                {listButton(u"30", u"sbAutoUse"_s, [this] { OpenVehicles(); })}),
+        }),
+        Section(u"Section C  Questions for Employers Who Provide Vehicles for Use by Their Employees"_s,
+                [] {
+                    std::vector<TRowDef> rows;
+                    for (const auto& [column, question] : k4562EmployerQuestions)
+                        rows.push_back(EmployerQuestion(column, question));
+                    return rows;
+                }()),
         Section(u"Part VI  Amortization"_s, {
             Row(u"42  Amortization of costs that begins during the tax year"_s,
                 {listButton(u"42", u"sbAmort"_s, [this] { OpenAmortization(); })}),
@@ -358,7 +393,18 @@ void TFmFed4562::ShowFigures()
     ShowFigure(u"28", listed.Text());
     ShowFigure(u"21", listed.Text());
     ShowFigure(u"22", dm4562->ManualFormFigure(dm4562->InputActivity(), row, u"Deprec"));
+    bool anyMiles = false;
+    const qint64 miles = Sum4562List(ShownList(Bridge4562::soAutoUse), u"BusMiles", anyMiles);
+    ShowFigure(u"30", anyMiles ? QString::number(miles) : QString());
     ShowFigure(u"42", Total4562List(ShownList(Bridge4562::soAmort)));
+    if (auto* elections = FindControl<TSEdit>(this, FigureName(u"14Elect"))) {
+        QStringList classes;
+        if (TCalcSchedule* list = ShownList(Bridge4562::soBonusElect))
+            for (int r = 0; r < list->RowCount(); ++r)
+                if (const QString text = list->GetSchItem(r, u"Description")->Text().trimmed(); !text.isEmpty())
+                    classes << text;
+        elections->setText(classes.join(u", "_s));
+    }
     ShowFigure(u"44", dm4562->ManualFormFigure(dm4562->InputActivity(), row, u"Amort"));
 }
 
@@ -390,6 +436,18 @@ void TFmFed4562::OpenListed(bool moreThan50)
                  TFmDg4562Listed::ClassName(), u"27");
 }
 
+void TFmFed4562::OpenVehicles()
+{
+    OpenList(Bridge4562::soAutoUse, u"Section B - Information on use of vehicles"_s, TFmDg4562Vehicles::ClassName(),
+             u"30");
+}
+
+void TFmFed4562::OpenBonusElections()
+{
+    OpenList(Bridge4562::soBonusElect, u"Classes of property elected out of the special depreciation allowance"_s,
+             TFmDg4562BonusElect::ClassName(), u"14Elect");
+}
+
 void TFmFed4562::OpenAmortization()
 {
     OpenList(Bridge4562::soAmort, u"Amortization of costs that begins during the tax year"_s,
@@ -419,6 +477,26 @@ const TFedGridColumn k4562AmortColumns[] = {
     {u"AmortCode", u"(d) Code section", u"Code section", ftGeneral},
     {u"Life", u"(e) Amortization period", u"Amortization period or percentage", ftGeneral},
     {u"Deprec", u"(f) Amortization for this year", u"Amortization for this year", ftInteger},
+};
+
+// Lines 30 to 36 of one vehicle a line; line 32 is figured from line 33.
+const TFedGridColumn k4562VehicleColumns[] = {
+    {u"Description", u"Vehicle", u"The vehicle, as the listed property names it", ftGeneral},
+    {u"BusMiles", u"30 Business/investment miles", u"Total business/investment miles driven during the year",
+     ftInteger},
+    {u"CommMiles", u"31 Commuting miles", u"Total commuting miles driven during the year", ftInteger},
+    {u"TotMiles", u"33 Total miles driven", u"Total miles driven during the year (line 32 is the rest)", ftInteger},
+    {u"PersUse", u"34 Available for personal use off duty", u"Y or N: available for personal use during off-duty hours",
+     ftGeneral},
+    {u"PrinUse", u"35 Used by a more than 5% owner", u"Y or N: used primarily by a more than 5% owner or related person",
+     ftGeneral},
+    {u"OthVeh", u"36 Another vehicle for personal use", u"Y or N: another vehicle available for personal use",
+     ftGeneral},
+};
+
+const TFedGridColumn k4562BonusElectColumns[] = {
+    {u"Description", u"Class of property", u"A class declined the special allowance: \"7-year property\", "
+                                           u"\"All class lives\"", ftGeneral},
 };
 
 }  // namespace
@@ -467,6 +545,56 @@ void TFmDg4562Amort::FormShow()
 
 void TFmDg4562Amort::CheckRow(int row) const { CheckFedGridDates(*this, row, k4562AmortColumns); }
 
+TFmDg4562Vehicles::TFmDg4562Vehicles(QWidget* parent) : TFedCheckedGridDlg(parent)
+{
+    setObjectName(u"FmDg4562Vehicles"_s);
+    pnTotals->hide();
+}
+
+void TFmDg4562Vehicles::FormShow()
+{
+    SetUpFedGridColumns(*this, k4562VehicleColumns);
+    TFmGridDlg::FormShow();
+}
+
+void TFmDg4562Vehicles::CheckRow(int row) const
+{
+    TCalcSchedule* table = Table();
+    if (!table || row < 0 || row >= table->RowCount())
+        return;
+    const auto text = [&](const char16_t* column) { return table->GetSchItem(row, QStringView(column))->Text().trimmed(); };
+    for (const TFedGridColumn& c : k4562VehicleColumns) {
+        if (c.Type != ftGeneral || QStringView(c.Field) == u"Description")
+            continue;
+        const QString answer = text(c.Field).toUpper();
+        if (!answer.isEmpty() && answer != u"Y"_s && answer != u"N"_s)
+            throw EInvalidEntry(u"%1 on line %2 is answered Y or N, not \"%3\""_s.arg(QString::fromUtf16(c.Caption))
+                                    .arg(row + 1)
+                                    .arg(text(c.Field)));
+    }
+    const QString total = text(u"TotMiles");
+    if (total.isEmpty())
+        return;
+    const qint64 driven = AmountOf(text(u"BusMiles")) + AmountOf(text(u"CommMiles"));
+    if (AmountOf(total) < driven)
+        throw EInvalidEntry(u"33 Total miles driven on line %1 (%2) is less than lines 30 and 31 together (%3)"_s
+                                .arg(row + 1)
+                                .arg(AmountDisplay(total))
+                                .arg(AmountDisplay(QString::number(driven))));
+}
+
+TFmDg4562BonusElect::TFmDg4562BonusElect(QWidget* parent) : TFedCheckedGridDlg(parent)
+{
+    setObjectName(u"FmDg4562BonusElect"_s);
+    pnTotals->hide();
+}
+
+void TFmDg4562BonusElect::FormShow()
+{
+    SetUpFedGridColumns(*this, k4562BonusElectColumns);
+    TFmGridDlg::FormShow();
+}
+
 // ---------------------------------------------------------------- registration
 
 void Register4562Page()
@@ -475,6 +603,10 @@ void Register4562Page()
     RegisterClass(TFmDg4562Listed::ClassName(),
                   [](QWidget* parent) -> QWidget* { return new TFmDg4562Listed(parent); });
     RegisterClass(TFmDg4562Amort::ClassName(), [](QWidget* parent) -> QWidget* { return new TFmDg4562Amort(parent); });
+    RegisterClass(TFmDg4562Vehicles::ClassName(),
+                  [](QWidget* parent) -> QWidget* { return new TFmDg4562Vehicles(parent); });
+    RegisterClass(TFmDg4562BonusElect::ClassName(),
+                  [](QWidget* parent) -> QWidget* { return new TFmDg4562BonusElect(parent); });
 }
 
 void UnRegister4562Page()
@@ -482,4 +614,6 @@ void UnRegister4562Page()
     UnRegisterClass(TFmFed4562::ClassName());
     UnRegisterClass(TFmDg4562Listed::ClassName());
     UnRegisterClass(TFmDg4562Amort::ClassName());
+    UnRegisterClass(TFmDg4562Vehicles::ClassName());
+    UnRegisterClass(TFmDg4562BonusElect::ClassName());
 }

@@ -3,8 +3,9 @@
 // own forms and those of the 990-T's Schedule A activities, which the
 // returns keep in their own files. The page reads like the IRS form: Part I
 // (the return's Section 179 entries, the same on each of its forms), Parts
-// II to IV of the form shown, its listed property (Part V) and its
-// amortization (Part VI); the two lists are entered in grid dialogs. Which
+// II to IV of the form shown, its listed property with the vehicles' use and
+// the employer's answers (Part V) and its amortization (Part VI); the lists
+// are entered in grid dialogs. Which
 // form it shows is the one Tdm4562::SetupInput4562 prepared last, so the
 // place the page is opened from decides it.
 
@@ -27,7 +28,9 @@ public:
     // name ("edGDS5YrDeprec", "edBrdgOvrSec179Cost").
     static QString ControlName(QStringView column);
     // The figures the page computes for its form: "edLine1" .. "edLine13"
-    // (Part I), "edLine21", "edLine22", "edLine26" to "edLine28", "edLine42",
+    // (Part I), "edLine21", "edLine22", "edLine26" to "edLine28", "edLine30"
+    // (line 30 over the vehicles), "edLine14Elect" (the classes elected out
+    // of the special allowance), "edLine42",
     // "edLine44".
     static QString FigureName(QStringView line);
 
@@ -39,6 +42,10 @@ public:
     // 50 % (line 26) or not (line 27), and the amortization of line 42.
     void OpenListed(bool moreThan50);
     void OpenAmortization();
+    // The vehicles of Section B, lines 30 to 36.
+    void OpenVehicles();
+    // The classes of property the form elects out of the special allowance.
+    void OpenBonusElections();
 
 private:
     // The entries follow the table of the activity the page shows.
@@ -71,6 +78,29 @@ public:
 
 protected:
     void CheckRow(int row) const override;
+};
+
+// The grid dialog of Section B: a line per vehicle.
+class TFmDg4562Vehicles : public TFedCheckedGridDlg {
+public:
+    explicit TFmDg4562Vehicles(QWidget* parent = nullptr);
+    static QString ClassName() { return QStringLiteral("TFmDg4562Vehicles"); }
+    void FormShow() override;
+
+protected:
+    void CheckRow(int row) const override;
+};
+
+// The grid dialog of the classes of property elected out of the special
+// allowance, one a line.
+class TFmDg4562BonusElect : public TFedCheckedGridDlg {
+public:
+    explicit TFmDg4562BonusElect(QWidget* parent = nullptr);
+    static QString ClassName() { return QStringLiteral("TFmDg4562BonusElect"); }
+    void FormShow() override;
+
+protected:
+    void CheckRow(int) const override {}
 };
 
 void Register4562Page();

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -142,6 +143,8 @@ TEST_F(Form4562EntryPage, TabReachesEveryEntryInTheFormsOrder)
     for (IBoundControl* control : Page->Binding().Controls())
         if (auto* edit = dynamic_cast<TSEdit*>(control->Widget()); edit && !edit->isReadOnly() && edit->isEnabled())
             entries << edit->objectName();
+        else if (auto* box = dynamic_cast<TQoCheckBox*>(control->Widget()))
+            entries << box->objectName();
     ASSERT_GT(entries.size(), 50);
     ASSERT_EQ(entries.front(), u"edDescripOvr"_s);
     Edit(entries.front())->setFocus(Qt::OtherFocusReason);
@@ -185,6 +188,137 @@ TEST_F(Form4562EntryPage, TheListedPropertyGridRefusesAUseThatIsNoPercentage)
             EXPECT_NO_THROW(dialog.QoDialogCloseQuery(canClose));
         }
     }
+}
+
+// Section C's answers land in the form shown, and the page shows that
+// form's answers, not the previous form's; line 30 adds up the business
+// miles of the form's vehicles.
+TEST_F(Form4562EntryPage, TheVehicleAnswersLandInTheFormShown)
+{
+    struct TCase {
+        const char* What;
+        int Activity;
+        int Index;
+        TCalcSchedule* Tdm4562::*Forms;
+        const char16_t* Miles[2];
+        const char16_t* Line30;
+    };
+    const TCase cases[] = {
+        {"the return's own first form", actReturn, 0, &Tdm4562::so4562RetManual, {u"16000", u"2500"}, u"18,500"},
+        {"Schedule A's third activity", actSchA, 2, &Tdm4562::so4562SchAManual, {u"900", u""}, u"900"},
+        {"a form without vehicles", actSchA, 0, &Tdm4562::so4562SchAManual, {nullptr, nullptr}, u""},
+    };
+    dm4562->so4562RetManual->Clear();
+    dm4562->so4562SchAManual->Clear();
+    const auto box = [this](const char16_t* name) {
+        auto* b = Page->findChild<TQoCheckBox*>(QString::fromUtf16(name));
+        EXPECT_NE(b, nullptr) << QString::fromUtf16(name).toStdString();
+        return b;
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        Show(c.Activity, c.Index);
+        for (const char16_t* name : {u"cbProhibitAllPersY", u"cbProhibitAllPersN", u"cbMoreThan5VehY",
+                                     u"cbMoreThan5VehN", u"cbQualAutoDemoUseY", u"cbQualAutoDemoUseN"})
+            if (TQoCheckBox* b = box(name))
+                EXPECT_FALSE(b->isChecked()) << "nothing answered on this form: " << QString::fromUtf16(name).toStdString();
+        TCalcSchedule* forms = dm4562->*c.Forms;
+        TCalcSchedule* vehicles = Tdm4562::FormList(*forms, c.Index, Bridge4562::soAutoUse);
+        ASSERT_NE(vehicles, nullptr);
+        for (int v = 0; v < 2; ++v)
+            if (c.Miles[v]) {
+                vehicles->EnsureRow(v);
+                vehicles->GetSchItem(v, u"BusMiles")->SetText(QString::fromUtf16(c.Miles[v]));
+            }
+        if (TQoCheckBox* b = box(u"cbProhibitAllPersY"))
+            b->click();
+        if (TQoCheckBox* b = box(u"cbMoreThan5VehN"))
+            b->click();
+        QApplication::processEvents();
+        Page->Recalculate(Page.get());
+        EXPECT_EQ(Cell(forms, c.Index, u"ProhibitAllPers"), u"Y"_s);
+        EXPECT_EQ(Cell(forms, c.Index, u"MoreThan5Veh"), u"N"_s);
+        EXPECT_EQ(Cell(forms, c.Index, u"QualAutoDemoUse"), QString()) << "a question nobody answered stays blank";
+        EXPECT_EQ(Edit(TFmFed4562::FigureName(u"30"))->text(), QString::fromUtf16(c.Line30));
+    }
+}
+
+// A vehicle's answers to lines 34 to 36 are Y or N, and line 33's total
+// holds lines 30 and 31; a refusal names the column and the line.
+TEST_F(Form4562EntryPage, TheVehicleGridRefusesAnAnswerThatIsNoYesOrNoAndATotalShortOfItsMiles)
+{
+    dm4562->so4562RetManual->Clear();
+    Show(actReturn, 0);
+    TCalcSchedule* vehicles = Tdm4562::FormList(*dm4562->so4562RetManual, 0, Bridge4562::soAutoUse);
+    ASSERT_NE(vehicles, nullptr);
+    vehicles->EnsureRow(1);
+    TFmDg4562Vehicles dialog;
+    dialog.SetTable(vehicles);
+    dialog.FormShow();
+    const struct {
+        const char* What;
+        std::map<QString, QString> Cells;
+        const char16_t* Refusal;  // none: accepted
+    } cases[] = {
+        {"nothing entered", {}, nullptr},
+        {"miles within the total, answers Y and n",
+         {{u"BusMiles"_s, u"16000"_s}, {u"CommMiles"_s, u"1000"_s}, {u"TotMiles"_s, u"17000"_s},
+          {u"PersUse"_s, u"Y"_s}, {u"OthVeh"_s, u"n"_s}},
+         nullptr},
+        {"no total: nothing to hold the miles", {{u"BusMiles"_s, u"16000"_s}}, nullptr},
+        {"an answer that is no Y or N", {{u"PrinUse"_s, u"maybe"_s}},
+         u"35 Used by a more than 5% owner on line 2 is answered Y or N, not \"maybe\""},
+        {"a total short of lines 30 and 31",
+         {{u"BusMiles"_s, u"16000"_s}, {u"CommMiles"_s, u"1000"_s}, {u"TotMiles"_s, u"15000"_s}},
+         u"33 Total miles driven on line 2 (15,000) is less than lines 30 and 31 together (17,000)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        for (int col = 0; col < vehicles->Def().Count(); ++col)
+            vehicles->Row(1)->Cell(col).SetText(QString());
+        for (const auto& [column, text] : c.Cells)
+            vehicles->GetSchItem(1, column)->SetText(text);
+        bool canClose = true;
+        dialog.SetResultByte(2);  // OK pressed
+        if (c.Refusal) {
+            try {
+                dialog.QoDialogCloseQuery(canClose);
+                ADD_FAILURE() << "accepted";
+            } catch (const EInvalidEntry& e) {
+                EXPECT_EQ(e.Message(), QString::fromUtf16(c.Refusal));
+            }
+        } else {
+            EXPECT_NO_THROW(dialog.QoDialogCloseQuery(canClose));
+        }
+    }
+}
+
+// The classes of property a form elects out of the special allowance are
+// the form's: typed in its grid, shown beside line 14 of that form only.
+TEST_F(Form4562EntryPage, TheElectionsOutOfTheSpecialAllowanceAreTheFormsShown)
+{
+    Register4562Page();
+    dm4562->so4562RetManual->Clear();
+    dm4562->so4562SchAManual->Clear();
+    Show(actSchA, 1);
+    TCalcSchedule* elections = Tdm4562::FormList(*dm4562->so4562SchAManual, 1, Bridge4562::soBonusElect);
+    ASSERT_NE(elections, nullptr);
+    InDialog<TFedCheckedGridDlg>(
+        [&](TFedCheckedGridDlg& d) {
+            EXPECT_EQ(d.Grid->horizontalHeaderItem(0)->text().simplified(), u"Class of property"_s);
+            elections->EnsureRow(1);
+            elections->GetSchItem(0, u"Description")->SetText(u"5-year property"_s);
+            elections->GetSchItem(1, u"Description")->SetText(u"7-year property"_s);
+            d.OkClick();
+        },
+        [this] { Page->OpenBonusElections(); });
+    Page->Recalculate(Page.get());
+    EXPECT_EQ(Edit(TFmFed4562::FigureName(u"14Elect"))->text(), u"5-year property, 7-year property"_s);
+
+    Show(actReturn, 0);
+    Page->Recalculate(Page.get());
+    EXPECT_EQ(Edit(TFmFed4562::FigureName(u"14Elect"))->text(), QString()) << "the return's form elected nothing";
+    UnRegister4562Page();
 }
 
 // A date typed in either grid as digits alone comes in as mm/dd/yy, as in

@@ -228,6 +228,39 @@ TEST_F(Form4562Print, PageTwoListsListedPropertyVehiclesAndAmortizationWithTheLi
     ExpectFedSlots(cases);
 }
 
+// The form the preparer fills in by hand prints its vehicles and the
+// employer's answers on the lines the register's form puts them.
+TEST_F(Form4562Print, TheHandFilledFormPrintsItsVehiclesAndAnswersAsTheRegistersDoes)
+{
+    TCalcSchedule* forms = dm4562->so4562RetManual;
+    forms->EnsureRow(0);
+    for (const auto& [column, text] : {std::pair{u"Description", u"Delivery by hand"_s}, std::pair{u"OtherDeprec", u"400"_s},
+                                       std::pair{u"AllowCommuting", u"Y"_s}, std::pair{u"QualAutoDemoUse", u"N"_s}})
+        forms->GetSchItem(0, QStringView(column))->SetText(text);
+    TCalcSchedule* vehicles = Tdm4562::FormList(*forms, 0, Bridge4562::soAutoUse);
+    ASSERT_NE(vehicles, nullptr);
+    vehicles->EnsureRow(1);
+    for (const auto& [column, text] : {std::pair{u"BusMiles", u"7000"_s}, std::pair{u"CommMiles", u"500"_s},
+                                       std::pair{u"TotMiles", u"8000"_s}, std::pair{u"OthVeh", u"N"_s}})
+        vehicles->GetSchItem(1, QStringView(column))->SetText(text);
+    const QStringList pages = Prepared();
+    ASSERT_EQ(pages, (QStringList{u"4562 Pg 1 - Delivery by hand"_s, u"4562 Pg 2 - Delivery by hand"_s}));
+    PrintPage(pages[1], Form4562PageParam(actReturn, 0), true);
+    const TFedSlotCase cases[] = {
+        {61, QString(), "vehicle (a): nothing entered"},
+        {61 + 7, u"7000"_s, "line 30 vehicle (b)"},
+        {62 + 7, u"500"_s, "line 31 vehicle (b)"},
+        {63 + 7, u"500"_s, "line 32: what line 33 leaves after 30 and 31"},
+        {64 + 7, u"8000"_s, "line 33 vehicle (b)"},
+        {65 + 7, QString(), "line 34: unanswered"},
+        {67 + 7, u"No"_s, "line 36"},
+        {103, QString(), "line 37 unanswered"},
+        {104, u"Y"_s, "line 38 as answered"},
+        {107, u"N"_s, "line 41 as answered"},
+    };
+    ExpectFedSlots(cases);
+}
+
 TEST_F(Form4562Print, PartIPrintsOnTheOneFormOrOnTheSummaryWhenSeveralFormsPrint)
 {
     dm4562->SetClient(u'E', 2024, 2024);
