@@ -91,6 +91,13 @@ const T4562MacrsLine k4562MacrsLines[] = {
      {u"40 yrs.", u"MM", u"S/L"}},
 };
 
+// Part V's questions of the evidence (24a, 24b), asked of every return with
+// listed property.
+const std::pair<const char16_t*, const char16_t*> k4562EvidenceQuestions[] = {
+    {u"BusUseProof", u"24a  Do you have evidence to support the business/investment use claimed?"},
+    {u"WrittenBusUseProof", u"24b  If \"Yes,\" is the evidence written?"},
+};
+
 // Section C: the employer's answers, each a question of the form.
 const std::pair<const char16_t*, const char16_t*> k4562EmployerQuestions[] = {
     {u"ProhibitAllPers", u"37  Do you maintain a written policy statement that prohibits all personal use of "
@@ -103,7 +110,8 @@ const std::pair<const char16_t*, const char16_t*> k4562EmployerQuestions[] = {
     {u"QualAutoDemoUse", u"41  Do you meet the requirements concerning qualified automobile demonstration use?"},
 };
 
-TRowDef EmployerQuestion(QStringView column, const char16_t* question)
+// A Yes/No question of the form, kept in the form's column.
+TRowDef FormQuestion(QStringView column, const char16_t* question)
 {
     return Row(QString::fromUtf16(question),
                YesNo(u"cb"_s + column.toString() + u"Y"_s, u"cb"_s + column.toString() + u"N"_s,
@@ -248,6 +256,8 @@ void TFmFed4562::PageCreate()
             Row(u"22  Total (lines 12, 14 through 17, 19 and 20 in column (g), and line 21)"_s, {Line4562Figure(u"22")}),
         }),
         Section(u"Part V  Listed Property"_s, {
+            FormQuestion(k4562EvidenceQuestions[0].first, k4562EvidenceQuestions[0].second),
+            FormQuestion(k4562EvidenceQuestions[1].first, k4562EvidenceQuestions[1].second),
             Row(u"25  Special depreciation allowance for qualified listed property"_s, {FormAmount(u"Sep11Listed")}),
             Row(u"26  Property used more than 50% in a qualified business use"_s,
                 {listButton(u"26", u"sbListed179"_s, [this] { OpenListed(true); })}),
@@ -265,7 +275,7 @@ void TFmFed4562::PageCreate()
                 [] {
                     std::vector<TRowDef> rows;
                     for (const auto& [column, question] : k4562EmployerQuestions)
-                        rows.push_back(EmployerQuestion(column, question));
+                        rows.push_back(FormQuestion(column, question));
                     return rows;
                 }()),
         Section(u"Part VI  Amortization"_s, {

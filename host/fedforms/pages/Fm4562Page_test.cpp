@@ -218,8 +218,10 @@ TEST_F(Form4562EntryPage, TheVehicleAnswersLandInTheFormShown)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
         Show(c.Activity, c.Index);
-        for (const char16_t* name : {u"cbProhibitAllPersY", u"cbProhibitAllPersN", u"cbMoreThan5VehY",
-                                     u"cbMoreThan5VehN", u"cbQualAutoDemoUseY", u"cbQualAutoDemoUseN"})
+        for (const char16_t* name : {u"cbBusUseProofY", u"cbBusUseProofN", u"cbWrittenBusUseProofY",
+                                     u"cbWrittenBusUseProofN", u"cbProhibitAllPersY", u"cbProhibitAllPersN",
+                                     u"cbMoreThan5VehY", u"cbMoreThan5VehN", u"cbQualAutoDemoUseY",
+                                     u"cbQualAutoDemoUseN"})
             if (TQoCheckBox* b = box(name))
                 EXPECT_FALSE(b->isChecked()) << "nothing answered on this form: " << QString::fromUtf16(name).toStdString();
         TCalcSchedule* forms = dm4562->*c.Forms;
@@ -230,12 +232,16 @@ TEST_F(Form4562EntryPage, TheVehicleAnswersLandInTheFormShown)
                 vehicles->EnsureRow(v);
                 vehicles->GetSchItem(v, u"BusMiles")->SetText(QString::fromUtf16(c.Miles[v]));
             }
+        if (TQoCheckBox* b = box(u"cbBusUseProofY"))
+            b->click();
         if (TQoCheckBox* b = box(u"cbProhibitAllPersY"))
             b->click();
         if (TQoCheckBox* b = box(u"cbMoreThan5VehN"))
             b->click();
         QApplication::processEvents();
         Page->Recalculate(Page.get());
+        EXPECT_EQ(Cell(forms, c.Index, u"BusUseProof"), u"Y"_s);
+        EXPECT_EQ(Cell(forms, c.Index, u"WrittenBusUseProof"), QString()) << "24b unanswered stays blank";
         EXPECT_EQ(Cell(forms, c.Index, u"ProhibitAllPers"), u"Y"_s);
         EXPECT_EQ(Cell(forms, c.Index, u"MoreThan5Veh"), u"N"_s);
         EXPECT_EQ(Cell(forms, c.Index, u"QualAutoDemoUse"), QString()) << "a question nobody answered stays blank";
