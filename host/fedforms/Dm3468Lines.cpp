@@ -238,6 +238,11 @@ std::vector<T3468Line> Make3468Lines()
         C3468(1, u"13b", u"Address of lessor: city", u"LessorCity", K::lcText),
         C3468(1, u"13b", u"Address of lessor: state", u"LessorState", K::lcText),
         C3468(1, u"13b", u"Address of lessor: ZIP code", u"LessorZip", K::lcText),
+        C3468(1, u"13b", u"Foreign address of lessor: street", u"LessorForeignStreet", K::lcText),
+        C3468(1, u"13b", u"Foreign address of lessor: city", u"LessorForeignCity", K::lcText),
+        C3468(1, u"13b", u"Foreign address of lessor: province or state", u"LessorProvince", K::lcText),
+        C3468(1, u"13b", u"Foreign address of lessor: country", u"LessorCountry", K::lcText),
+        C3468(1, u"13b", u"Foreign address of lessor: postal code", u"LessorPostalCode", K::lcText),
         C3468(1, u"13c", u"Description of property", u"LessorPropertyDesc", K::lcText),
         C3468(1, u"13d", u"Amount for which you were treated as having acquired the property", u"LessorAcquiredAmt",
               K::lcAmount),
@@ -653,6 +658,11 @@ std::vector<T3468Line> Make3468Lines2023()
         C23(1, u"2", u"Address of lessor: city", u"LessorCity", K::lcText),
         C23(1, u"2", u"Address of lessor: state", u"LessorState", K::lcText),
         C23(1, u"2", u"Address of lessor: ZIP code", u"LessorZip", K::lcText),
+        C23(1, u"2", u"Foreign address of lessor: street", u"LessorForeignStreet", K::lcText),
+        C23(1, u"2", u"Foreign address of lessor: city", u"LessorForeignCity", K::lcText),
+        C23(1, u"2", u"Foreign address of lessor: province or state", u"LessorProvince", K::lcText),
+        C23(1, u"2", u"Foreign address of lessor: country", u"LessorCountry", K::lcText),
+        C23(1, u"2", u"Foreign address of lessor: postal code", u"LessorPostalCode", K::lcText),
         L23(1, u"3", u"Description of property", u"PropertyDesc", K::lcText),
         L23(1, u"4", u"Amount for which you were treated as having acquired the property",
             u"TreatedAsAcquiredPropertyAmt"),
@@ -1057,6 +1067,12 @@ const std::vector<TListColumn>& TDm3468::AllFacilityColumns()
         std::vector<TListColumn> all = FacilityColumns(2024);
         const std::vector<TListColumn>& older = FacilityColumns(2023);
         all.insert(all.end(), older.begin(), older.end());
+        // The lessor's foreign address came later: its columns go after the
+        // others, so that a file written before keeps its columns in place.
+        std::stable_partition(all.begin(), all.end(), [](const TListColumn& c) {
+            return !c.Name.contains(u"LessorForeign"_s) && !c.Name.endsWith(u"LessorProvince"_s) &&
+                   !c.Name.endsWith(u"LessorCountry"_s) && !c.Name.endsWith(u"LessorPostalCode"_s);
+        });
         return all;
     }();
     return columns;

@@ -969,7 +969,9 @@ TEST(Forms3468, EveryFiguredLineOfTheFormOf2023IsFigured)
     EXPECT_EQ(figured.size(), 37);
     EXPECT_EQ(withoutElement,
               (QStringList{u"2 TY2023_LessorStreet"_s, u"2 TY2023_LessorCity"_s, u"2 TY2023_LessorState"_s,
-                           u"2 TY2023_LessorZip"_s, u"12t TY2023_HeatAndPowerAfter2023Ind"_s,
+                           u"2 TY2023_LessorZip"_s, u"2 TY2023_LessorForeignStreet"_s,
+                           u"2 TY2023_LessorForeignCity"_s, u"2 TY2023_LessorProvince"_s, u"2 TY2023_LessorCountry"_s,
+                           u"2 TY2023_LessorPostalCode"_s, u"12t TY2023_HeatAndPowerAfter2023Ind"_s,
                            u"12cc TY2023_GthrmlHeatPumpAfter2023Ind"_s, u"12dd TY2023_CalcBssOfPropPlacedInSrvcAmt"_s}));
     f.Calc3468();
     QStringList empty;

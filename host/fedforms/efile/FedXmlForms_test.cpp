@@ -1827,6 +1827,10 @@ TEST(FedXmlForms, EveryLineOfForm3468Of2023GoesOutUnderANameOfTheYear)
     forms->EnsureRow(0);
     forms->GetSchItem(0, u"PropertyDesc"_s)->SetText(u"Plant"_s);
     X3468_FillEveryLine(forms, 2023);
+    // The lessor's address is US or foreign: the US one here.
+    for (const char16_t* part :
+         {u"LessorForeignStreet", u"LessorForeignCity", u"LessorProvince", u"LessorCountry", u"LessorPostalCode"})
+        forms->GetSchItem(0, u"TY2023_"_s + QString::fromUtf16(part))->SetText(QString());
     forms->GetSchItem(0, u"TY2023_LessorState"_s)->SetText(u"AZ"_s);
     forms->GetSchItem(0, u"TY2023_LessorZip"_s)->SetText(u"85701"_s);
     forms->GetSchItem(0, u"TY2023_EIN"_s)->SetText(QString());
@@ -1857,6 +1861,83 @@ TEST(FedXmlForms, EveryLineOfForm3468Of2023GoesOutUnderANameOfTheYear)
         EXPECT_TRUE(written.contains(u"LessorUSAddress/ZIPCd"_s));
         EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS3468"_s, 2023), QStringList());
         EXPECT_EQ(X3468_SchemaErrors(xml, 0), QStringList());
+    }
+}
+
+// A lessor abroad goes out under its foreign address, its country as the IRS
+// codes it, in the form of each year (2023's Part I line 2, from 2024 Part I
+// line 13b in the lessee's group), under names the year's IRS display reads;
+// an address both US and foreign, or a country the IRS does not know, is
+// refused naming the facility and the line.
+TEST(FedXmlForms, Form3468LessorAbroadGoesOutUnderItsForeignAddress)
+{
+    TDmFed fed;
+    TModules m;
+    TCalcSchedule* forms = m.F3468.so3468;
+    forms->EnsureRow(0);
+    forms->GetSchItem(0, u"PropertyDesc"_s)->SetText(u"Turbines"_s);
+    const std::pair<const char16_t*, const char16_t*> foreign[] = {
+        {u"LessorName", u"Lease Co"},          {u"LessorForeignStreet", u"5 King St"},
+        {u"LessorForeignCity", u"Toronto"},   {u"LessorProvince", u"ON"},
+        {u"LessorCountry", u"CA"},            {u"LessorPostalCode", u"M5H 2N2"},
+    };
+    const QStringList address = {
+        u"LessorBusinessName/BusinessNameLine1Txt=Lease Co"_s,  u"LessorForeignAddress/AddressLine1Txt=5 King St"_s,
+        u"LessorForeignAddress/CityNm=Toronto"_s,               u"LessorForeignAddress/ProvinceOrStateNm=ON"_s,
+        u"LessorForeignAddress/CountryCd=CA"_s,                 u"LessorForeignAddress/ForeignPostalCd=M5H 2N2"_s,
+    };
+    for (const int year : {2023, 2024, 2025}) {
+        SCOPED_TRACE(year);
+        fed.ReturnYear = year;
+        const QString prefix = year == 2023 ? u"TY2023_"_s : QString();
+        const QString group = year == 2023 ? QString() : u"InvstCreditLesseeSect48dGrp/"_s;
+        const QString line = year == 2023 ? u"2"_s : u"13b"_s;
+        const auto set = [&](const char16_t* column, const QString& text) {
+            forms->GetSchItem(0, prefix + QString::fromUtf16(column))->SetText(text);
+        };
+        forms->ClearColumns(FedRecords::ListColumnNames(TDm3468::AllFacilityColumns()));
+        for (const auto& [column, text] : foreign)
+            set(column, QString::fromUtf16(text));
+        m.F3468.Calc3468();
+        const std::unique_ptr<TFedReturn> r = X3468_Return(year);
+        ASSERT_EQ(r->FormListCount(), 1);
+        EXPECT_FALSE(r->FormListItem(0)->CheckForErrors());
+        EXPECT_TRUE(r->Errors().Items().empty());
+        const QByteArray xml = r->GenXmlBytes();
+        QStringList expected;
+        for (const QString& leaf : address)
+            expected << group + leaf;
+        EXPECT_EQ(XmlLeavesOf(xml, u"IRS3468"_s), expected);
+        EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS3468"_s, year), QStringList());
+        if (year == 2023) {
+            EXPECT_EQ(X3468_SchemaErrors(xml, 0), QStringList());
+        }
+
+        // Refused: a US address beside the foreign one; a country unknown.
+        struct Refusal {
+            const char16_t* Column;
+            const char16_t* Text;
+            QString Message;
+        };
+        const Refusal refusals[] = {
+            {u"LessorStreet", u"9 Elm St",
+             u"Form 3468, facility 1, line %1: enter the lessor's US address or its foreign address, not both"_s.arg(
+                 line)},
+            {u"LessorCountry", u"Atlantis",
+             u"Form 3468, facility 1, line %1: \"Atlantis\" is no country the IRS knows"_s.arg(line)},
+            {u"LessorCountry", u"", u"Form 3468, facility 1, line %1: the lessor's foreign address takes its country"_s.arg(line)},
+        };
+        for (const Refusal& refusal : refusals) {
+            SCOPED_TRACE(QString::fromUtf16(refusal.Text).toStdString());
+            set(refusal.Column, QString::fromUtf16(refusal.Text));
+            const std::unique_ptr<TFedReturn> refused = X3468_Return(year);
+            EXPECT_TRUE(refused->FormListItem(0)->CheckForErrors());
+            QStringList messages;
+            for (const auto& e : refused->Errors().Items())
+                messages << e.Message;
+            EXPECT_EQ(messages, QStringList{refusal.Message});
+            set(refusal.Column, refusal.Column == std::u16string_view(u"LessorCountry") ? u"CA"_s : QString());
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "host/fedforms/efile/Xml3468Supp.h"
 
 #include "host/app/efile/ErrorEntry.h"
+#include "host/app/efile/IrsTypes.h"
 #include "host/app/efile/XmlForm.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/PostalAddress.h"
@@ -8,6 +9,7 @@
 #include "host/fedforms/efile/FedXmlForms.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/util/StateCodes.h"
 #include "host/runtime/util/StrFuncs.h"
 
 #include <QRegularExpression>
@@ -237,6 +239,39 @@ QString X3468_Group(const QString& element)
     return element.contains(u'/') ? element.section(u'/', 0, 0) : QString();
 }
 
+// A facility's lessor has a US address or a foreign one: its street and
+// city, and the state and ZIP code, or the province and postal code with
+// the country.
+struct X3468_LessorAddress {
+    TPostalAddress US, Abroad;
+    QString Line;  // the form's line of the address
+};
+
+X3468_LessorAddress X3468_LessorAddressOf(int row, int year)
+{
+    const auto of = [row, year](const QString& name) {
+        return X3468_Text(row, year == 2023 ? TDm3468::FacilityColumnOf(name, 2023) : name);
+    };
+    return {{of(u"LessorStreet"_s), of(u"LessorCity"_s), of(u"LessorState"_s), of(u"LessorZip"_s), QString()},
+            {of(u"LessorForeignStreet"_s), of(u"LessorForeignCity"_s), of(u"LessorProvince"_s),
+             of(u"LessorPostalCode"_s), of(u"LessorCountry"_s)},
+            year == 2023 ? u"2"_s : u"13b"_s};
+}
+
+// What of the lessor's address the IRS would refuse; "" for nothing.
+QString X3468_LessorAddressProblem(const X3468_LessorAddress& address)
+{
+    if (address.Abroad.Empty())
+        return {};
+    if (!address.US.Empty())
+        return u"enter the lessor's US address or its foreign address, not both"_s;
+    if (address.Abroad.Country.isEmpty())
+        return u"the lessor's foreign address takes its country"_s;
+    if (!GoodCountryCode(IrsCountry(address.Abroad.Country)))
+        return u"\"%1\" is no country the IRS knows"_s.arg(address.Abroad.Country);
+    return {};
+}
+
 }  // namespace
 
 bool TIRS3468::Needed()
@@ -276,6 +311,11 @@ bool TIRS3468::CheckForErrors()
             GetErrorObj()->AddFatal(problem);
             failed = true;
         }
+    }
+    const X3468_LessorAddress lessor = X3468_LessorAddressOf(row, year);
+    if (const QString problem = X3468_LessorAddressProblem(lessor); !problem.isEmpty()) {
+        GetErrorObj()->AddFatal(u"Form 3468, facility %1, line %2: "_s.arg(row + 1).arg(lessor.Line) + problem);
+        failed = true;
     }
     // Line 11h of 2023 takes the project's number or the entity's EIN.
     if (year == 2023 && !X3468_Text(row, TDm3468::FacilityColumnOf(u"NPSProjectNum"_s, 2023)).isEmpty() &&
@@ -319,6 +359,16 @@ void TIRS3468::GenXML()
                 return true;
         return false;
     };
+    // One address goes out, the US one where both are (the check refuses that).
+    const auto addLessorAddress = [&] {
+        const X3468_LessorAddress lessor = X3468_LessorAddressOf(row, year);
+        const TPostalAddress& abroad = lessor.Abroad;
+        if (lessor.US.Empty() && !abroad.Empty())
+            AddForeignAddr(u"LessorForeignAddress"_s, abroad.Street, abroad.City, abroad.State, abroad.Country,
+                           abroad.Zip);
+        else
+            AddAddress(u"LessorUSAddress"_s, lessor.US.Street, lessor.US.City, lessor.US.State, lessor.US.Zip);
+    };
     QString open;
     for (size_t i = 0; i < lines.size(); ++i) {
         const T3468Line& line = lines[i];
@@ -352,24 +402,21 @@ void TIRS3468::GenXML()
             AddAddress(u"FacilityUSAddress"_s, value, text(u"FacilityCity"_s), text(u"FacilityState"_s),
                        text(u"FacilityZip"_s));
         } else if (line.Element == u"@Lessor2023"_s) {
-            // Part I of 2023: the lessor's name and US address, each its own line.
-            const auto of = [&text](const QString& name) { return text(TDm3468::FacilityColumnOf(name, 2023)); };
+            // Part I of 2023: the lessor's name and address, each its own line.
             AddBusName(u"LessorBusinessName"_s, value);
-            AddAddress(u"LessorUSAddress"_s, of(u"LessorStreet"_s), of(u"LessorCity"_s), of(u"LessorState"_s),
-                       of(u"LessorZip"_s));
+            addLessorAddress();
         } else if (line.Element == u"@Lessor"_s) {
-            const QStringList lessor = {u"LessorName"_s,  u"LessorStreet"_s,       u"LessorCity"_s,
-                                        u"LessorState"_s, u"LessorZip"_s,          u"LessorPropertyDesc"_s,
-                                        u"LessorAcquiredAmt"_s, u"LessorInclusionAmt"_s};
-            bool any = false;
+            const QStringList lessor = {u"LessorName"_s, u"LessorPropertyDesc"_s, u"LessorAcquiredAmt"_s,
+                                        u"LessorInclusionAmt"_s};
+            const X3468_LessorAddress address = X3468_LessorAddressOf(row, year);
+            bool any = !address.US.Empty() || !address.Abroad.Empty();
             for (const QString& column : lessor)
                 any = any || !text(column).isEmpty();
             if (!any)
                 continue;
             StartElement(u"InvstCreditLesseeSect48dGrp"_s);
             AddBusName(u"LessorBusinessName"_s, value);
-            AddAddress(u"LessorUSAddress"_s, text(u"LessorStreet"_s), text(u"LessorCity"_s), text(u"LessorState"_s),
-                       text(u"LessorZip"_s));
+            addLessorAddress();
             AddIt(u"PropertyDesc"_s, text(u"LessorPropertyDesc"_s));
             AddIt(u"TreatedAsAcquiredPropertyAmt"_s, text(u"LessorAcquiredAmt"_s));
             AddIt(u"Sect48dCreditRegs1501InclsnAmt"_s, text(u"LessorInclusionAmt"_s));
