@@ -440,12 +440,16 @@ const QString X4626_FTCAdjustments = u"#FTCAdjustments"_s;
 const QString X4626_Corporations = u"#Corporations"_s;
 const QString X4626_PartOne = u"#PartOne"_s;
 
-// Part I by preceding year under the names of the 2024 form on, in line
-// order: lines 1a to 5, then lines 10b to 13, which the $100 million test
-// of a foreign-parented group alone takes.
+// Part I by preceding year in line order: lines 1a to 5, then lines 10b to
+// 13, which the $100 million test of a foreign-parented group alone takes.
+// The 2023 form has the lines and names of the 2024 form on but for lines
+// 2c and 11b, there the corporation's own pro-rata shares as entered, each
+// under a name of its own.
 struct X4626_TYearLine {
     const char16_t* Column;
     const char16_t* Tag;
+    const char16_t* Column2023 = nullptr;
+    const char16_t* Tag2023 = nullptr;
 };
 const X4626_TYearLine X4626_YearLines[] = {
     {u"L1a", u"CnsldtNetIncmLossPerAFSAmt"},
@@ -455,7 +459,7 @@ const X4626_TYearLine X4626_YearLines[] = {
     {u"L1f", u"AFSNetIncmLossAllEntBfrAdjAmt"},
     {u"L2a", u"FinancialStmtDiffTYAmt"},
     {u"L2b", u"CorpNotIncldCnsldtReturnAmt"},
-    {u"L2cAggrTaken", u"AggrgtProRataShrAdjCFCAmt"},
+    {u"L2cAggrTaken", u"AggrgtProRataShrAdjCFCAmt", u"L2c", u"ProRataShrIncmCFCUSShrAmt"},
     {u"L2d", u"AmountsNECUSTrdOrBusAmt"},
     {u"L2e", u"CertainTaxesAmt"},
     {u"L2f", u"PatrDivPerUnitRtnAllocnAmt"},
@@ -476,15 +480,15 @@ const X4626_TYearLine X4626_TestYearLines[] = {
     {u"L10b", u"AggregationDifferencesAmt"},
     {u"L10c", u"TotalAFSIBeforeAdjustmentsAmt"},
     {u"L11a", u"IncomeNECUSTradeOrBusAmt"},
-    {u"L11bAggrTaken", u"FPMGAggrgtProRataShrAdjCFCAmt"},
+    {u"L11bAggrTaken", u"FPMGAggrgtProRataShrAdjCFCAmt", u"L11b", u"ProRataShrAdjCFCAmt"},
     {u"L12", u"TotalAFSIAdjTestPrpsAmt"},
     {u"L13", u"TotalAFSITestPrpsAmt"},
 };
 
-// Part I as the form fills it in: not at all once the corporation is found
-// an applicable one, and lines 10 on only for a foreign-parented group
-// whose average passed the $1 billion of line 8.
-void X4626_PartOneOf2024(TxmlBaseClass& writer, TDm4626& f)
+// Part I as the form of the year fills it in: not at all once the
+// corporation is found an applicable one, and lines 10 on only for a
+// foreign-parented group whose average passed the $1 billion of line 8.
+void X4626_WritePartOne(TxmlBaseClass& writer, TDm4626& f, int year)
 {
     if (!f.NeedsPart1())
         return;
@@ -492,6 +496,12 @@ void X4626_PartOneOf2024(TxmlBaseClass& writer, TDm4626& f)
     const QString years[3] = {u"FirstPrecYrAnnualAFSIGrp"_s, u"SecondPrecYrAnnualAFSIGrp"_s,
                               u"ThirdPrecYrAnnualAFSIGrp"_s};
     TCalcSchedule* p1 = f.so4626Part1;
+    const bool of2023 = year < 2024;
+    const auto writeLine = [&](int row, const X4626_TYearLine& line) {
+        const bool own2023 = of2023 && line.Column2023;
+        writer.AddIt(QString::fromUtf16(own2023 ? line.Tag2023 : line.Tag),
+                     p1->GetSchItem(row, QStringView(own2023 ? line.Column2023 : line.Column)));
+    };
     writer.StartElement(u"ApplcblCorpDeterminationGrp"_s);
     for (int row = 0; row < std::min(p1->RowCount(), 3); ++row) {
         if (p1->EmptyRecord(row))
@@ -499,10 +509,10 @@ void X4626_PartOneOf2024(TxmlBaseClass& writer, TDm4626& f)
         writer.StartElement(years[row]);
         writer.AddDate(u"TaxYearEndDt"_s, p1->GetSchItem(row, u"YearEnd"_s));
         for (const X4626_TYearLine& line : X4626_YearLines)
-            writer.AddIt(QString::fromUtf16(line.Tag), p1->GetSchItem(row, QStringView(line.Column)));
+            writeLine(row, line);
         if (hundredMillionTest)
             for (const X4626_TYearLine& line : X4626_TestYearLines)
-                writer.AddIt(QString::fromUtf16(line.Tag), p1->GetSchItem(row, QStringView(line.Column)));
+                writeLine(row, line);
         writer.EndElement(years[row]);
     }
     writer.AddIt(u"AFSICombinedPrecedingTYAmt"_s, f.ce4626P1L6);
@@ -554,7 +564,7 @@ std::vector<TXmlFigure> TIRS4626::Figures() const
     // added line 3b "Other".
     const bool of2024 = Year() >= 2024;
     std::vector<TXmlFigure> lines = {
-        {of2024 ? X4626_PartOne : QString(), nullptr, false},
+        {X4626_PartOne, nullptr, false},
         Open(u"CAMTGrp"_s),
         {u"CnsldtNetIncmLossPerAFSAmt"_s, m->ce4626L1a},
         {u"AFSNetIncmLossOtherIncldEntAmt"_s, m->ce4626L1b},
@@ -636,7 +646,7 @@ void TIRS4626::GenXML()
         WriteFigures(lines, from, i);
         from = i + 1;
         if (partOne) {
-            X4626_PartOneOf2024(*this, *Dm4626);
+            X4626_WritePartOne(*this, *Dm4626, Year());
             continue;
         }
         // Part IV Section I lines 1b to 1g, then Part VI Section I: the

@@ -312,6 +312,37 @@ TEST(FedXmlForms, Form4626OfTwentyTwentyFourOnWritesPartSixAndScheduleA)
     EXPECT_EQ(SideFormUnknownPaths(of2023, u"IRS4626"_s, 2023), QStringList());
 }
 
+namespace {
+
+// Form 4626 with Part I's three preceding years, the first ending the year
+// before `year`, each with $1.2 billion of AFS income: over line 8's
+// $1 billion.
+TCalcSchedule* Fill4626PrecedingYears(TDm4626& f, int year)
+{
+    f.ce4626L1a->SetText(u"2000000"_s);
+    f.ce4626RegTax->SetText(u"100000"_s);
+    TCalcSchedule* p1 = f.so4626Part1;
+    p1->EnsureRow(2);
+    for (int row = 0; row < 3; ++row) {
+        p1->GetSchItem(row, u"YearEnd"_s)->SetText(u"12/31/%1"_s.arg(year - 1 - row));
+        p1->GetSchItem(row, u"L1a"_s)->SetText(u"1200000000"_s);
+    }
+    return p1;
+}
+
+// The IRS4626 a return of `year` writes, line 9 answered `fpmg`.
+QByteArray Form4626Xml(TDm4626& f, int year, const QString& fpmg)
+{
+    f.ce4626FPMG->SetText(fpmg);
+    f.Calc4626();
+    TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS4626>(u"IRS4626"_s, u"IRS4626"_s); });
+    r.SetReturnYear(year);
+    r.RegenList();
+    return r.GenXmlBytes();
+}
+
+}  // namespace
+
 // Part I by preceding year under the 2024 form's names, its lines 2c and
 // 11b as the form takes them; the $100 million test's lines only for a
 // foreign-parented group; nothing once the corporation is found applicable.
@@ -319,26 +350,11 @@ TEST(FedXmlForms, Form4626OfTwentyTwentyFourOnWritesPartOneByPrecedingYear)
 {
     TModules m;
     TDm4626& f = m.F4626;
-    f.ce4626L1a->SetText(u"2000000"_s);
-    f.ce4626RegTax->SetText(u"100000"_s);
-    TCalcSchedule* p1 = f.so4626Part1;
-    p1->EnsureRow(2);
-    const char16_t* ends[3] = {u"12/31/2023", u"12/31/2022", u"12/31/2021"};
-    for (int row = 0; row < 3; ++row) {
-        p1->GetSchItem(row, u"YearEnd"_s)->SetText(QString::fromUtf16(ends[row]));
-        p1->GetSchItem(row, u"L1a"_s)->SetText(u"1200000000"_s);
-    }
+    TCalcSchedule* p1 = Fill4626PrecedingYears(f, 2024);
     p1->GetSchItem(0, u"L2cAggr"_s)->SetText(u"-300"_s);
     p1->GetSchItem(0, u"L11a"_s)->SetText(u"-5"_s);
     p1->GetSchItem(0, u"L11bAggr"_s)->SetText(u"700"_s);
-    const auto xmlOf = [&f](int year, const QString& fpmg) {
-        f.ce4626FPMG->SetText(fpmg);
-        f.Calc4626();
-        TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS4626>(u"IRS4626"_s, u"IRS4626"_s); });
-        r.SetReturnYear(year);
-        r.RegenList();
-        return r.GenXmlBytes();
-    };
+    const auto xmlOf = [&f](int year, const QString& fpmg) { return Form4626Xml(f, year, fpmg); };
     const QString group = u"ApplcblCorpDeterminationGrp/"_s;
     const QString first = group + u"FirstPrecYrAnnualAFSIGrp/"_s;
     for (int year : {2024, 2025}) {
@@ -364,9 +380,87 @@ TEST(FedXmlForms, Form4626OfTwentyTwentyFourOnWritesPartOneByPrecedingYear)
         for (const char* testLine : {"FPMGAggrgtProRataShrAdjCFCAmt", "TotalAFSITestPrpsAmt", "ThrYrAvgAnnlAFSIAtAboveLmtInd"})
             EXPECT_FALSE(domestic.contains(testLine)) << testLine;
     }
-    EXPECT_FALSE(xmlOf(2023, u"Y"_s).contains("ApplcblCorpDeterminationGrp")) << "the 2023 form's names are others";
     f.ce4626Applicable->SetText(u"Y"_s);
     EXPECT_FALSE(xmlOf(2024, u"Y"_s).contains("ApplcblCorpDeterminationGrp")) << "Part I skipped";
+}
+
+// A 2023 return writes Part I under the 2023 form's names: every line the
+// preparer fills, its lines 2c and 11b as entered under their own names, the
+// lines it figures; a line left empty, the 2024 form's lines 2c and 11b and,
+// outside a foreign-parented group, the $100 million test stay out.
+TEST(FedXmlForms, Form4626OfTwentyTwentyThreeWritesPartOneUnderItsOwnNames)
+{
+    TDmFed fed;
+    fed.ReturnYear = 2023;
+    TModules m;
+    TDm4626& f = m.F4626;
+    TCalcSchedule* p1 = Fill4626PrecedingYears(f, 2023);
+    const struct {
+        const char16_t *Column, *Amount, *Tag;
+    } entered[] = {
+        {u"L1b", u"101", u"AFSNetIncmLossOtherIncldEntAmt"},
+        {u"L1c", u"102", u"AFSNetIncmLossExcldEntAmt"},
+        {u"L1d", u"103", u"CertainCnsldtEntriesAdjAmt"},
+        {u"L2a", u"201", u"FinancialStmtDiffTYAmt"},
+        {u"L2b", u"202", u"CorpNotIncldCnsldtReturnAmt"},
+        {u"L2c", u"203", u"ProRataShrIncmCFCUSShrAmt"},
+        {u"L2d", u"204", u"AmountsNECUSTrdOrBusAmt"},
+        {u"L2e", u"205", u"CertainTaxesAmt"},
+        {u"L2f", u"206", u"PatrDivPerUnitRtnAllocnAmt"},
+        {u"L2g", u"207", u"AlaskaNativeCorporationsAmt"},
+        {u"L2h", u"208", u"CertainCreditsAmt"},
+        {u"L2i", u"209", u"MortgageServicingIncomeAmt"},
+        {u"L2j", u"210", u"TaxExemptEntSubjTxSect511Amt"},
+        {u"L2k", u"211", u"DepreciationAmt"},
+        {u"L2l", u"212", u"QualifiedWirelessSpectrumAmt"},
+        {u"L2m", u"213", u"CoveredTransactionsAmt"},
+        {u"L2n", u"214", u"BankruptcyAndInsolvencyAdjAmt"},
+        {u"L2o", u"215", u"CertainInsuranceCompanyAdjAmt"},
+        {u"L2z", u"216", u"OtherAmt"},
+        {u"L10b", u"301", u"AggregationDifferencesAmt"},
+        {u"L11a", u"302", u"IncomeNECUSTradeOrBusAmt"},
+        {u"L11b", u"303", u"ProRataShrAdjCFCAmt"},
+    };
+    for (const auto& line : entered)
+        p1->GetSchItem(0, QString::fromUtf16(line.Column))->SetText(QString::fromUtf16(line.Amount));
+    // The 2024 form's lines, kept from a later year's entry, are no 2023 line.
+    p1->GetSchItem(0, u"L2cAggr"_s)->SetText(u"999"_s);
+    p1->GetSchItem(0, u"L11bAggr"_s)->SetText(u"888"_s);
+    const auto xmlOf = [&f](const QString& fpmg) { return Form4626Xml(f, 2023, fpmg); };
+    const QString group = u"ApplcblCorpDeterminationGrp/"_s;
+    const QString first = group + u"FirstPrecYrAnnualAFSIGrp/"_s;
+    const QString second = group + u"SecondPrecYrAnnualAFSIGrp/"_s;
+    const QByteArray xml = xmlOf(u"Y"_s);
+    const QStringList form = XmlLeavesOf(xml, u"IRS4626"_s);
+    QStringList expected = {
+        first + u"TaxYearEndDt=2022-12-31"_s,
+        first + u"CnsldtNetIncmLossPerAFSAmt=1200000000"_s,
+        first + u"AFSNetIncmLossAllEntBfrAdjAmt=1200000203"_s,
+        first + u"TotalAdjustmentsAmt=3336"_s,
+        first + u"AFSIAmt=1200003539"_s,
+        first + u"TotalAFSIBeforeAdjustmentsAmt=1200003840"_s,
+        first + u"TotalAFSIAdjTestPrpsAmt=605"_s,
+        first + u"TotalAFSITestPrpsAmt=1200004445"_s,
+        second + u"TaxYearEndDt=2021-12-31"_s,
+        group + u"ThirdPrecYrAnnualAFSIGrp/TaxYearEndDt=2020-12-31"_s,
+        group + u"AFSICombinedPrecedingTYAmt=3600003539"_s,
+        group + u"ThrYrAvgAnnlAFSIGrtrBillionInd=true"_s,
+        group + u"CorpMemFPMGSect59k2BInd=true"_s,
+        group + u"AFSICombinedPrecTYTestPrpsAmt=3600004445"_s,
+    };
+    for (const auto& line : entered)
+        expected += first + QString::fromUtf16(line.Tag) + u'=' + QString::fromUtf16(line.Amount);
+    for (const QString& leaf : expected)
+        EXPECT_TRUE(form.contains(leaf)) << leaf.toStdString() << "\n" << form.join(u'\n').toStdString();
+    EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS4626"_s, 2023), QStringList());
+    for (const QString& leaf : form)
+        EXPECT_FALSE(leaf.startsWith(second + u"ProRataShr"_s) || leaf.contains(u"Aggrgt"_s))
+            << leaf.toStdString() << ": nobody entered it";
+    const QByteArray domestic = xmlOf(u"N"_s);
+    EXPECT_TRUE(domestic.contains("ApplcblCorpDeterminationGrp"));
+    for (const char* testLine : {"AggregationDifferencesAmt", "ProRataShrAdjCFCAmt", "TotalAFSITestPrpsAmt",
+                                 "ThrYrAvgAnnlAFSIAtAboveLmtInd"})
+        EXPECT_FALSE(domestic.contains(testLine)) << testLine;
 }
 
 TEST(FedXmlForms, Form2220GoesOutOnlyForAPenaltyDue)
