@@ -2012,16 +2012,16 @@ TEST(FedXmlForms, Form3468FurtherLessorsGoOutAGroupEach)
         EXPECT_EQ(xml.count("<InvstCreditLesseeSect48dGrp>"), 3);
         EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS3468"_s, year), QStringList());
 
-        // A US street beside the foreign address is refused, naming the lessor by its place
-        // counting line 13's first (row 3 of the further ones is lessor 4).
+        // A US street beside the foreign address is refused, naming the further lessor by
+        // its row in the list (the empty row counts).
         set(2, u"LessorStreet", u"1 Bay St"_s);
         const std::unique_ptr<TFedReturn> refused = X3468_Return(year);
         EXPECT_TRUE(refused->FormListItem(0)->CheckForErrors());
         QStringList messages;
         for (const auto& e : refused->Errors().Items())
             messages << e.Message;
-        EXPECT_EQ(messages, QStringList{u"Form 3468, facility 1, lessor 4, line 13b: enter the lessor's US address or "
-                                        u"its foreign address, not both"_s});
+        EXPECT_EQ(messages, QStringList{u"Form 3468, facility 1, further lessor 3, line 13b: enter the lessor's US "
+                                        u"address or its foreign address, not both"_s});
         set(2, u"LessorStreet", QString());
     }
 }

@@ -332,12 +332,12 @@ bool TIRS3468::CheckForErrors()
         GetErrorObj()->AddFatal(u"Form 3468, facility %1, line %2: "_s.arg(row + 1).arg(lessor.Line) + problem);
         failed = true;
     }
-    // The first lessor is line 13's own; the further ones count on from 2.
+    // A further lessor is named by its row in the page's list under line 13.
     for (const int further : X3468_FurtherLessorRows(row, year)) {
         const X3468_LessorAddress address = X3468_LessorAddressOf(Dm3468->FacilityLessors(row), further, year);
         if (const QString problem = X3468_LessorAddressProblem(address); !problem.isEmpty()) {
-            GetErrorObj()->AddFatal(u"Form 3468, facility %1, lessor %2, line %3: "_s.arg(row + 1)
-                                        .arg(further + 2)
+            GetErrorObj()->AddFatal(u"Form 3468, facility %1, further lessor %2, line %3: "_s.arg(row + 1)
+                                        .arg(further + 1)
                                         .arg(address.Line) +
                                     problem);
             failed = true;
