@@ -118,6 +118,19 @@ TEST(CreditStatementsKept, Form3468sStatementsComeBackAndItsBuildingsRollOver)
     f.ce3468PriorYearExpln->SetText(u"Credit claimed in 2023"_s);
     f.ce3468AdjBasisStmt->SetText(u"Basis figured on acquisition"_s);
     f.ce3468CreditEntered->SetText(u"42800"_s);
+    // A facility's further lessors, nested under its row, come back; the next
+    // year keeps who they are and what they lease, not the year's amounts.
+    f.so3468->EnsureRow(0);
+    f.so3468->GetSchItem(0, u"PropertyDesc"_s)->SetText(u"Turbines"_s);
+    const std::vector<TCell> lessors = {
+        {nullptr, u"LessorName"_s, u"Wind Partners"_s, true},
+        {nullptr, u"LessorCountry"_s, u"CA"_s, true},
+        {nullptr, u"LessorAcquiredAmt"_s, u"50000"_s, false},
+        {nullptr, u"LessorInclusionAmt"_s, u"1200"_s, false},
+    };
+    f.FacilityLessors(0)->EnsureRow(1);
+    for (const TCell& c : lessors)
+        f.FacilityLessors(0)->GetSchItem(1, c.Column)->SetText(c.Text);
 
     file.df->SetEncryptionType(2024, true);
     file.CalcLayer->SaveFile(file.df, path);
@@ -130,12 +143,20 @@ TEST(CreditStatementsKept, Form3468sStatementsComeBackAndItsBuildingsRollOver)
     }
     EXPECT_EQ(f.ce3468PriorYearExpln->Text(), u"Credit claimed in 2023"_s);
     EXPECT_EQ(f.ce3468AdjBasisStmt->Text(), u"Basis figured on acquisition"_s);
+    ASSERT_EQ(f.so3468->RowCount(), 1);
+    ASSERT_EQ(f.FacilityLessors(0)->RowCount(), 2);
+    for (const TCell& c : lessors)
+        EXPECT_EQ(f.FacilityLessors(0)->GetSchItem(1, c.Column)->Text(), c.Text) << c.Column.toStdString();
 
     f.Rollover();
     for (const TCell& c : cells) {
         const QString kept = c.Table->RowCount() > 0 ? c.Table->GetSchItem(0, c.Column)->Text() : QString();
         EXPECT_EQ(kept, c.Rolls ? c.Text : QString()) << c.Column.toStdString();
     }
+    ASSERT_EQ(f.FacilityLessors(0)->RowCount(), 2);
+    for (const TCell& c : lessors)
+        EXPECT_EQ(f.FacilityLessors(0)->GetSchItem(1, c.Column)->Text(), c.Rolls ? c.Text : QString())
+            << c.Column.toStdString();
     EXPECT_EQ(f.ce3468PriorYearExpln->Text(), QString());
     EXPECT_EQ(f.ce3468AdjBasisStmt->Text(), QString());
     EXPECT_EQ(f.ce3468CreditEntered->Text(), QString());

@@ -43,6 +43,23 @@ const QStringList& TDm3468::LesseeColumns()
     return columns;
 }
 
+const QStringList& TDm3468::LessorColumns()
+{
+    static const QStringList columns = {
+        u"LessorName"_s,          u"LessorStreet"_s,       u"LessorCity"_s,         u"LessorState"_s,
+        u"LessorZip"_s,           u"LessorForeignStreet"_s, u"LessorForeignCity"_s, u"LessorProvince"_s,
+        u"LessorCountry"_s,       u"LessorPostalCode"_s,   u"LessorPropertyDesc"_s, u"LessorAcquiredAmt"_s,
+        u"LessorInclusionAmt"_s};
+    return columns;
+}
+
+TCalcSchedule* TDm3468::FacilityLessors(int row) const
+{
+    if (row < 0 || row >= so3468->RowCount())
+        return nullptr;
+    return so3468->GetEmbSch(row, 0);
+}
+
 const QStringList& TDm3468::FormColumns()
 {
     static const QStringList columns = {u"PropertyDesc"_s, u"Credit"_s};
@@ -90,8 +107,13 @@ TDm3468::TDm3468() : TControlledDataModule(u"Dm3468"_s)
                         {El(u"ce3468PriorYearExpln"_s, &ce3468PriorYearExpln),
                          El(u"ce3468AdjBasisStmt"_s, &ce3468AdjBasisStmt)}),
                  Table(u"FORM3468PROP$"_s, u"io3468Forms"_s, &io3468Forms, u"so3468"_s, &so3468,
-                       Dm3468_Columns(FormColumns() + QStringList{u"LinesCredit"_s} +
-                                      FedRecords::ListColumnNames(AllFacilityColumns()))),
+                       [] {
+                           std::vector<TCalcDef> columns =
+                               Dm3468_Columns(FormColumns() + QStringList{u"LinesCredit"_s} +
+                                              FedRecords::ListColumnNames(AllFacilityColumns()));
+                           columns.push_back(Nested(u"Lessors"_s, nullptr, Dm3468_Columns(LessorColumns())));
+                           return columns;
+                       }()),
                  Simple(u"FORM3468$"_s, u"io3468"_s, &io3468, {El(u"ce3468CreditEntered"_s, &ce3468CreditEntered)}),
                  Simple(u"FORM3468LESSOR$"_s, u"io3468Lessor"_s, &io3468Lessor, {})}),
         Nul(u"Loose_Elements"_s, {El(u"ce3468Credit"_s, &ce3468Credit)}),
@@ -124,6 +146,10 @@ void TDm3468::Rollover()
             if (c.Figured || c.Kind == TListColumn::lcAmount)
                 yearly << c.Name;
         so3468->ClearColumns(yearly);
+        // The further lessors of a facility come back as its first one does:
+        // who they are and what they lease, without the year's amounts.
+        for (int row = 0; row < so3468->RowCount(); ++row)
+            FacilityLessors(row)->ClearColumns({u"LessorAcquiredAmt"_s, u"LessorInclusionAmt"_s});
         so3468->MarkModified();
     }
 }

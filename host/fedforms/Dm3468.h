@@ -59,6 +59,12 @@ public:
     TEmbeddedSchHeader* io3468Forms = nullptr;
     TCalcSchedule* so3468 = nullptr;
     static const QStringList& FormColumns();
+    // From 2024 a facility leased from more than one lessor keeps the
+    // further ones (after Part I line 13's first) in the nested table
+    // "Lessors" of its row, a row each with the columns of line 13.
+    static const QStringList& LessorColumns();
+    // A facility's further lessors (none for a row out of range).
+    TCalcSchedule* FacilityLessors(int row) const;
     // The lines of the form of return year `year` (2023, or 2024 on).
     static const std::vector<T3468Line>& FacilityLines(int year = 2024);
     static const std::vector<TListColumn>& FacilityColumns(int year = 2024);

@@ -2035,6 +2035,91 @@ TEST(FedXmlForms, Form3468LessorAbroadGoesOutUnderItsForeignAddress)
     }
 }
 
+// A facility leased from more than one lessor files a group per lessor from
+// 2024: line 13's first, then each further one that holds an entry, in the
+// order kept. A further lessor's address is checked as the first one's,
+// naming the lessor.
+TEST(FedXmlForms, Form3468FurtherLessorsGoOutAGroupEach)
+{
+    TDmFed fed;
+    TModules m;
+    TCalcSchedule* forms = m.F3468.so3468;
+    forms->EnsureRow(0);
+    forms->GetSchItem(0, u"PropertyDesc"_s)->SetText(u"Turbines"_s);
+    forms->GetSchItem(0, u"LessorName"_s)->SetText(u"Lease Co"_s);
+    forms->GetSchItem(0, u"LessorAcquiredAmt"_s)->SetText(u"200000"_s);
+    TCalcSchedule* lessors = m.F3468.FacilityLessors(0);
+    ASSERT_NE(lessors, nullptr);
+    const auto set = [&](int row, const char16_t* column, const QString& text) {
+        lessors->EnsureRow(row);
+        lessors->GetSchItem(row, QString::fromUtf16(column))->SetText(text);
+    };
+    set(0, u"LessorName", u"Wind Partners"_s);
+    set(0, u"LessorStreet", u"9 Elm St"_s);
+    set(0, u"LessorCity", u"Tucson"_s);
+    set(0, u"LessorState", u"AZ"_s);
+    set(0, u"LessorZip", u"85701"_s);
+    set(0, u"LessorPropertyDesc", u"Blades"_s);
+    set(0, u"LessorAcquiredAmt", u"50000"_s);
+    set(0, u"LessorInclusionAmt", u"1200"_s);
+    // An empty row between lessors writes nothing.
+    lessors->EnsureRow(1);
+    set(2, u"LessorName", u"North Lease"_s);
+    set(2, u"LessorForeignStreet", u"5 King St"_s);
+    set(2, u"LessorForeignCity", u"Toronto"_s);
+    set(2, u"LessorProvince", u"ON"_s);
+    set(2, u"LessorCountry", u"CA"_s);
+    set(2, u"LessorPostalCode", u"M5H 2N2"_s);
+    const QString g = u"InvstCreditLesseeSect48dGrp/"_s;
+    const QStringList expected = {
+        g + u"LessorBusinessName/BusinessNameLine1Txt=Lease Co"_s,
+        g + u"TreatedAsAcquiredPropertyAmt=200000"_s,
+        g + u"LessorBusinessName/BusinessNameLine1Txt=Wind Partners"_s,
+        g + u"LessorUSAddress/AddressLine1Txt=9 Elm St"_s,
+        g + u"LessorUSAddress/CityNm=Tucson"_s,
+        g + u"LessorUSAddress/StateAbbreviationCd=AZ"_s,
+        g + u"LessorUSAddress/ZIPCd=85701"_s,
+        g + u"PropertyDesc=Blades"_s,
+        g + u"TreatedAsAcquiredPropertyAmt=50000"_s,
+        g + u"Sect48dCreditRegs1501InclsnAmt=1200"_s,
+        g + u"LessorBusinessName/BusinessNameLine1Txt=North Lease"_s,
+        g + u"LessorForeignAddress/AddressLine1Txt=5 King St"_s,
+        g + u"LessorForeignAddress/CityNm=Toronto"_s,
+        g + u"LessorForeignAddress/ProvinceOrStateNm=ON"_s,
+        g + u"LessorForeignAddress/CountryCd=CA"_s,
+        g + u"LessorForeignAddress/ForeignPostalCd=M5H 2N2"_s,
+    };
+    for (const int year : {2024, 2025}) {
+        SCOPED_TRACE(year);
+        fed.ReturnYear = year;
+        m.F3468.Calc3468();
+        const std::unique_ptr<TFedReturn> r = X3468_Return(year);
+        ASSERT_EQ(r->FormListCount(), 1);
+        EXPECT_FALSE(r->FormListItem(0)->CheckForErrors());
+        EXPECT_TRUE(r->Errors().Items().empty());
+        const QByteArray xml = r->GenXmlBytes();
+        QStringList lessorLeaves;
+        for (const QString& leaf : XmlLeavesOf(xml, u"IRS3468"_s))
+            if (leaf.startsWith(g))
+                lessorLeaves << leaf;
+        EXPECT_EQ(lessorLeaves, expected);
+        EXPECT_EQ(xml.count("<InvstCreditLesseeSect48dGrp>"), 3);
+        EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS3468"_s, year), QStringList());
+
+        // A US street beside the foreign address is refused, naming the further lessor by
+        // its row in the list (the empty row counts).
+        set(2, u"LessorStreet", u"1 Bay St"_s);
+        const std::unique_ptr<TFedReturn> refused = X3468_Return(year);
+        EXPECT_TRUE(refused->FormListItem(0)->CheckForErrors());
+        QStringList messages;
+        for (const auto& e : refused->Errors().Items())
+            messages << e.Message;
+        EXPECT_EQ(messages, QStringList{u"Form 3468, facility 1, further lessor 3, line 13b: enter the lessor's US "
+                                        u"address or its foreign address, not both"_s});
+        set(2, u"LessorStreet", QString());
+    }
+}
+
 // Form 4136's registration numbers head the lines that hold fuel, in the
 // IRS's capitals and digits; line 10d's sustainable aviation fuel goes at the
 // rate the claimant states, into line 17. A number of another form, or a

@@ -247,15 +247,30 @@ struct X3468_LessorAddress {
     QString Line;  // the form's line of the address
 };
 
-X3468_LessorAddress X3468_LessorAddressOf(int row, int year)
+// The lessor's address in `table`'s row (a facility's, whose columns of
+// 2023 are named by that year's lines, or a further lessor's of 2024 on).
+X3468_LessorAddress X3468_LessorAddressOf(TCalcSchedule* table, int row, int year)
 {
-    const auto of = [row, year](const QString& name) {
-        return X3468_Text(row, year == 2023 ? TDm3468::FacilityColumnOf(name, 2023) : name);
+    const auto of = [table, row, year](const QString& name) {
+        return X3468_Cell(table, row, year == 2023 ? TDm3468::FacilityColumnOf(name, 2023) : name);
     };
     return {{of(u"LessorStreet"_s), of(u"LessorCity"_s), of(u"LessorState"_s), of(u"LessorZip"_s), QString()},
             {of(u"LessorForeignStreet"_s), of(u"LessorForeignCity"_s), of(u"LessorProvince"_s),
              of(u"LessorPostalCode"_s), of(u"LessorCountry"_s)},
             year == 2023 ? u"2"_s : u"13b"_s};
+}
+
+X3468_LessorAddress X3468_LessorAddressOf(int row, int year)
+{
+    return X3468_LessorAddressOf(Dm3468->so3468, row, year);
+}
+
+// The further lessors of a facility that hold an entry: from 2024 each goes
+// out in its own group after the first lessor's.
+QList<int> X3468_FurtherLessorRows(int row, int year)
+{
+    TCalcSchedule* lessors = year >= 2024 ? Dm3468->FacilityLessors(row) : nullptr;
+    return lessors ? RowsWithEntries(lessors, TDm3468::LessorColumns()) : QList<int>();
 }
 
 // What of the lessor's address the IRS would refuse; "" for nothing.
@@ -317,6 +332,17 @@ bool TIRS3468::CheckForErrors()
         GetErrorObj()->AddFatal(u"Form 3468, facility %1, line %2: "_s.arg(row + 1).arg(lessor.Line) + problem);
         failed = true;
     }
+    // A further lessor is named by its row in the page's list under line 13.
+    for (const int further : X3468_FurtherLessorRows(row, year)) {
+        const X3468_LessorAddress address = X3468_LessorAddressOf(Dm3468->FacilityLessors(row), further, year);
+        if (const QString problem = X3468_LessorAddressProblem(address); !problem.isEmpty()) {
+            GetErrorObj()->AddFatal(u"Form 3468, facility %1, further lessor %2, line %3: "_s.arg(row + 1)
+                                        .arg(further + 1)
+                                        .arg(address.Line) +
+                                    problem);
+            failed = true;
+        }
+    }
     // Line 11h of 2023 takes the project's number or the entity's EIN.
     if (year == 2023 && !X3468_Text(row, TDm3468::FacilityColumnOf(u"NPSProjectNum"_s, 2023)).isEmpty() &&
         !X3468_Text(row, TDm3468::FacilityColumnOf(u"EIN"_s, 2023)).isEmpty()) {
@@ -360,8 +386,7 @@ void TIRS3468::GenXML()
         return false;
     };
     // One address goes out, the US one where both are (the check refuses that).
-    const auto addLessorAddress = [&] {
-        const X3468_LessorAddress lessor = X3468_LessorAddressOf(row, year);
+    const auto addLessorAddress = [&](const X3468_LessorAddress& lessor) {
         const TPostalAddress& abroad = lessor.Abroad;
         if (lessor.US.Empty() && !abroad.Empty())
             AddForeignAddr(u"LessorForeignAddress"_s, abroad.Street, abroad.City, abroad.State, abroad.Country,
@@ -404,23 +429,29 @@ void TIRS3468::GenXML()
         } else if (line.Element == u"@Lessor2023"_s) {
             // Part I of 2023: the lessor's name and address, each its own line.
             AddBusName(u"LessorBusinessName"_s, value);
-            addLessorAddress();
+            addLessorAddress(X3468_LessorAddressOf(row, year));
         } else if (line.Element == u"@Lessor"_s) {
-            const QStringList lessor = {u"LessorName"_s, u"LessorPropertyDesc"_s, u"LessorAcquiredAmt"_s,
-                                        u"LessorInclusionAmt"_s};
-            const X3468_LessorAddress address = X3468_LessorAddressOf(row, year);
-            bool any = !address.US.Empty() || !address.Abroad.Empty();
-            for (const QString& column : lessor)
-                any = any || !text(column).isEmpty();
-            if (!any)
-                continue;
-            StartElement(u"InvstCreditLesseeSect48dGrp"_s);
-            AddBusName(u"LessorBusinessName"_s, value);
-            addLessorAddress();
-            AddIt(u"PropertyDesc"_s, text(u"LessorPropertyDesc"_s));
-            AddIt(u"TreatedAsAcquiredPropertyAmt"_s, text(u"LessorAcquiredAmt"_s));
-            AddIt(u"Sect48dCreditRegs1501InclsnAmt"_s, text(u"LessorInclusionAmt"_s));
-            EndElement(u"InvstCreditLesseeSect48dGrp"_s);
+            // A group per lessor: line 13's first, then each further one.
+            const auto addLessor = [&](TCalcSchedule* table, int at) {
+                const auto cell = [&](const QString& column) { return X3468_Cell(table, at, column); };
+                const X3468_LessorAddress address = X3468_LessorAddressOf(table, at, year);
+                bool any = !address.US.Empty() || !address.Abroad.Empty();
+                for (const QString& column : {u"LessorName"_s, u"LessorPropertyDesc"_s, u"LessorAcquiredAmt"_s,
+                                              u"LessorInclusionAmt"_s})
+                    any = any || !cell(column).isEmpty();
+                if (!any)
+                    return;
+                StartElement(u"InvstCreditLesseeSect48dGrp"_s);
+                AddBusName(u"LessorBusinessName"_s, cell(u"LessorName"_s));
+                addLessorAddress(address);
+                AddIt(u"PropertyDesc"_s, cell(u"LessorPropertyDesc"_s));
+                AddIt(u"TreatedAsAcquiredPropertyAmt"_s, cell(u"LessorAcquiredAmt"_s));
+                AddIt(u"Sect48dCreditRegs1501InclsnAmt"_s, cell(u"LessorInclusionAmt"_s));
+                EndElement(u"InvstCreditLesseeSect48dGrp"_s);
+            };
+            addLessor(Dm3468->so3468, row);
+            for (const int further : X3468_FurtherLessorRows(row, year))
+                addLessor(Dm3468->FacilityLessors(row), further);
         } else if (line.Element.isEmpty() || value.isEmpty()) {
             continue;
         } else if (c.Kind == TListColumn::lcBox) {

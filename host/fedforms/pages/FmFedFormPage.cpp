@@ -425,6 +425,22 @@ std::vector<TFedSection> Form3468Parts(int year)
                       c.Kind == TListColumn::lcNumber;
         parts[size_t(c.Part - 1)].Lines.push_back(std::move(line));
     }
+    // Line 13 takes the first lessor; a facility leased from more lessors
+    // lists the further ones under it, from lessor 2 on.
+    if (year != 2023) {
+        TFedGrid lessors{u"Dm3468.so3468.Lessors"_s,
+                         TDm3468::LessorColumns(),
+                         {u"13a Name of further lessor"_s, u"13b US street"_s, u"13b City"_s, u"13b State"_s,
+                          u"13b ZIP code"_s, u"13b Foreign street"_s, u"13b Foreign city"_s,
+                          u"13b Province or state"_s, u"13b Country"_s, u"13b Postal code"_s,
+                          u"13c Description of property"_s,
+                          u"13d Amount treated as having acquired the property"_s, u"13e Inclusion amount"_s},
+                         u"lessor"_s,
+                         QList<TFieldType>(11, ftGeneral) + QList<TFieldType>{ftReal, ftReal},
+                         {},
+                         u"Dm3468.so3468"_s};
+        parts[0].Grids.push_back(std::move(lessors));
+    }
     return parts;
 }
 

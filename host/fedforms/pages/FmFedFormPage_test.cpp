@@ -324,6 +324,53 @@ TEST(FedFormPages, Form3468ShowsTheLinesOfTheFacilitySelected)
     EXPECT_TRUE(figured->isReadOnly());
 }
 
+// From 2024 Part I line 13's further lessors are listed under it for the
+// facility selected in the list: selecting another facility shows its own,
+// the amounts right-aligned with separators; 2023's form has no such list.
+TEST(FedFormPages, Form3468ListsTheFurtherLessorsOfTheFacilitySelected)
+{
+    const T3468PageBed bed(2024);
+    ASSERT_NE(bed.Form, nullptr);
+    TFmFedForm& form = *bed.Form;
+    form.PageTurn(nullptr);
+    auto* add = form.findChild<QAbstractButton*>(u"bbAddso3468"_s);
+    auto* facilities = form.findChild<TQoGrid*>(u"grso3468"_s);
+    auto* lessors = form.findChild<TQoGrid*>(u"grLessors"_s);
+    auto* addLessor = form.findChild<QAbstractButton*>(u"bbAddLessors"_s);
+    ASSERT_TRUE(add && facilities && lessors && addLessor);
+    EXPECT_EQ(lessors->Schedule(), nullptr) << "no facility, no lessors";
+    add->click();
+    add->click();
+    Dm3468->so3468->GetSchItem(0, u"PropertyDesc"_s)->SetText(u"Solar array"_s);
+    Dm3468->so3468->GetSchItem(1, u"PropertyDesc"_s)->SetText(u"Turbines"_s);
+    TCalcSchedule* second = Dm3468->FacilityLessors(1);
+    second->EnsureRow(0);
+    second->GetSchItem(0, u"LessorName"_s)->SetText(u"Wind Partners"_s);
+    second->GetSchItem(0, u"LessorCity"_s)->SetText(u"Tucson"_s);
+    second->GetSchItem(0, u"LessorAcquiredAmt"_s)->SetText(u"1250000"_s);
+    facilities->setCurrentCell(0, 0);
+    EXPECT_EQ(lessors->Schedule(), Dm3468->FacilityLessors(0));
+    addLessor->click();
+    EXPECT_EQ(Dm3468->FacilityLessors(0)->RowCount(), 1);
+    EXPECT_EQ(second->RowCount(), 1) << "the other facility's untouched";
+    facilities->setCurrentCell(1, 0);
+    ASSERT_EQ(lessors->Schedule(), second);
+    const int amount = int(TDm3468::LessorColumns().indexOf(u"LessorAcquiredAmt"_s));
+    ASSERT_NE(lessors->item(0, amount), nullptr);
+    EXPECT_EQ(lessors->item(0, 0)->text(), u"Wind Partners"_s);
+    EXPECT_EQ(lessors->item(0, amount)->text(), u"1,250,000"_s);
+    EXPECT_EQ(lessors->item(0, amount)->textAlignment() & Qt::AlignRight, Qt::AlignRight);
+    // The list under Part I, for the eye.
+    if (const QString picture = qEnvironmentVariable("FM3468_PNG"); !picture.isEmpty()) {
+        form.resize(1400, form.sizeHint().height());
+        form.show();
+        QCoreApplication::processEvents();
+        const int top = facilities->mapTo(&form, QPoint()).y() - 40;
+        const int bottom = addLessor->mapTo(&form, QPoint()).y() + addLessor->height() + 8;
+        form.grab(QRect(0, std::max(top, 0), form.width(), bottom - std::max(top, 0))).save(picture);
+    }
+}
+
 // Form 4136's registration numbers run to the 20 capitals and digits of the
 // IRS's type: typed on the page, each is kept whole and shows whole.
 TEST(FedFormPages, Form4136TakesAndShowsARegistrationNumberWhole)

@@ -3,6 +3,7 @@
 // them, a line nobody filled stays blank, and the preparations add a copy
 // only when there is something to print.
 #include "host/fedforms/print/CreditFormsPrint.h"
+#include "host/fedforms/print/CreditSuppStatements.h"
 #include "host/fedforms/print/F3468Print.h"
 #include "host/fedforms/print/F3800Print.h"
 #include "host/fedforms/print/F4136Print.h"
@@ -426,6 +427,50 @@ TEST_F(CreditPrint, TheCopiesOfForms3468And4255AreAddedOnlyWithAFigureOrWhenEver
         EXPECT_EQ(SlotText(1), u"640"_s);
         c.Figure->SetText(QString());
     }
+}
+
+// From 2024 line 13 of a facility's form holds its first lessor; the further
+// ones print in the form's statement under the facility, none left out, and
+// a facility without them adds nothing. The form of 2023 has no such line.
+TEST_F(CreditPrint, Form3468FurtherLessorsPrintInTheStatementUnderTheirFacility)
+{
+    struct Statement : TPrint3468 {
+        Statement() : TPrint3468(nullptr, nullptr) {}
+        using TPrint3468::FigureLines;
+    };
+    TCalcSchedule* forms = Dm3468->so3468;
+    const auto clear = qScopeGuard([forms] {
+        while (forms->RowCount() > 0)
+            forms->DeleteRecord(0);
+    });
+    for (const char16_t* facility : {u"Solar array", u"Turbines"})
+        forms->GetSchItem(forms->AddRow(), u"PropertyDesc"_s)->SetText(QString::fromUtf16(facility));
+    TCalcSchedule* lessors = Dm3468->FacilityLessors(1);
+    const std::pair<const char16_t*, const char16_t*> entered[] = {
+        {u"LessorName", u"Wind Partners"}, {u"LessorStreet", u"9 Elm St"}, {u"LessorAcquiredAmt", u"50000"}};
+    lessors->EnsureRow(2);  // row 1 left empty
+    for (const auto& [column, text] : entered)
+        lessors->GetSchItem(0, QString::fromUtf16(column))->SetText(QString::fromUtf16(text));
+    lessors->GetSchItem(2, u"LessorForeignCity"_s)->SetText(u"Toronto"_s);
+    lessors->GetSchItem(2, u"LessorCountry"_s)->SetText(u"CA"_s);
+
+    const auto printed = [] {
+        QStringList lines;
+        for (const TFedFigureLine& line : Statement().FigureLines())
+            lines << (line.Figure.isEmpty() ? line.Label : line.Label + u" | "_s + line.Figure);
+        return lines;
+    };
+    const QStringList expected = {u"Part I, Line 13 - Further Lessors of Facility 2 (Turbines)"_s,
+                                  u"  13a Name of lessor: Wind Partners"_s,
+                                  u"    13b Street | 9 Elm St"_s,
+                                  u"    13d Amount treated as having acquired the property | 50000"_s,
+                                  QString(),
+                                  u"  13a Name of lessor: "_s,
+                                  u"    13b Foreign city | Toronto"_s,
+                                  u"    13b Country | CA"_s};
+    EXPECT_EQ(printed(), expected);
+    DmFed->ReturnYear = 2023;
+    EXPECT_EQ(printed(), QStringList());
 }
 
 // From 2023 a Form 3468 per facility or property: a copy per form of the

@@ -199,6 +199,27 @@ std::vector<TFedFigureLine> TPrint3468::FigureLines() const
                                                          {u"Country", u"Country", false},
                                                          {u"PropertyDesc", u"Description of property", false},
                                                          {u"AcquiredAmt", u"Amount treated as acquired property", true}}));
+    // From 2024 line 13 of a facility's form holds its first lessor; the
+    // further ones go out here, each facility under its number on the list.
+    for (int row = 0; TDm3468::LinesYear() >= 2024 && row < f->so3468->RowCount(); ++row)
+        CreditSupp_Section(
+            lines,
+            u"Part I, Line 13 - Further Lessors of Facility %1 (%2)"_s.arg(row + 1).arg(
+                FedSuppCell(f->so3468, row, u"PropertyDesc"_s).trimmed()),
+            CreditSupp_Rows(f->FacilityLessors(row),
+                            {{u"LessorName", u"13a Name of lessor", false},
+                             {u"LessorStreet", u"13b Street", false},
+                             {u"LessorCity", u"13b City", false},
+                             {u"LessorState", u"13b State", false},
+                             {u"LessorZip", u"13b ZIP code", false},
+                             {u"LessorForeignStreet", u"13b Foreign street", false},
+                             {u"LessorForeignCity", u"13b Foreign city", false},
+                             {u"LessorProvince", u"13b Province or state", false},
+                             {u"LessorCountry", u"13b Country", false},
+                             {u"LessorPostalCode", u"13b Postal code", false},
+                             {u"LessorPropertyDesc", u"13c Description of property", false},
+                             {u"LessorAcquiredAmt", u"13d Amount treated as having acquired the property", true},
+                             {u"LessorInclusionAmt", u"13e Inclusion amount", true}}));
     CreditSupp_Section(lines, u"Rehabilitation Credit Claimed in Prior Year Explanation"_s,
                        CreditSupp_Explanation(f->ce3468PriorYearExpln));
     CreditSupp_Section(lines, u"Section 1.48-12(b)(2)(viii) Adjusted Basis of Building Statement"_s,
