@@ -437,8 +437,21 @@ public:
     }
     void Kill()
     {
+        if (FReaped)
+            return;
         ::kill(FPid, SIGKILL);
         Wait();
+    }
+    // The child has not ended yet (an ended one is reaped here).
+    bool Running()
+    {
+        if (FReaped)
+            return false;
+        int status = 0;
+        if (::waitpid(FPid, &status, WNOHANG) == 0)
+            return true;
+        FReaped = true;
+        return false;
     }
 
 private:
@@ -988,18 +1001,21 @@ TEST_F(ClientZipFileTest, APartialSaveOfAKilledProcessIsRemovedWhenTheClientIsTa
             self.Report(u"saved"_s);
         });
         ASSERT_EQ(saver.NextReport(), u"saving"_s);
+        // Looked for as long as the save runs: a loaded machine may hold the
+        // saver back from its first write for seconds.
         bool seen = false;
-        for (int i = 0; i < 2000 && !seen; ++i) {
+        while (!seen && saver.Running()) {
             seen = !TClientZipFile(FArchive).PartialSaves().isEmpty();
             if (!seen)
                 ::usleep(1000);
         }
         saver.Kill();
-        ASSERT_TRUE(seen) << "the save was not caught in the middle";
+        if (!seen)
+            continue;
         // libzip may have moved on to another temporary file meanwhile.
         partial = TClientZipFile(FArchive).PartialSaves();
     }
-    ASSERT_EQ(partial.size(), 1) << "the killed save left no partial archive";
+    ASSERT_EQ(partial.size(), 1) << "no save was caught in the middle, or the killed one left no partial archive";
     EXPECT_TRUE(QFileInfo(partial.first()).fileName().startsWith(u"ACMEFOUN24Z."_s));
     EXPECT_EQ(ReadBytes(FArchive), before);
 
