@@ -126,11 +126,16 @@ QString TFirmInfo::DefaultSignatureFamily()
 {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return u"Script"_s;
-    for (const char16_t* wanted : {u"Z003", u"URW Chancery L", u"TeX Gyre Chorus", u"Chancery", u"Script",
-                                   u"DejaVu Serif", u"Liberation Serif"})
-        if (const QString installed = InstalledFamily(QString::fromUtf16(wanted)); !installed.isEmpty())
-            return installed;
-    return u"Serif"_s;
+    // Every signed page asks while it is made: the installed families are
+    // searched once a run.
+    static const QString family = [] {
+        for (const char16_t* wanted : {u"Z003", u"URW Chancery L", u"TeX Gyre Chorus", u"Chancery", u"Script",
+                                       u"DejaVu Serif", u"Liberation Serif"})
+            if (const QString installed = InstalledFamily(QString::fromUtf16(wanted)); !installed.isEmpty())
+                return installed;
+        return u"Serif"_s;
+    }();
+    return family;
 }
 
 QString TFirmInfo::SignatureFamily() const

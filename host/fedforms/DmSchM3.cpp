@@ -298,9 +298,8 @@ bool TDmSchM3::Form8916AHoldsAFigure() const
                     return true;
     }
     for (int row = 0; row < so8916AOtherDiff->RowCount(); ++row)
-        for (const char16_t* column : {u"ColA", u"ColB", u"ColC", u"ColD"})
-            if (holds(so8916AOtherDiff->GetSchItem(row, QStringView(column))))
-                return true;
+        if (cs8916AOtherDiff->HasValues(row))
+            return true;
     return false;
 }
 
