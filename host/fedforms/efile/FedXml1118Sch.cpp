@@ -3,6 +3,8 @@
 
 #include "host/fedforms/efile/FedXmlCorpB.h"
 
+#include "host/fedforms/efile/FedXml1118.h"
+
 #include "host/app/efile/ErrorEntry.h"
 #include "host/app/efile/IrsTypes.h"
 #include "host/fedforms/Dm1118calc.h"
@@ -54,15 +56,6 @@ const TXmlColumn kSchIParts2And3[] = {
 
 bool SchI_HasAmount(const ICalcElement* e) { return e && !e->Text().trimmed().isEmpty() && e->AsAmount() != 0; }
 QString SchI_Text(const ICalcElement* e) { return e ? e->Text().trimmed() : QString(); }
-
-// The letter the form gives Part I's row (A, B, ... Z, AA, AB ...).
-QString SchI_RowLetter(int row)
-{
-    QString letters;
-    for (int n = row + 1; n > 0; n = (n - 1) / 26)
-        letters.prepend(QChar(u'A' + (n - 1) % 26));
-    return letters;
-}
 
 // The one single line Part I takes: section 863(b) income.
 const QString kSchISingleLine = u"863(B)"_s;
@@ -121,13 +114,7 @@ void TIRS1118ScheduleI::GenXML()
     if (form < 0)
         return;
     TCalcSchedule* forms = Dm1118->so1118;
-    const QString category = SchI_Text(forms->GetSchItem(form, u"Category"));
-    const ICalcElement* country = forms->GetSchItem(form, u"CategoryCountry");
-    AddIt(u"SeparateCategoryCd"_s, category);
-    if (category == u"901j"_s)
-        AddIt(u"SanctionedCountryCd"_s, country);
-    else if (category.startsWith(u"RBT"_s))
-        AddIt(u"TreatyCountryCd"_s, country);
+    Write1118Category(*this, form, u"SeparateCategoryCd"_s);
 
     TCalcSchedule* t = Dm1118->GetsoSchI(form);
     const int rows = t ? t->RowCount() : 0;
@@ -136,26 +123,8 @@ void TIRS1118ScheduleI::GenXML()
         if (!SchI_RowHolds(t, row))
             continue;
         StartElement(u"ForeignOilAndGasIncomeTaxes"_s);
-        AddIt(u"RowId"_s, SchI_RowLetter(letter++));
-        // A corporation by its EIN, else its reference ID, and its country;
-        // a single line (section 863(b) income) by its code.
-        const QString code = SchI_Text(t->GetSchItem(row, u"SingleLineCode"));
-        const int corp = code.isEmpty() ? Dm1118->GetCorpIndex(SchI_Text(t->GetSchItem(row, u"CorpID"))) : -1;
-        if (corp >= 0) {
-            TCalcSchedule* corps = Dm1118->so1118Corp;
-            if (SchI_Text(corps->GetSchItem(corp, u"EIN")).isEmpty()) {
-                if (const QString id = SchI_Text(corps->GetSchItem(corp, u"RefIDNum")); !id.isEmpty()) {
-                    StartElement(u"ForeignEntityIdentificationGrp"_s);
-                    AddIt(u"ForeignEntityReferenceIdNum"_s, id);
-                    EndElement(u"ForeignEntityIdentificationGrp"_s);
-                }
-            } else {
-                AddEIN(u"ForeignCorporationEIN"_s, corps->GetSchItem(corp, u"EIN"));
-            }
-            AddIt(u"ForeignCountryOrUSPossessionCd"_s, corps->GetSchItem(corp, u"Country"));
-        } else if (code == kSchISingleLine) {
-            AddIt(u"Section863bIncomeCd"_s, code);
-        }
+        AddIt(u"RowId"_s, Form1118RowLetter(letter++));
+        Write1118RowIdentity(*this, t, row, T1118Lines::SchI);
         for (const TXmlColumn& c : kSchIColumns)
             AddIt(QString::fromUtf16(c.Tag), t->GetSchItem(row, QStringView(c.Column)));
         EndElement(u"ForeignOilAndGasIncomeTaxes"_s);
@@ -584,7 +553,7 @@ void Txm1118Explanations::GenXMLItem(int index)
         int letter = 0;
         for (int row = 0; row < n.SchIRow; ++row)
             letter += SchI_RowHolds(schI, row) ? 1 : 0;
-        line += u' ' + SchI_RowLetter(letter);
+        line += u' ' + Form1118RowLetter(letter);
     }
     if (DmFed) {
         AddBusName(u"BusinessName"_s, DmFed->GenInfo.Name, DmFed->GenInfo.Name2);

@@ -2,9 +2,11 @@
 
 #include "host/app/efile/ErrorEntry.h"
 #include "host/app/efile/IrsTypes.h"
+#include "host/app/efile/XmlReturn.h"
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/Dm4952calc.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/FedXml1118.h"
 #include "host/fedforms/efile/FedXmlCorpA.h"
 #include "host/fedforms/efile/FedXmlCorpB.h"
 #include "host/fedforms/efile/FedXmlFormLines.h"
@@ -242,6 +244,9 @@ std::vector<TXmlFigure> TIRS1118::Figures() const
         Open(u"IRS1118ScheduleB"_s),
         {u"AggrtTotFrgnTaxesPaidOrAccrAmt"_s, cell(u"SchBPart1PorA")},
         {u"TotalTaxesDeemedPaidAmt"_s, cell(u"SchBPart1Deemed")},
+        // Line 2: the taxes suspended in a prior year that the related
+        // income now brings in.
+        {u"TxsAttributableRelatedIncmAmt"_s, cell(u"PYTaxSuspended")},
         {u"ForeignIncHighTaxKickOutAdjAmt"_s, cell(u"HighTaxKickout")},
         // Line 5: the carryovers (Schedule K, Schedule I's Part III line 3)
         // and carrybacks to the year.
@@ -320,6 +325,9 @@ void TIRS1118::GenXML()
     // Figures() is Schedule B's group: its first line opens it, its last closes it.
     if (row < 0 || lines.size() < 2)
         return;
+    const int year = GetxmlReturn() ? GetxmlReturn()->ReturnYear() : 0;
+    Write1118Category(*this, row, Form1118CategoryTag(year));
+    Write1118ScheduleA(*this, row);
     StartElement(u"IRS1118ScheduleB"_s);
     // The box the preparer checked: the credit is for taxes paid, or accrued.
     const QString basis = Dm1118->so1118->GetSchItem(row, u"PaidOrAccrued")->Text().trimmed();
@@ -339,6 +347,22 @@ void TIRS1118::GenXML()
         AddRatio(k1118Fraction, lines[fraction].Element, 4, false);
     WriteFigures(lines, fraction + 1, lines.size() - 1);
     EndElement(u"IRS1118ScheduleB"_s);
+    Write1118SchedulesCToH(*this, row);
+}
+
+bool TIRS1118::CheckForErrors()
+{
+    const int row = Form1118Row(DataObject());
+    if (row < 0 || !Needed())
+        return false;
+    const QStringList codes = Form1118LinesWithoutAPlace(row);
+    for (const QString& code : codes)
+        GetErrorObj()->AddFatal(Dm1118->Input1118SchA, QString(),
+                                u"Form 1118 ("_s + Dm1118->GetCategoryAndCountry(row) + u"), Schedule A: the "
+                                u"single line \""_s + code + u"\" has no place on the IRS's Schedule A, which "
+                                u"takes single lines for section 863(b) income, NOLs, RICs, high-taxed "
+                                u"income and section 951A only"_s);
+    return !codes.isEmpty();
 }
 
 // --------------------------------------------------------------------- 2220

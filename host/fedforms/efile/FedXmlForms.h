@@ -72,17 +72,21 @@ public:
 };
 // Forms 1116 (Dm1116) and 1118 (Dm1118). Form 1118 is one document per
 // category: its data object's text is the row of Dm1118.so1118 (none: the
-// first); the document writes that 1118's Schedule B Part II, the first also
-// the summary of the separate credits.
+// first); the document writes that 1118's category and its schedules A to
+// G as far as the module keeps them, the first also the summary of the
+// separate credits.
 class TIRS1116 : public TxmFedFigures {
 public:
     std::vector<TXmlFigure> Figures() const override;
 };
 class TIRS1118 : public TxmFedFigures {
 public:
+    // A single line of Schedule A the IRS's schedule has no code for.
+    bool CheckForErrors() override;
+    // The category, Schedule A by row with Schedule B Part I's taxes,
     // Schedule B with Part I's totals of the taxes withheld and paid by
-    // kind, and the box of the basis the credit is claimed on, ahead of
-    // the figures.
+    // kind and the box of the basis the credit is claimed on ahead of the
+    // figures, then Schedules C to G (FedXml1118.cpp).
     void GenXML() override;
     std::vector<TXmlFigure> Figures() const override;
 };

@@ -2,8 +2,8 @@
 // The leaf paths of a form's document that the IRS's display stylesheet of
 // that tax year never reads (the side forms' element names, 2019-2025).
 // A group the stylesheet hands to a template of its own is known by the
-// group's path; its children then count as read when the stylesheet's
-// vocabulary of that year names them.
+// group's path; what lies below it then counts as read when the
+// stylesheet's vocabulary of that year names each element on the way.
 
 #include "host/app/efile/IrsSchema_fixture.h"
 #include "host/app/efile/XmlLeaves_fixture.h"
@@ -42,9 +42,18 @@ inline QStringList SideFormUnknownPaths(
         return {QStringLiteral("no stylesheet paths of ") + form + QStringLiteral(" for ") + QString::number(year)};
     QStringList unknown;
     for (const QString& leaf : XmlLeavesOf(xml, form)) {
-        const QString path = u'/' + form + u'/' + leaf.section(u'=', 0, 0);
-        const QString parent = path.section(u'/', 0, -2);
-        if (!paths.contains(path) && !(paths.contains(parent) && vocab.contains(path.section(u'/', -1))))
+        const QStringList names = leaf.section(u'=', 0, 0).split(u'/');
+        const QString path = u'/' + form + u'/' + names.join(u'/');
+        bool known = paths.contains(path);
+        // Inside a group the stylesheet hands on, each name on the way down.
+        for (qsizetype depth = names.size() - 1; !known && depth >= 1; --depth) {
+            if (!paths.contains(u'/' + form + u'/' + names.mid(0, depth).join(u'/')))
+                continue;
+            known = true;
+            for (qsizetype i = depth; i < names.size(); ++i)
+                known = known && vocab.contains(names[i]);
+        }
+        if (!known)
             unknown << path;
     }
     return unknown;

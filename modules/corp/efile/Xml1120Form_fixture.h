@@ -365,7 +365,9 @@ inline QString Xml1120FormIrsType(const QString& name)
         {QStringLiteral("ShortExplanationTxt"), QStringLiteral("ShortExplanationType")},
         {QStringLiteral("ExplanationTxt"), QStringLiteral("ExplanationType")},
         {QStringLiteral("LineNum"), QStringLiteral("LineExplanationType")},
-        {QStringLiteral("MonthAndYearPlacedInServiceDt"), QStringLiteral("YearMonthType")}};
+        {QStringLiteral("MonthAndYearPlacedInServiceDt"), QStringLiteral("YearMonthType")},
+        // Form 1118's line 9 is a fraction, though its name says amount.
+        {QStringLiteral("NumLimitationFractionAmt"), QStringLiteral("Decimal4RatioType")}};
     static const QSet<QString> anyCountry = {QStringLiteral("IncorporationCountryCd"),
                                              QStringLiteral("OrganizationCountryCd"),
                                              QStringLiteral("CitizenCountryCd")};

@@ -82,6 +82,15 @@ QStringList IrsTypeErrors(const QByteArray& xml, const QString& tag)
             type = u"BooleanType"_s;
         else if (name.endsWith(u"Txt"_s))
             type = u"StringType"_s;
+        else if (name.endsWith(u"Dt"_s))
+            type = u"DateType"_s;
+        else if (name.endsWith(u"EIN"_s))
+            type = u"EINType"_s;
+        // Codes, row letters, reference numbers and the fractions a form
+        // figured: texts the IRS types each its own way.
+        else if (name.endsWith(u"Cd"_s) || name.endsWith(u"Id"_s) || name.endsWith(u"Num"_s) ||
+                 name.endsWith(u"Rt"_s))
+            type = u"StringType"_s;
         if (type.isEmpty())
             xsd += u"<xsd:element name=\"%1\"><xsd:complexType><xsd:sequence><xsd:any namespace=\"##targetNamespace\" "
                    u"minOccurs=\"0\" maxOccurs=\"unbounded\"/></xsd:sequence><xsd:anyAttribute processContents=\"lax\"/>"
