@@ -192,7 +192,7 @@ TEST(T990TFederalForms, EachFormIsValidAgainstItsSchema)
         e.Set(Dm3468->ce3468CreditEntered, u"1100"_s);
         e.Set(Dm4136->ce4136CreditEntered, u"75"_s);
         e.Set(Dm4255->ce4255TaxEntered, u"210"_s);
-        e.Set(Dm6765->ce6765Credit, u"3300"_s);
+        e.Set(Dm6765->ce6765CreditAB, u"3300"_s);
         e.Set(Dm3800->ce8844CreditEntered, u"500"_s);
         e.Set(Dm3800->ce8845CreditEntered, u"450"_s);
         e.Set(Dm8941->ce8941CreditEntered, u"700"_s);
