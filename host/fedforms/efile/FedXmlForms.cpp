@@ -148,14 +148,18 @@ bool TxmSchDFigures::CheckSalesByBox(const ICalcElement* shortTerm, const ICalcE
     return found;
 }
 
+void TxmSchDFigures::WriteParts(const std::vector<TXmlFigure>& lines, size_t partII)
+{
+    WriteSalesByBox(false);
+    WriteFigures(lines, 0, partII);
+    WriteSalesByBox(true);
+    WriteFigures(lines, partII, lines.size());
+}
+
 void TIRS1120SchD::GenXML()
 {
     // Lines 1b to 7, then 8b to 18.
-    const std::vector<TXmlFigure> lines = Figures();
-    WriteSalesByBox(false);
-    WriteFigures(lines, 0, 4);
-    WriteSalesByBox(true);
-    WriteFigures(lines, 4, lines.size());
+    WriteParts(Figures(), 4);
 }
 
 bool TIRS1120SchD::CheckForErrors()
@@ -209,10 +213,7 @@ void TIRS1041SchD::GenXML()
     const std::vector<TXmlFigure> lines = Figures();
     if (lines.empty())
         return;
-    WriteSalesByBox(false);
-    WriteFigures(lines, 0, k1041DPartII);
-    WriteSalesByBox(true);
-    WriteFigures(lines, k1041DPartII, lines.size());
+    WriteParts(lines, k1041DPartII);
     // Part V as the module figures it, only where the tax is figured there
     // (not on the instructions' worksheet).
     const std::optional<TDmSchD::T1041DPartV> v = SchD1041PartV(*DmSchD);

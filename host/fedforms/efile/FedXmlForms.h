@@ -55,6 +55,9 @@ protected:
 class TxmSchDFigures : public TxmFedFigures {
 protected:
     void WriteSalesByBox(bool longTerm);
+    // The lines with each part's sales by box ahead of it: Part I's lines
+    // are [0, partII), Part II's the rest.
+    void WriteParts(const std::vector<TXmlFigure>& lines, size_t partII);
     // Each part whose total the boxes' column (h) does not make is named.
     bool CheckSalesByBox(const ICalcElement* shortTerm, const ICalcElement* longTerm);
 };

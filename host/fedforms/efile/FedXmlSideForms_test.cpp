@@ -83,6 +83,24 @@ QStringList SideSchemaErrors(const QByteArray& xml, const QString& tag, const QS
 
 QString Joined(const QStringList& lines) { return lines.join(u'\n'); }
 
+// For each year served: the form's leaves are the lines expected, every one
+// on a path that year's stylesheet reads, and the form is valid against its
+// 2022 schema where one is given.
+template <class T>
+void ExpectEachYear(const QString& tag, const QStringList& expected, const QString& object = {},
+                    const QString& xsd = {})
+{
+    for (const int year : kSideYears) {
+        SCOPED_TRACE(year);
+        const QByteArray xml = SideXml<T>(tag, year, object);
+        const QStringList leaves = XmlLeavesOf(xml, tag);
+        EXPECT_EQ(leaves, expected) << Joined(leaves).toStdString();
+        EXPECT_EQ(SideFormUnknownPaths(xml, tag, year), QStringList());
+        if (!xsd.isEmpty())
+            EXPECT_EQ(SideSchemaErrors(xml, tag, xsd), QStringList()) << xml.constData();
+    }
+}
+
 }  // namespace
 
 // Schedule D: the sales by their Form 8949 box, lines 4 to 16, Part III in
@@ -131,13 +149,7 @@ TEST(FedXmlSideForms, Schedule1041DGoesOutLineByLineUnderEachYearsNames)
                     u"LTCapitalLossCarryoverAmt=500"_s,
                     u"NetLTCapitalGainOrLossAmt=7250"_s} +
         partIII;
-    for (const int year : kSideYears) {
-        SCOPED_TRACE(year);
-        const QByteArray xml = SideXml<TIRS1041SchD>(u"IRS1041ScheduleD"_s, year);
-        EXPECT_EQ(XmlLeavesOf(xml, u"IRS1041ScheduleD"_s), expected)
-            << Joined(XmlLeavesOf(xml, u"IRS1041ScheduleD"_s)).toStdString();
-        EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS1041ScheduleD"_s, year), QStringList());
-    }
+    ExpectEachYear<TIRS1041SchD>(u"IRS1041ScheduleD"_s, expected);
 }
 
 // Where Part V figures the tax, its lines 21 to 27 and 45 go out as the
@@ -208,15 +220,10 @@ TEST(FedXmlSideForms, Schedule1041IGoesOutLineByLineUnderEachYearsNames)
     i.ce1041SchIForTaxCred->SetText(u"500"_s);
     i.ce1041SchIAMT->SetText(u"2500"_s);
     i.Calc1041SchI({});
-    for (const int year : kSideYears) {
-        SCOPED_TRACE(year);
-        const QByteArray xml = SideXml<TIRS1041SchI>(u"IRS1041ScheduleI"_s, year);
-        EXPECT_EQ(XmlLeavesOf(xml, u"IRS1041ScheduleI"_s),
-                  (QStringList{u"AdjustedTotalIncomeAmt=48000"_s, u"TaxesAmt=1200"_s,
-                               u"ExemptPrivateActivityBondsAmt=300"_s, u"TentativeAlternativeMinTaxAmt=9000"_s,
-                               u"AdjustedRegularTaxAmt=6500"_s, u"AlternativeMinimumTaxAmt=2500"_s}));
-        EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS1041ScheduleI"_s, year), QStringList());
-    }
+    ExpectEachYear<TIRS1041SchI>(u"IRS1041ScheduleI"_s,
+                                 {u"AdjustedTotalIncomeAmt=48000"_s, u"TaxesAmt=1200"_s,
+                                  u"ExemptPrivateActivityBondsAmt=300"_s, u"TentativeAlternativeMinTaxAmt=9000"_s,
+                                  u"AdjustedRegularTaxAmt=6500"_s, u"AlternativeMinimumTaxAmt=2500"_s});
 }
 
 // Form 1116's Part III as the module figures it: the limitation on lines 21
@@ -230,17 +237,12 @@ TEST(FedXmlSideForms, Form1116GoesOutLineByLineUnderEachYearsNames)
     f.ce1116TaxableIncome->SetText(u"100000"_s);
     f.ce1116TotalTax->SetText(u"20000"_s);
     f.Calc1116({});
-    for (const int year : kSideYears) {
-        SCOPED_TRACE(year);
-        const QByteArray xml = SideXml<TIRS1116>(u"IRS1116"_s, year);
-        EXPECT_EQ(XmlLeavesOf(xml, u"IRS1116"_s),
-                  (QStringList{u"ForeignTaxAvailableForCrRedAmt=3000"_s, u"ForeignNetTaxableIncomeAmt=40000"_s,
-                               u"ForeignTaxableIncBfExemptAmt=100000"_s, u"ForeignTaxableIncBfExemptRt=0.4000"_s,
-                               u"TaxFromTaxReturnAmt=20000"_s, u"MaxAllowedForeignTaxCreditAmt=8000"_s,
-                               u"CreditLimitationAmt=8000"_s, u"GrossForeignTaxCreditAmt=3000"_s,
-                               u"SmllrOfRtnTaxOrForeignTaxCrAmt=3000"_s, u"ForeignTaxCreditAmt=3000"_s}));
-        EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS1116"_s, year), QStringList());
-    }
+    ExpectEachYear<TIRS1116>(u"IRS1116"_s,
+                             {u"ForeignTaxAvailableForCrRedAmt=3000"_s, u"ForeignNetTaxableIncomeAmt=40000"_s,
+                              u"ForeignTaxableIncBfExemptAmt=100000"_s, u"ForeignTaxableIncBfExemptRt=0.4000"_s,
+                              u"TaxFromTaxReturnAmt=20000"_s, u"MaxAllowedForeignTaxCreditAmt=8000"_s,
+                              u"CreditLimitationAmt=8000"_s, u"GrossForeignTaxCreditAmt=3000"_s,
+                              u"SmllrOfRtnTaxOrForeignTaxCrAmt=3000"_s, u"ForeignTaxCreditAmt=3000"_s});
 }
 
 // Form 4952: every line, 1 to 8, on its own element.
@@ -257,20 +259,15 @@ TEST(FedXmlSideForms, Form4952GoesOutLineByLineUnderEachYearsNames)
     f.ce4952Line4g->SetText(u"1000"_s);
     f.ce4952Line5->SetText(u"500"_s);
     f.Calc4952();
-    for (const int year : kSideYears) {
-        SCOPED_TRACE(year);
-        const QByteArray xml = SideXml<TIRS4952>(u"IRS4952"_s, year);
-        EXPECT_EQ(XmlLeavesOf(xml, u"IRS4952"_s),
-                  (QStringList{u"InvestmentInterestExpenseAmt=5000"_s, u"PriorYrDisallowInvsmtIntExpAmt=3000"_s,
-                               u"TotalInvestmentInterestExpAmt=8000"_s, u"InvestmentPropGrossIncomeAmt=8000"_s,
-                               u"InvestmentPropQualDividendsAmt=2000"_s, u"InvestmentPropNetGrossIncAmt=6000"_s,
-                               u"InvestmentPropNetDispGainAmt=3000"_s, u"PropertyDspstnCapGainInvIncAmt=2500"_s,
-                               u"InvestmentNetGainLessSmallAmt=500"_s, u"InvestmentIncomeElectionAmt=1000"_s,
-                               u"InvestmentIncomeAmt=7500"_s, u"InvestmentExpenseAmt=500"_s,
-                               u"NetInvestmentIncomeAmt=7000"_s, u"DisallowedCarryForwardExpAmt=1000"_s,
-                               u"InvestmentInterestExpDeductAmt=7000"_s}));
-        EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS4952"_s, year), QStringList());
-    }
+    ExpectEachYear<TIRS4952>(u"IRS4952"_s,
+                             {u"InvestmentInterestExpenseAmt=5000"_s, u"PriorYrDisallowInvsmtIntExpAmt=3000"_s,
+                              u"TotalInvestmentInterestExpAmt=8000"_s, u"InvestmentPropGrossIncomeAmt=8000"_s,
+                              u"InvestmentPropQualDividendsAmt=2000"_s, u"InvestmentPropNetGrossIncAmt=6000"_s,
+                              u"InvestmentPropNetDispGainAmt=3000"_s, u"PropertyDspstnCapGainInvIncAmt=2500"_s,
+                              u"InvestmentNetGainLessSmallAmt=500"_s, u"InvestmentIncomeElectionAmt=1000"_s,
+                              u"InvestmentIncomeAmt=7500"_s, u"InvestmentExpenseAmt=500"_s,
+                              u"NetInvestmentIncomeAmt=7000"_s, u"DisallowedCarryForwardExpAmt=1000"_s,
+                              u"InvestmentInterestExpDeductAmt=7000"_s});
 }
 
 // Form 6765, Sections C and D: the credit of Section A or B on lines 36 and
@@ -284,18 +281,11 @@ TEST(FedXmlSideForms, Form6765GoesOutLineByLineUnderEachYearsNames)
     f.ce6765PayrollElect->SetText(u"5000"_s);
     f.Calc6765C();
     f.Calc6765D();
-    for (const int year : kSideYears) {
-        SCOPED_TRACE(year);
-        const QByteArray xml = SideXml<TIRS6765>(u"IRS6765"_s, year);
-        EXPECT_EQ(XmlLeavesOf(xml, u"IRS6765"_s),
-                  (QStringList{u"NetEmployerDiffWagePymtCrAmt=12000"_s, u"CYResearchCreditAmt=12000"_s,
-                               u"PayrollTaxCreditElectionInd=X"_s, u"PayrollTaxLimitationAmt=5000"_s,
-                               u"PayrollTaxCreditAmt=5000"_s}));
-        EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS6765"_s, year), QStringList());
-        EXPECT_EQ(SideSchemaErrors(xml, u"IRS6765"_s, u"CorporateIncomeTax/Common/IRS6765/IRS6765.xsd"_s),
-                  QStringList())
-            << xml.constData();
-    }
+    ExpectEachYear<TIRS6765>(u"IRS6765"_s,
+                             {u"NetEmployerDiffWagePymtCrAmt=12000"_s, u"CYResearchCreditAmt=12000"_s,
+                              u"PayrollTaxCreditElectionInd=X"_s, u"PayrollTaxLimitationAmt=5000"_s,
+                              u"PayrollTaxCreditAmt=5000"_s},
+                             {}, u"CorporateIncomeTax/Common/IRS6765/IRS6765.xsd"_s);
     // No election: no box, no line 42 or 44.
     f.ce6765PayrollElect->SetText(QString());
     f.Calc6765C();
@@ -317,13 +307,10 @@ TEST(FedXmlSideForms, Form8941GoesOutOnTheLineOfTheFilersKind)
     };
     const TCase cases[] = {{"tax-exempt (990-T)", u"TaxExempt"_s, u"SmllEmplrHIPTaxExemptCreditAmt=700"_s},
                            {"any other (1120)", QString(), u"SumSmllrAmtAndCreditForHIPAmt=700"_s}};
-    for (const TCase& c : cases)
-        for (const int year : kSideYears) {
-            SCOPED_TRACE(testing::Message() << c.Filer << ' ' << year);
-            const QByteArray xml = SideXml<TIRS8941>(u"IRS8941"_s, year, c.Object);
-            EXPECT_EQ(XmlLeavesOf(xml, u"IRS8941"_s), QStringList{c.Leaf});
-            EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS8941"_s, year), QStringList());
-        }
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Filer);
+        ExpectEachYear<TIRS8941>(u"IRS8941"_s, {c.Leaf}, c.Object);
+    }
 }
 
 // Form 8995: the lines the module keeps, each on its own; the loss
@@ -341,16 +328,11 @@ TEST(FedXmlSideForms, Form8995GoesOutLineByLineUnderEachYearsNames)
     q.ce8995QualDiv->SetText(u"1000"_s);
     q.Set8995TaxableIncome(80000);
     q.Calc8995({});
-    for (const int year : kSideYears) {
-        SCOPED_TRACE(year);
-        const QByteArray xml = SideXml<TIRS8995>(u"IRS8995"_s, year);
-        EXPECT_EQ(XmlLeavesOf(xml, u"IRS8995"_s),
-                  (QStringList{u"TotQlfyBusinessIncomeOrLossAmt=100000"_s, u"PYQlfyBusinessNetLossCfwdAmt=10000"_s,
-                               u"QlfyREITDivPTPIncomeLossAmt=5000"_s, u"PYQlfyREITDivPTPLossCfwdAmt=1000"_s,
-                               u"TaxableIncomeBeforeQBIDedAmt=80000"_s, u"NetCapitalGainAmt=4000"_s,
-                               u"IncomeLimitationAmt=15200"_s, u"QualifiedBusinessIncomeDedAmt=15200"_s}));
-        EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS8995"_s, year), QStringList());
-    }
+    ExpectEachYear<TIRS8995>(u"IRS8995"_s,
+                             {u"TotQlfyBusinessIncomeOrLossAmt=100000"_s, u"PYQlfyBusinessNetLossCfwdAmt=10000"_s,
+                              u"QlfyREITDivPTPIncomeLossAmt=5000"_s, u"PYQlfyREITDivPTPLossCfwdAmt=1000"_s,
+                              u"TaxableIncomeBeforeQBIDedAmt=80000"_s, u"NetCapitalGainAmt=4000"_s,
+                              u"IncomeLimitationAmt=15200"_s, u"QualifiedBusinessIncomeDedAmt=15200"_s});
     q.ce8995QBI->SetText(u"-2000"_s);
     q.ce8995REIT->SetText(u"-500"_s);
     q.Calc8995({});
