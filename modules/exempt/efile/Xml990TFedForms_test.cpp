@@ -228,6 +228,9 @@ TEST(T990TFederalForms, EachFormIsValidAgainstItsSchema)
                                u"TotalOrdinaryGainLossAmt"_s}));
         EXPECT_EQ(FirstText(xml, u"GainOrLossAmt"_s), u"-1000"_s) << "5,000 + 24,000 - 30,000";
         EXPECT_TRUE(xml.contains("<ExplanationTxt>Shown for five years</ExplanationTxt>"));
+        // The 990-T's filer is a tax-exempt employer: Form 8941's credit is its last line.
+        EXPECT_TRUE(xml.contains("<SmllEmplrHIPTaxExemptCreditAmt>700</SmllEmplrHIPTaxExemptCreditAmt>"))
+            << QString::fromUtf16(taxedAs).toStdString();
         EXPECT_EQ(SectionSchemaErrors(xml, u"RestrictedUseStatement"_s,
                                       u"CorporateIncomeTax/Common/IRS8283/RestrictedUseStatement.xsd"_s),
                   QStringList());
