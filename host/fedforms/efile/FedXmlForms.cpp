@@ -10,6 +10,8 @@
 #include "host/fedforms/efile/FedXmlCorpA.h"
 #include "host/fedforms/efile/FedXmlCorpB.h"
 #include "host/fedforms/efile/FedXmlFormLines.h"
+#include "host/fedforms/print/F1116Print.h"
+#include "host/fedforms/print/SchDPrint.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcHelpers.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -107,7 +109,7 @@ std::vector<TXmlFigure> TIRS1120SchD::Figures() const
     };
 }
 
-void TIRS1120SchD::WriteSalesByBox(bool longTerm)
+void TxmSchDFigures::WriteSalesByBox(bool longTerm)
 {
     static const char16_t* const groups[2][3] = {
         {u"TotalSTCGL1099BShowsBasisGrp", u"TotalSTCGL1099BNotShowBasisGrp", u"TotalSTCGL1099BNotReceivedGrp"},
@@ -125,69 +127,113 @@ void TIRS1120SchD::WriteSalesByBox(bool longTerm)
     }
 }
 
-void TIRS1120SchD::GenXML()
+bool TxmSchDFigures::CheckSalesByBox(const ICalcElement* shortTerm, const ICalcElement* longTerm)
 {
-    // Lines 1b to 7, then 8b to 18.
-    const std::vector<TXmlFigure> lines = Figures();
-    WriteSalesByBox(false);
-    WriteFigures(lines, 0, 4);
-    WriteSalesByBox(true);
-    WriteFigures(lines, 4, lines.size());
-}
-
-bool TIRS1120SchD::CheckForErrors()
-{
-    const TDmSchD* d = DmSchD;
-    if (!d)
-        return false;
     TQoformInfo* page = DmFed ? dynamic_cast<TQoformInfo*>(DmFed->FormInfos.InputSchD) : nullptr;
     const std::vector<T8949Sale> sales = Form8949Sales();
     bool found = false;
-    for (const bool longTerm : {false, true}) {
+    for (const bool isLong : {false, true}) {
         qint64 boxed = 0;
-        for (const QChar box : longTerm ? u"DEF"_s : u"ABC"_s)
-            boxed += Form8949Box(sales, longTerm, box).Gain.value_or(0);
-        const ICalcElement* total = longTerm ? d->ce1120DLTGain : d->ce1120DSTGain;
+        for (const QChar box : isLong ? u"DEF"_s : u"ABC"_s)
+            boxed += Form8949Box(sales, isLong, box).Gain.value_or(0);
+        const ICalcElement* total = isLong ? longTerm : shortTerm;
         if (total->AsAmount() == boxed)
             continue;
         GetErrorObj()->AddFatal(
             page, {},
             u"Schedule D, lines %1: the sales and exchanges (%2) must be the total of column (h) of the %3 sales "
             "on Form 8949 that name their box (%4): the IRS takes them by box"_s.arg(
-                longTerm ? u"8a through 10"_s : u"1a through 3"_s, QString::number(total->AsAmount()),
-                longTerm ? u"long-term"_s : u"short-term"_s, QString::number(boxed)));
+                isLong ? u"8a through 10"_s : u"1a through 3"_s, QString::number(total->AsAmount()),
+                isLong ? u"long-term"_s : u"short-term"_s, QString::number(boxed)));
         found = true;
     }
     return found;
 }
+
+void TxmSchDFigures::WriteParts(const std::vector<TXmlFigure>& lines, size_t partII)
+{
+    WriteSalesByBox(false);
+    WriteFigures(lines, 0, partII);
+    WriteSalesByBox(true);
+    WriteFigures(lines, partII, lines.size());
+}
+
+void TIRS1120SchD::GenXML()
+{
+    // Lines 1b to 7, then 8b to 18.
+    WriteParts(Figures(), 4);
+}
+
+bool TIRS1120SchD::CheckForErrors()
+{
+    return DmSchD && CheckSalesByBox(DmSchD->ce1120DSTGain, DmSchD->ce1120DLTGain);
+}
+
+namespace {
+// Where Part II starts in the list of Form 1041's schedule.
+constexpr size_t k1041DPartII = 5;
+}  // namespace
 
 std::vector<TXmlFigure> TIRS1041SchD::Figures() const
 {
     const TDmSchD* d = DmSchD;
     if (!d)
         return {};
-    return {
-        {u"ShortTermCapitalGainLossAmt"_s, d->ce1041DSTGain},
-        Given(u"ShortTermGainForm6252Amt"_s, d->ce1041D6252ST),
-        {u"NetSTGainLossFromEntitiesAmt"_s, d->ce1041DSTK1},
-        {u"ShortTermCapitalLossCyovAmt"_s, d->ce1041DSTCarryover},
-        Given(u"NetShortTermCapitalGainLossAmt"_s, d->ce1041DNetST),
-        {u"LongTermCapitalGainLossAmt"_s, d->ce1041DLTGain},
-        Given(u"Form4797GainAmt"_s, d->ce1041D4797),
-        Given(u"LongTermGainForm6252Amt"_s, d->ce1041D6252LT),
-        {u"NetLTGainLossFromEntitiesAmt"_s, d->ce1041DLTK1},
+    // Part III: the module's figures are the trust's own, so column (2) is
+    // the total of column (3).
+    std::vector<TXmlFigure> partIII;
+    for (const QString& column : {u"EstateOrTrustCapGainOrLossGrp"_s, u"TotalCapitalGainOrLossGrp"_s})
+        partIII.insert(partIII.end(),
+                       {Open(column), Given(u"NetSTCapitalGainOrLossAmt"_s, d->ce1041DNetST),
+                        Open(u"NetLongTermGainOrLossGrp"_s), Given(u"TotalForYearAmt"_s, d->ce1041DNetLT),
+                        {u"UnrecapturedSection1250GainAmt"_s, d->ce1041DUnrecap1250},
+                        {u"Collectibles28PercentGainAmt"_s, d->ce1041D28Rate}, Close(u"NetLongTermGainOrLossGrp"_s),
+                        Given(u"TotalNetGainOrLossAmt"_s, d->ce1041DNetGain), Close(column)});
+    std::vector<TXmlFigure> lines = {
+        // Lines 1a to 3 by the box of Form 8949 (GenXML), then 4 to 7.
+        {QString(), d->ce1041DSTGain},
+        Given(u"STGainOrLossFromFormsAmt"_s, d->ce1041D6252ST),
+        {u"NetSTGainOrLossFromSchK1Amt"_s, d->ce1041DSTK1},
+        {u"STCapitalLossCarryoverAmt"_s, d->ce1041DSTCarryover},
+        Given(u"NetSTCapitalGainOrLossAmt"_s, d->ce1041DNetST),
+        // Lines 8a to 10, then 11 to 16.
+        {QString(), d->ce1041DLTGain},
+        Given(u"LTGainOrLossFromFormsAmt"_s, d->ce1041D6252LT),
+        {u"NetLTGainOrLossFromSchK1Amt"_s, d->ce1041DLTK1},
         {u"CapitalGainDistributionsAmt"_s, d->ce1041DCapGainDist},
-        {u"LongTermCapitalLossCyovAmt"_s, d->ce1041DLTCarryover},
-        Given(u"NetLongTermCapitalGainLossAmt"_s, d->ce1041DNetLT),
-        {u"Gain28PercentRateAmt"_s, d->ce1041D28Rate},
-        {u"UnrecapturedSection1250GainAmt"_s, d->ce1041DUnrecap1250},
-        Given(u"TotalNetGainLossAmt"_s, d->ce1041DNetGain),
-        Given(u"CapitalLossAllowedAmt"_s, d->ce1041DLossAllowed),
-        Given(u"TaxableIncomeAmt"_s, d->ce1041DTaxableIncome),
-        Given(u"QualifiedDividendsAmt"_s, d->ce1041DQualDiv),
-        Given(u"InvestmentIncomeElectedAmt"_s, d->ce1041DInvIntElected),
-        Given(u"TaxOnAllTaxableIncomeAmt"_s, Either(d->ce1041DTaxWSOvr, d->ce1041DTaxWS)),
+        Given(u"Form4797GainOrLossAmt"_s, d->ce1041D4797),
+        {u"LTCapitalLossCarryoverAmt"_s, d->ce1041DLTCarryover},
+        Given(u"NetLTCapitalGainOrLossAmt"_s, d->ce1041DNetLT),
     };
+    lines.insert(lines.end(), partIII.begin(), partIII.end());
+    lines.push_back(Given(u"CapitalLossLimitationAmt"_s, d->ce1041DLossAllowed));
+    return lines;
+}
+
+void TIRS1041SchD::GenXML()
+{
+    const std::vector<TXmlFigure> lines = Figures();
+    if (lines.empty())
+        return;
+    WriteParts(lines, k1041DPartII);
+    // Part V as the module figures it, only where the tax is figured there
+    // (not on the instructions' worksheet).
+    const std::optional<TDmSchD::T1041DPartV> v = SchD1041PartV(*DmSchD);
+    if (!v)
+        return;
+    const std::pair<const char16_t*, qint64> partV[] = {
+        {u"TaxableIncomeAmt", v->Line21},          {u"SmallerGainAmt", v->Line22},
+        {u"QlfyDividendsEstateTrustAmt", v->Line23}, {u"GainPlusDividendsAmt", v->Line24},
+        {u"InvestmentIncomeElectionAmt", v->Line25}, {u"GainLessIncludedAmt", v->Line26},
+        {u"TaxableIncomeLessGainAmt", v->Line27}};
+    for (const auto& [tag, amount] : partV)
+        AddElement(QString::fromUtf16(tag), QString::number(amount));
+    AddIt(u"TaxAmt"_s, DmSchD->ce1041DTaxWS);
+}
+
+bool TIRS1041SchD::CheckForErrors()
+{
+    return DmSchD && CheckSalesByBox(DmSchD->ce1041DSTGain, DmSchD->ce1041DLTGain);
 }
 
 // ---------------------------------------------------------------- 1041 Sch I
@@ -198,30 +244,52 @@ std::vector<TXmlFigure> TIRS1041SchI::Figures() const
     if (!i)
         return {};
     return {
-        Given(u"AdjustedTotalIncomeOrLossAmt"_s, Either(i->ce1041SchIAdjTotalIncOvr, i->ce1041SchIAdjTotalInc)),
+        Given(u"AdjustedTotalIncomeAmt"_s, Either(i->ce1041SchIAdjTotalIncOvr, i->ce1041SchIAdjTotalInc)),
         Given(u"TaxesAmt"_s, i->ce1041SchITaxes),
-        Given(u"TaxExemptInterestAmt"_s, i->ce1041SchIExemptInt),
-        {u"TentativeMinimumTaxAmt"_s, i->ce1041SchITentMinTax},
-        Given(u"RegularTaxLessForeignTaxCrAmt"_s, i->ce1041SchIRegTaxLessFTC),
+        // Line 7, where the schedule's page prints it.
+        Given(u"ExemptPrivateActivityBondsAmt"_s, i->ce1041SchIExemptInt),
+        {u"TentativeAlternativeMinTaxAmt"_s, i->ce1041SchITentMinTax},
+        Given(u"AdjustedRegularTaxAmt"_s, i->ce1041SchIRegTaxLessFTC),
         {u"AlternativeMinimumTaxAmt"_s, i->ce1041SchIAMT},
     };
 }
 
 // --------------------------------------------------------------- 1116, 1118
 
+namespace {
+// Where line 19 goes in Form 1116's list: after line 18.
+constexpr size_t k1116Line19 = 3;
+}  // namespace
+
 std::vector<TXmlFigure> TIRS1116::Figures() const
 {
     const TDm1116* f = Dm1116;
     if (!f)
         return {};
-    return {
-        {u"TotalForeignTaxesAvailableAmt"_s, f->ce1116TaxesAvail},
-        {u"NetForeignSourceTaxableIncmAmt"_s, f->ce1116ForeignIncome},
-        Given(u"TaxableIncomeAmt"_s, f->ce1116TaxableIncome),
-        Given(u"TotalTaxAmt"_s, f->ce1116TotalTax),
-        Given(u"ForeignTaxCreditLimitationAmt"_s, f->ce1116Limitation),
-        Given(u"ForeignTaxCreditAmt"_s, f->ce1116Credit),
+    std::vector<TXmlFigure> lines = {
+        {u"ForeignTaxAvailableForCrRedAmt"_s, f->ce1116TaxesAvail},
+        {u"ForeignNetTaxableIncomeAmt"_s, f->ce1116ForeignIncome},
+        Given(u"ForeignTaxableIncBfExemptAmt"_s, f->ce1116TaxableIncome),
+        Given(u"TaxFromTaxReturnAmt"_s, f->ce1116TotalTax),
+        Given(u"MaxAllowedForeignTaxCreditAmt"_s, f->ce1116Limitation),
     };
+    // Line 23, the sum of lines 21 and 22, is on the forms of 2020 on.
+    if (GetxmlReturn() && GetxmlReturn()->ReturnYear() >= 2020)
+        lines.push_back(Given(u"CreditLimitationAmt"_s, f->ce1116Limitation));
+    for (const QString& tag :
+         {u"GrossForeignTaxCreditAmt"_s, u"SmllrOfRtnTaxOrForeignTaxCrAmt"_s, u"ForeignTaxCreditAmt"_s})
+        lines.push_back(Given(tag, f->ce1116Credit));
+    return lines;
+}
+
+void TIRS1116::GenXML()
+{
+    const std::vector<TXmlFigure> lines = Figures();
+    if (lines.empty())
+        return;
+    WriteFigures(lines, 0, k1116Line19);
+    AddIt(u"ForeignTaxableIncBfExemptRt"_s, ForeignIncomeShare(Dm1116->ce1116ForeignIncome, Dm1116->ce1116TaxableIncome));
+    WriteFigures(lines, k1116Line19, lines.size());
 }
 
 namespace {
@@ -940,16 +1008,37 @@ std::vector<TXmlFigure> TIRS4255::Figures() const
     return {{u"TotalIncreaseInTaxAmt"_s, Either(Dm4255->ce4255Tax, Dm4255->ce4255TaxEntered)}};
 }
 
+namespace {
+// Where line 41's box goes in Form 6765's list: before line 42.
+constexpr size_t k6765Line41 = 2;
+}  // namespace
+
 std::vector<TXmlFigure> TIRS6765::Figures() const
 {
     const TDm6765* r = Dm6765;
     if (!r)
         return {};
     return {
-        {u"CYResearchCreditAmt"_s, Either(r->ce6765Credit, r->ce6765CreditAB)},
-        {u"QlfySmallBusPayrollTaxElectAmt"_s, r->ce6765PayrollElect},
+        // Line 36: line 17 or 34 less the credit for differential wage
+        // payments, none here; line 38 adds no credit from pass-through
+        // entities either.
+        {u"NetEmployerDiffWagePymtCrAmt"_s, r->ce6765CreditAB},
+        {u"CYResearchCreditAmt"_s, r->ce6765CreditAB},
+        {u"PayrollTaxLimitationAmt"_s, r->ce6765PayrollElect},
         {u"PayrollTaxCreditAmt"_s, r->ce6765PayrollCredit},
     };
+}
+
+void TIRS6765::GenXML()
+{
+    const std::vector<TXmlFigure> lines = Figures();
+    if (lines.empty())
+        return;
+    WriteFigures(lines, 0, k6765Line41);
+    // An amount elected as a payroll tax credit is the election.
+    if (HasAmount(Dm6765->ce6765PayrollElect))
+        CheckYes(u"PayrollTaxCreditElectionInd"_s, true);
+    WriteFigures(lines, k6765Line41, lines.size());
 }
 
 std::vector<TXmlFigure> TIRS8844::Figures() const
@@ -972,7 +1061,11 @@ std::vector<TXmlFigure> TIRS8941::Figures() const
 {
     if (!Dm8941)
         return {};
-    return {{u"SmallEmployerHealthInsCrAmt"_s, Either(Dm8941->ce8941Credit, Dm8941->ce8941CreditEntered)}};
+    // A tax-exempt employer's credit is line 20 (the smaller of line 16 and
+    // the payroll taxes); any other's is line 16, which goes to Form 3800.
+    const bool taxExempt = DataObject() && DataObject()->Text == u"TaxExempt";
+    return {{taxExempt ? u"SmllEmplrHIPTaxExemptCreditAmt"_s : u"SumSmllrAmtAndCreditForHIPAmt"_s,
+             Either(Dm8941->ce8941Credit, Dm8941->ce8941CreditEntered)}};
 }
 
 // ------------------------------------------------------------- 4952, 8995
@@ -983,40 +1076,42 @@ std::vector<TXmlFigure> TIRS4952::Figures() const
     if (!f)
         return {};
     return {
-        {u"InvestmentInterestExpensePdAmt"_s, f->ce4952Line1},
-        {u"DisallowedInvstIntExpnsPYAmt"_s, f->ce4952Line2},
-        Given(u"TotalInvestmentInterestExpnsAmt"_s, f->ce4952Line3),
-        {u"GrossIncmFromPropInvestmentAmt"_s, f->ce4952Line4a},
-        {u"QualifiedDividendsAmt"_s, f->ce4952Line4b},
-        Given(u"GrossIncmExcldQlfyDivAmt"_s, f->ce4952Line4c),
-        {u"NetGainDisposPropInvstAmt"_s, f->ce4952Line4d},
-        Given(u"NetCapitalGainDisposPropAmt"_s, f->ce4952Line4e),
-        Given(u"NetGainLessNetCapitalGainAmt"_s, f->ce4952Line4f),
-        {u"ElectedQlfyDivAndNetCapGainAmt"_s, f->ce4952Line4g},
-        Given(u"TotalInvestmentIncomeAmt"_s, f->ce4952Line4h),
-        {u"InvestmentExpensesAmt"_s, f->ce4952Line5},
+        {u"InvestmentInterestExpenseAmt"_s, f->ce4952Line1},
+        {u"PriorYrDisallowInvsmtIntExpAmt"_s, f->ce4952Line2},
+        Given(u"TotalInvestmentInterestExpAmt"_s, f->ce4952Line3),
+        {u"InvestmentPropGrossIncomeAmt"_s, f->ce4952Line4a},
+        {u"InvestmentPropQualDividendsAmt"_s, f->ce4952Line4b},
+        Given(u"InvestmentPropNetGrossIncAmt"_s, f->ce4952Line4c),
+        {u"InvestmentPropNetDispGainAmt"_s, f->ce4952Line4d},
+        Given(u"PropertyDspstnCapGainInvIncAmt"_s, f->ce4952Line4e),
+        Given(u"InvestmentNetGainLessSmallAmt"_s, f->ce4952Line4f),
+        {u"InvestmentIncomeElectionAmt"_s, f->ce4952Line4g},
+        Given(u"InvestmentIncomeAmt"_s, f->ce4952Line4h),
+        {u"InvestmentExpenseAmt"_s, f->ce4952Line5},
         Given(u"NetInvestmentIncomeAmt"_s, f->ce4952Line6),
-        Given(u"DisallowedInvstIntExpnsCyfwdAmt"_s, f->ce4952Line7),
-        Given(u"InvestmentInterestExpnsDedAmt"_s, f->ce4952Line8),
+        Given(u"DisallowedCarryForwardExpAmt"_s, f->ce4952Line7),
+        Given(u"InvestmentInterestExpDeductAmt"_s, f->ce4952Line8),
     };
 }
 
+// Lines 4, 5, 8 to 10 and 13 the module figures the deduction through
+// without keeping them.
 std::vector<TXmlFigure> TIRS8995::Figures() const
 {
     const TDm8995* q = Dm8995;
     if (!q)
         return {};
     return {
-        {u"TotQualifiedBusinessIncomeAmt"_s, q->ce8995QBI},
-        {u"QlfyBusinessNetLossCyfwdAmt"_s, q->ce8995QBILossCO},
-        {u"QlfyREITDivPTPIncomeAmt"_s, q->ce8995REIT},
-        {u"QlfyREITDivPTPLossCyfwdAmt"_s, q->ce8995REITLossCO},
+        {u"TotQlfyBusinessIncomeOrLossAmt"_s, q->ce8995QBI},
+        {u"PYQlfyBusinessNetLossCfwdAmt"_s, q->ce8995QBILossCO},
+        {u"QlfyREITDivPTPIncomeLossAmt"_s, q->ce8995REIT},
+        {u"PYQlfyREITDivPTPLossCfwdAmt"_s, q->ce8995REITLossCO},
         Given(u"TaxableIncomeBeforeQBIDedAmt"_s, q->ce8995TaxableIncome),
         Given(u"NetCapitalGainAmt"_s, q->ce8995NetCapGain),
         Given(u"IncomeLimitationAmt"_s, q->ce8995IncomeLimit),
         Given(u"QualifiedBusinessIncomeDedAmt"_s, q->ce8995Deduction),
-        Given(u"TotQlfyBusLossCyfwdAmt"_s, q->ce8995QBILossNext),
-        Given(u"TotQlfyREITDivPTPLossCyfwdAmt"_s, q->ce8995REITLossNext),
+        Given(u"TotQlfyBusLossCarryforwardAmt"_s, q->ce8995QBILossNext),
+        Given(u"TotQlfyREITDivPTPLossCfwdAmt"_s, q->ce8995REITLossNext),
     };
 }
 

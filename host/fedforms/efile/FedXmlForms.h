@@ -47,25 +47,38 @@ protected:
     void WriteFigures(const std::vector<TXmlFigure>& lines, size_t from, size_t to);
 };
 
-// Schedule D of Form 1120 and of Form 1041 (DmSchD). The sales and
-// exchanges of Form 1120's schedule go out by the box of Form 8949 they
-// were reported in (lines 1b to 3 and 8b to 10).
-class TIRS1120SchD : public TxmFedFigures {
+// Schedule D of Form 1120 and of Form 1041 (DmSchD). The module keeps the
+// sales and exchanges of each part as one total; they go out by the box of
+// Form 8949 they were reported in (lines 1b to 3 and 8b to 10), and a part's
+// sales the boxes do not account for stop the return: they would go out on
+// no line.
+class TxmSchDFigures : public TxmFedFigures {
+protected:
+    void WriteSalesByBox(bool longTerm);
+    // The lines with each part's sales by box ahead of it: Part I's lines
+    // are [0, partII), Part II's the rest.
+    void WriteParts(const std::vector<TXmlFigure>& lines, size_t partII);
+    // Each part whose total the boxes' column (h) does not make is named.
+    bool CheckSalesByBox(const ICalcElement* shortTerm, const ICalcElement* longTerm);
+};
+class TIRS1120SchD : public TxmSchDFigures {
 public:
-    // A part's sales the boxes of Form 8949 do not account for would go out
-    // on no line.
     bool CheckForErrors() override;
     void GenXML() override;
     std::vector<TXmlFigure> Figures() const override;
-
-private:
-    void WriteSalesByBox(bool longTerm);
 };
-class TIRS1041SchD : public TxmFedFigures {
+// Form 1041's schedule, as a trust's 990-T carries it: Parts I and II,
+// Part III in columns (2) and (3) (the module's figures are the trust's
+// own: nothing of them is the beneficiaries'), Part IV, and Part V's lines
+// the module figures (21 to 27, and 45) where the tax is figured in Part V.
+class TIRS1041SchD : public TxmSchDFigures {
 public:
+    bool CheckForErrors() override;
+    void GenXML() override;
     std::vector<TXmlFigure> Figures() const override;
 };
-// Schedule I of Form 1041 (Dm1041SchI).
+// Schedule I of Form 1041 (Dm1041SchI): lines 1, 3 and 7 of Part I and
+// Part III.
 class TIRS1041SchI : public TxmFedFigures {
 public:
     std::vector<TXmlFigure> Figures() const override;
@@ -75,8 +88,13 @@ public:
 // first); the document writes that 1118's category and its schedules A to
 // G as far as the module keeps them, the first also the summary of the
 // separate credits.
+// Form 1116 writes Part III as the module figures it: the one form of the
+// return, so line 17 is the foreign income entered, line 23 line 21, and the
+// credit of line 24 is lines 33 and 35 as well.
 class TIRS1116 : public TxmFedFigures {
 public:
+    // Line 19, the fraction, goes out as the decimal the form takes.
+    void GenXML() override;
     std::vector<TXmlFigure> Figures() const override;
 };
 class TIRS1118 : public TxmFedFigures {
@@ -186,8 +204,12 @@ class TIRS4255 : public TxmFedFigures {
 public:
     std::vector<TXmlFigure> Figures() const override;
 };
+// Form 6765 (Dm6765): Sections C and D. The credit of Section A or B is
+// line 36 (no credit for differential wage payments is kept) and line 38;
+// an election of the payroll tax credit checks line 41's box.
 class TIRS6765 : public TxmFedFigures {
 public:
+    void GenXML() override;
     std::vector<TXmlFigure> Figures() const override;
 };
 class TIRS8844 : public TxmFedFigures {
@@ -198,6 +220,9 @@ class TIRS8845 : public TxmFedFigures {
 public:
     std::vector<TXmlFigure> Figures() const override;
 };
+// Form 8941 (Dm8941): the credit on the line of the filer's kind, a
+// tax-exempt employer's (the data object's text "TaxExempt": the 990-T's)
+// on the last line, any other's on the line it carries to Form 3800.
 class TIRS8941 : public TxmFedFigures {
 public:
     std::vector<TXmlFigure> Figures() const override;

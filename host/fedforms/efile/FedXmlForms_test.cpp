@@ -155,7 +155,7 @@ TEST(FedXmlForms, AFormIsNeededOnlyForAFigureOfItsOwn)
         {"3468", Listed<TIRS3468>, m.F3468.ce3468CreditEntered, nullptr},
         {"4136", Listed<TIRS4136>, m.F4136.ce4136CreditEntered, nullptr},
         {"4255", Listed<TIRS4255>, m.F4255.ce4255TaxEntered, nullptr},
-        {"6765", Listed<TIRS6765>, m.F6765.ce6765Credit, nullptr},
+        {"6765", Listed<TIRS6765>, m.F6765.ce6765CreditAB, nullptr},
         {"8844", Listed<TIRS8844>, m.F3800.ce8844CreditEntered, nullptr},
         {"8845", Listed<TIRS8845>, m.F3800.ce8845CreditEntered, nullptr},
         {"8941", Listed<TIRS8941>, m.F8941.ce8941CreditEntered, nullptr},
@@ -587,15 +587,14 @@ TEST(FedXmlForms, Form8283StopsARowWithoutItsDoneeOrDescription)
 TEST(FedXmlForms, TheFigureLinesInOrderWithTheOverrideInPlace)
 {
     TModules m;
-    m.SchD.ce1041DSTGain->SetText(u"-400"_s);
-    m.SchD.ce1041DLTGain->SetText(u"3000"_s);
-    m.SchD.ce1041DNetGain->SetText(u"2600"_s);
-    m.SchD.ce1041DTaxWS->SetText(u"410"_s);
-    m.SchD.ce1041DTaxWSOvr->SetText(u"395"_s);
-    TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS1041SchD>(u"IRS1041ScheduleD"_s, u"D"_s); });
-    EXPECT_EQ(ChildLines(r.GenXmlBytes(), u"IRS1041ScheduleD"_s),
-              (QStringList{u"ShortTermCapitalGainLossAmt=-400"_s, u"LongTermCapitalGainLossAmt=3000"_s,
-                           u"TotalNetGainLossAmt=2600"_s, u"TaxOnAllTaxableIncomeAmt=395"_s}));
+    m.SchI.ce1041SchIAdjTotalInc->SetText(u"5000"_s);
+    m.SchI.ce1041SchIAdjTotalIncOvr->SetText(u"4500"_s);
+    m.SchI.ce1041SchIAMT->SetText(u"120"_s);
+    m.SchI.ce1041SchITentMinTax->SetText(u"900"_s);
+    TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS1041SchI>(u"IRS1041ScheduleI"_s, u"I"_s); });
+    EXPECT_EQ(ChildLines(r.GenXmlBytes(), u"IRS1041ScheduleI"_s),
+              (QStringList{u"AdjustedTotalIncomeAmt=4500"_s, u"TentativeAlternativeMinTaxAmt=900"_s,
+                           u"AlternativeMinimumTaxAmt=120"_s}));
 }
 
 // Each 1118 is a document of its own; the first also sums up the credits.

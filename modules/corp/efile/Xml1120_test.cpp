@@ -400,7 +400,7 @@ TEST_F(Xml1120Return, StatementsFollowTheirFormsAndTheYear)
              Dm6252->so6252->EnsureRow(0);
              return Dm6252->so6252->GetSchItem(0, u"To4797LT");
          }(), u"ExplnDisposNotToAvoidTaxStmt"_s, {2020, 2022, 2023}},
-        {"6765", Dm6765->ce6765Credit, u"CapExpensesDedAmountsSch"_s, {2020, 2022, 2023}},
+        {"6765", Dm6765->ce6765CreditAB, u"CapExpensesDedAmountsSch"_s, {2020, 2022, 2023}},
         {"8824", Dm8824->ce8824To4797LT, u"PrincipalPrpsRltdPartyExchStmt"_s, {2020, 2022, 2023}},
         {"8846", DmFed->ce8846CreditEntered, u"ComputationForTippedEmplSch"_s, {2020, 2022, 2023}},
         {"8827", Dm8827->ce8827Available, u"ComputationOfMinTaxCrStmt"_s, {2020, 2022, 2023}},

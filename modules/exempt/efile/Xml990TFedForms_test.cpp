@@ -201,7 +201,7 @@ TEST(T990TFederalForms, EachFormIsValidAgainstItsSchema)
         e.Set(Dm3468->ce3468CreditEntered, u"1100"_s);
         e.Set(Dm4136->ce4136CreditEntered, u"75"_s);
         e.Set(Dm4255->ce4255TaxEntered, u"210"_s);
-        e.Set(Dm6765->ce6765Credit, u"3300"_s);
+        e.Set(Dm6765->ce6765CreditAB, u"3300"_s);
         e.Set(Dm3800->ce8844CreditEntered, u"500"_s);
         e.Set(Dm3800->ce8845CreditEntered, u"450"_s);
         e.Set(Dm8941->ce8941CreditEntered, u"700"_s);
@@ -237,6 +237,9 @@ TEST(T990TFederalForms, EachFormIsValidAgainstItsSchema)
                                u"TotalOrdinaryGainLossAmt"_s}));
         EXPECT_EQ(FirstText(xml, u"GainOrLossAmt"_s), u"-1000"_s) << "5,000 + 24,000 - 30,000";
         EXPECT_TRUE(xml.contains("<ExplanationTxt>Shown for five years</ExplanationTxt>"));
+        // The 990-T's filer is a tax-exempt employer: Form 8941's credit is its last line.
+        EXPECT_TRUE(xml.contains("<SmllEmplrHIPTaxExemptCreditAmt>700</SmllEmplrHIPTaxExemptCreditAmt>"))
+            << QString::fromUtf16(taxedAs).toStdString();
         EXPECT_EQ(SectionSchemaErrors(xml, u"RestrictedUseStatement"_s,
                                       u"CorporateIncomeTax/Common/IRS8283/RestrictedUseStatement.xsd"_s),
                   QStringList());

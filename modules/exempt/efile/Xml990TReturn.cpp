@@ -115,7 +115,8 @@ void T990TxmlReturn::GenFormList()
         for (int n = 0; n < TIRS8936SchA::Forms(); ++n)
             List<TIRS8936SchA>(*this, FListed, u"IRS8936ScheduleA"_s, u"IRS8936ScheduleA"_s,
                                std::make_unique<TxmlFreeMe>(QString::number(n)));
-    List<TIRS8941>(*this, FListed, u"IRS8941"_s, u"IRS8941"_s);
+    // The 990-T's filer is a tax-exempt employer: its credit is Form 8941's last line.
+    List<TIRS8941>(*this, FListed, u"IRS8941"_s, u"IRS8941"_s, std::make_unique<TxmlFreeMe>(u"TaxExempt"_s));
     List<TIRS8994>(*this, FListed, u"IRS8994"_s, u"IRS8994"_s);
     if (trust)
         List<TIRS8995>(*this, FListed, u"IRS8995"_s, u"IRS8995"_s);

@@ -1,0 +1,344 @@
+// The side forms a 990-T (and a 1120) sends with the return: Schedules D and
+// I of Form 1041, Forms 1116, 4952, 6765, 8941 and 8995. For each year the
+// writer serves, every leaf goes out under a path the IRS's display
+// stylesheet of that year reads, each figure on the element of its line,
+// and Form 6765 as its 2022 schema takes it.
+
+#include "host/fedforms/efile/FedXmlForms.h"
+
+#include "host/app/efile/ErrorEntry.h"
+#include "host/app/efile/IrsSchema_fixture.h"
+#include "host/app/efile/XmlLeaves_fixture.h"
+#include "host/fedforms/Dm4952calc.h"
+#include "host/fedforms/Dm6765.h"
+#include "host/fedforms/Dm8941.h"
+#include "host/fedforms/DmSchD.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/FedReturn_fixture.h"
+#include "host/fedforms/efile/SideFormPaths_fixture.h"
+#include "host/runtime/calc/CalcElement.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The return years the 990-T's writers serve.
+constexpr int kSideYears[] = {2020, 2021, 2022, 2023, 2024, 2025};
+
+// The modules the seven forms read, empty, and the Form 8949 record.
+struct TSideModules {
+    TDmSchD SchD;
+    TDm1041SchI SchI;
+    TDm1116 F1116;
+    TDm6765 F6765;
+    TDm8941 F8941;
+    TDm4952 F4952;
+    TDm8995 F8995;
+    TDm8949 F8949;
+
+    // The sales as the Form 8949 record keeps them: description, box,
+    // proceeds, cost.
+    void Sales(const QList<QStringList>& rows)
+    {
+        QJsonArray array;
+        for (const QStringList& row : rows)
+            array.append(QJsonArray::fromStringList(row));
+        F8949.io8949->OtherMembers()[u"table"_s] = QJsonObject{
+            {u"columns"_s, QJsonArray{u"Description"_s, u"Box"_s, u"SalesPrice"_s, u"Cost"_s}}, {u"rows"_s, array}};
+    }
+};
+
+// The return of the year with the one form, its data object's text given.
+template <class T>
+QByteArray SideXml(const QString& tag, int year, const QString& object = {})
+{
+    TFedReturn r([&](TFedReturn& ret) {
+        ret.SetupSection<T>(tag, tag,
+                            object.isEmpty() ? std::unique_ptr<TxmlFreeMe>() : std::make_unique<TxmlFreeMe>(object));
+    });
+    r.SetReturnYear(year);
+    return r.GenXmlBytes();
+}
+
+// The form's first document against the IRS's 2022 schema of the form (a
+// path under the package); nothing when the package is not there.
+QStringList SideSchemaErrors(const QByteArray& xml, const QString& tag, const QString& xsd)
+{
+    const QString folder = IrsSchemaFolder();
+    if (folder.isEmpty())
+        return {};
+    const QString form = QString::fromUtf8(xml).section(u'<' + tag + u' ', 1, 1).section(u"</"_s + tag + u'>', 0, 0);
+    if (form.isEmpty())
+        return {u"no "_s + tag};
+    const QString document = u'<' + tag + u" xmlns=\"http://www.irs.gov/efile\" "_s + form + u"</"_s + tag + u'>';
+    return XsdErrors(document.toUtf8(), folder + u'/' + xsd);
+}
+
+QString Joined(const QStringList& lines) { return lines.join(u'\n'); }
+
+// For each year served: the form's leaves are the lines expected, every one
+// on a path that year's stylesheet reads, and the form is valid against its
+// 2022 schema where one is given.
+template <class T>
+void ExpectEachYear(const QString& tag, const QStringList& expected, const QString& object = {},
+                    const QString& xsd = {})
+{
+    for (const int year : kSideYears) {
+        SCOPED_TRACE(year);
+        const QByteArray xml = SideXml<T>(tag, year, object);
+        const QStringList leaves = XmlLeavesOf(xml, tag);
+        EXPECT_EQ(leaves, expected) << Joined(leaves).toStdString();
+        EXPECT_EQ(SideFormUnknownPaths(xml, tag, year), QStringList());
+        if (!xsd.isEmpty())
+            EXPECT_EQ(SideSchemaErrors(xml, tag, xsd), QStringList()) << xml.constData();
+    }
+}
+
+}  // namespace
+
+// Schedule D: the sales by their Form 8949 box, lines 4 to 16, Part III in
+// the trust's and the total column, each figure on its line; the 28 % rate
+// gain puts the tax on the instructions' worksheet, so Part V stays blank.
+TEST(FedXmlSideForms, Schedule1041DGoesOutLineByLineUnderEachYearsNames)
+{
+    TSideModules m;
+    TDmSchD& d = m.SchD;
+    m.Sales({{u"100 sh Alder"_s, u"A"_s, u"5000"_s, u"4000"_s}, {u"Lot 7"_s, u"D"_s, u"9000"_s, u"7000"_s}});
+    d.ce1041DSTGain->SetText(u"1000"_s);
+    d.ce1041D6252ST->SetText(u"150"_s);
+    d.ce1041DSTK1->SetText(u"-300"_s);
+    d.ce1041DSTCarryover->SetText(u"1200"_s);
+    d.ce1041DLTGain->SetText(u"2000"_s);
+    d.ce1041D6252LT->SetText(u"250"_s);
+    d.ce1041DLTK1->SetText(u"4000"_s);
+    d.ce1041DCapGainDist->SetText(u"900"_s);
+    d.ce1041D4797->SetText(u"600"_s);
+    d.ce1041DLTCarryover->SetText(u"500"_s);
+    d.ce1041DUnrecap1250->SetText(u"800"_s);
+    d.ce1041D28Rate->SetText(u"700"_s);
+    d.Calc1041D();
+    QStringList partIII;
+    for (const QString& column : {u"EstateOrTrustCapGainOrLossGrp/"_s, u"TotalCapitalGainOrLossGrp/"_s})
+        partIII << column + u"NetSTCapitalGainOrLossAmt=-350"_s
+                << column + u"NetLongTermGainOrLossGrp/TotalForYearAmt=7250"_s
+                << column + u"NetLongTermGainOrLossGrp/UnrecapturedSection1250GainAmt=800"_s
+                << column + u"NetLongTermGainOrLossGrp/Collectibles28PercentGainAmt=700"_s
+                << column + u"TotalNetGainOrLossAmt=6900"_s;
+    const QStringList expected =
+        QStringList{u"TotalSTCGL1099BShowsBasisGrp/TotalProceedsSalesPriceAmt=5000"_s,
+                    u"TotalSTCGL1099BShowsBasisGrp/TotalCostOrOtherBasisAmt=4000"_s,
+                    u"TotalSTCGL1099BShowsBasisGrp/TotalGainOrLossAmt=1000"_s,
+                    u"STGainOrLossFromFormsAmt=150"_s,
+                    u"NetSTGainOrLossFromSchK1Amt=-300"_s,
+                    u"STCapitalLossCarryoverAmt=1200"_s,
+                    u"NetSTCapitalGainOrLossAmt=-350"_s,
+                    u"TotalLTCGL1099BShowsBasisGrp/TotalProceedsSalesPriceAmt=9000"_s,
+                    u"TotalLTCGL1099BShowsBasisGrp/TotalCostOrOtherBasisAmt=7000"_s,
+                    u"TotalLTCGL1099BShowsBasisGrp/TotalGainOrLossAmt=2000"_s,
+                    u"LTGainOrLossFromFormsAmt=250"_s,
+                    u"NetLTGainOrLossFromSchK1Amt=4000"_s,
+                    u"CapitalGainDistributionsAmt=900"_s,
+                    u"Form4797GainOrLossAmt=600"_s,
+                    u"LTCapitalLossCarryoverAmt=500"_s,
+                    u"NetLTCapitalGainOrLossAmt=7250"_s} +
+        partIII;
+    ExpectEachYear<TIRS1041SchD>(u"IRS1041ScheduleD"_s, expected);
+}
+
+// Where Part V figures the tax, its lines 21 to 27 and 45 go out as the
+// module figures them; a net loss goes out as Part IV's limitation.
+TEST(FedXmlSideForms, Schedule1041DWritesPartVWhereTheTaxIsFiguredThereAndPartIV)
+{
+    for (const int year : kSideYears) {
+        SCOPED_TRACE(year);
+        TSideModules m;
+        TDmSchD& d = m.SchD;
+        d.ce1041DLTK1->SetText(u"7000"_s);
+        d.ce1041DTaxableIncome->SetText(u"20000"_s);
+        d.ce1041DQualDiv->SetText(u"1500"_s);
+        d.Calc1041D();
+        d.Calc1041DTaxWorksheet(year, [year](qint64 income) { return TDmSchD::TrustTaxOn(income, year).value_or(0); },
+                                {});
+        ASSERT_EQ(d.ce1041DTaxMethod->Text(), u"D"_s);
+        const QByteArray xml = SideXml<TIRS1041SchD>(u"IRS1041ScheduleD"_s, year);
+        const QStringList leaves = XmlLeavesOf(xml, u"IRS1041ScheduleD"_s);
+        const QStringList partV = leaves.mid(leaves.indexOf(u"TaxableIncomeAmt=20000"_s));
+        EXPECT_EQ(partV, (QStringList{u"TaxableIncomeAmt=20000"_s, u"SmallerGainAmt=7000"_s,
+                                      u"QlfyDividendsEstateTrustAmt=1500"_s, u"GainPlusDividendsAmt=8500"_s,
+                                      u"InvestmentIncomeElectionAmt=0"_s, u"GainLessIncludedAmt=8500"_s,
+                                      u"TaxableIncomeLessGainAmt=11500"_s, u"TaxAmt="_s + d.ce1041DTaxWS->Text()}))
+            << Joined(leaves).toStdString();
+        EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS1041ScheduleD"_s, year), QStringList());
+    }
+    TSideModules m;
+    m.SchD.ce1041DSTCarryover->SetText(u"9000"_s);
+    m.SchD.Calc1041D();
+    const QByteArray xml = SideXml<TIRS1041SchD>(u"IRS1041ScheduleD"_s, 2024);
+    EXPECT_TRUE(XmlLeavesOf(xml, u"IRS1041ScheduleD"_s).contains(u"CapitalLossLimitationAmt=3000"_s))
+        << xml.constData();
+    EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS1041ScheduleD"_s, 2024), QStringList());
+}
+
+// Sales entered on the schedule that no Form 8949 row with its box makes
+// would go out on no line: the return stops and names the lines.
+TEST(FedXmlSideForms, Schedule1041DRefusesSalesTheFormsBoxesDoNotMake)
+{
+    TSideModules m;
+    m.SchD.ce1041DLTGain->SetText(u"3000"_s);
+    TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS1041SchD>(u"IRS1041ScheduleD"_s, u"D"_s); });
+    r.RegenList();
+    ASSERT_EQ(r.FormListCount(), 1);
+    EXPECT_TRUE(r.FormListItem(0)->CheckForErrors());
+    ASSERT_EQ(r.Errors().Items().size(), 1);
+    EXPECT_TRUE(r.Errors().Items().front().Message.startsWith(u"Schedule D, lines 8a through 10"_s))
+        << r.Errors().Items().front().Message.toStdString();
+
+    m.Sales({{u"Lot 7"_s, u"D"_s, u"9000"_s, u"6000"_s}});
+    r.Errors().Clear();
+    EXPECT_FALSE(r.FormListItem(0)->CheckForErrors());
+    EXPECT_TRUE(r.Errors().IsEmpty());
+}
+
+// Schedule I: lines 1, 3 and 7 and Part III, line 1's override in its place.
+TEST(FedXmlSideForms, Schedule1041IGoesOutLineByLineUnderEachYearsNames)
+{
+    TSideModules m;
+    TDm1041SchI& i = m.SchI;
+    i.ce1041SchIAdjTotalInc->SetText(u"50000"_s);
+    i.ce1041SchIAdjTotalIncOvr->SetText(u"48000"_s);
+    i.ce1041SchITaxes->SetText(u"1200"_s);
+    i.ce1041SchIExemptInt->SetText(u"300"_s);
+    i.ce1041SchITentMinTax->SetText(u"9000"_s);
+    i.ce1041SchIRegTax->SetText(u"7000"_s);
+    i.ce1041SchIForTaxCred->SetText(u"500"_s);
+    i.ce1041SchIAMT->SetText(u"2500"_s);
+    i.Calc1041SchI({});
+    ExpectEachYear<TIRS1041SchI>(u"IRS1041ScheduleI"_s,
+                                 {u"AdjustedTotalIncomeAmt=48000"_s, u"TaxesAmt=1200"_s,
+                                  u"ExemptPrivateActivityBondsAmt=300"_s, u"TentativeAlternativeMinTaxAmt=9000"_s,
+                                  u"AdjustedRegularTaxAmt=6500"_s, u"AlternativeMinimumTaxAmt=2500"_s});
+}
+
+// Form 1116's Part III as the module figures it: the limitation on lines 21
+// and 23, the fraction of line 19 as a decimal, the credit on 24, 33 and 35.
+TEST(FedXmlSideForms, Form1116GoesOutLineByLineUnderEachYearsNames)
+{
+    TSideModules m;
+    TDm1116& f = m.F1116;
+    f.ce1116TaxesAvail->SetText(u"3000"_s);
+    f.ce1116ForeignIncome->SetText(u"40000"_s);
+    f.ce1116TaxableIncome->SetText(u"100000"_s);
+    f.ce1116TotalTax->SetText(u"20000"_s);
+    f.Calc1116({});
+    ExpectEachYear<TIRS1116>(u"IRS1116"_s,
+                             {u"ForeignTaxAvailableForCrRedAmt=3000"_s, u"ForeignNetTaxableIncomeAmt=40000"_s,
+                              u"ForeignTaxableIncBfExemptAmt=100000"_s, u"ForeignTaxableIncBfExemptRt=0.4000"_s,
+                              u"TaxFromTaxReturnAmt=20000"_s, u"MaxAllowedForeignTaxCreditAmt=8000"_s,
+                              u"CreditLimitationAmt=8000"_s, u"GrossForeignTaxCreditAmt=3000"_s,
+                              u"SmllrOfRtnTaxOrForeignTaxCrAmt=3000"_s, u"ForeignTaxCreditAmt=3000"_s});
+}
+
+// Form 4952: every line, 1 to 8, on its own element.
+TEST(FedXmlSideForms, Form4952GoesOutLineByLineUnderEachYearsNames)
+{
+    TSideModules m;
+    TDm4952& f = m.F4952;
+    f.ce4952Line1->SetText(u"5000"_s);
+    f.ce4952Line2->SetText(u"3000"_s);
+    f.ce4952Line4a->SetText(u"8000"_s);
+    f.ce4952Line4b->SetText(u"2000"_s);
+    f.ce4952Line4d->SetText(u"3000"_s);
+    f.ce4952NetCapGain->SetText(u"2500"_s);
+    f.ce4952Line4g->SetText(u"1000"_s);
+    f.ce4952Line5->SetText(u"500"_s);
+    f.Calc4952();
+    ExpectEachYear<TIRS4952>(u"IRS4952"_s,
+                             {u"InvestmentInterestExpenseAmt=5000"_s, u"PriorYrDisallowInvsmtIntExpAmt=3000"_s,
+                              u"TotalInvestmentInterestExpAmt=8000"_s, u"InvestmentPropGrossIncomeAmt=8000"_s,
+                              u"InvestmentPropQualDividendsAmt=2000"_s, u"InvestmentPropNetGrossIncAmt=6000"_s,
+                              u"InvestmentPropNetDispGainAmt=3000"_s, u"PropertyDspstnCapGainInvIncAmt=2500"_s,
+                              u"InvestmentNetGainLessSmallAmt=500"_s, u"InvestmentIncomeElectionAmt=1000"_s,
+                              u"InvestmentIncomeAmt=7500"_s, u"InvestmentExpenseAmt=500"_s,
+                              u"NetInvestmentIncomeAmt=7000"_s, u"DisallowedCarryForwardExpAmt=1000"_s,
+                              u"InvestmentInterestExpDeductAmt=7000"_s});
+}
+
+// Form 6765, Sections C and D: the credit of Section A or B on lines 36 and
+// 38, the election on line 41's box and line 42, the payroll tax credit on
+// line 44; valid against the IRS's 2022 schema of the form.
+TEST(FedXmlSideForms, Form6765GoesOutLineByLineUnderEachYearsNames)
+{
+    TSideModules m;
+    TDm6765& f = m.F6765;
+    f.ce6765CreditAB->SetText(u"12000"_s);
+    f.ce6765PayrollElect->SetText(u"5000"_s);
+    f.Calc6765C();
+    f.Calc6765D();
+    ExpectEachYear<TIRS6765>(u"IRS6765"_s,
+                             {u"NetEmployerDiffWagePymtCrAmt=12000"_s, u"CYResearchCreditAmt=12000"_s,
+                              u"PayrollTaxCreditElectionInd=X"_s, u"PayrollTaxLimitationAmt=5000"_s,
+                              u"PayrollTaxCreditAmt=5000"_s},
+                             {}, u"CorporateIncomeTax/Common/IRS6765/IRS6765.xsd"_s);
+    // No election: no box, no line 42 or 44.
+    f.ce6765PayrollElect->SetText(QString());
+    f.Calc6765C();
+    f.Calc6765D();
+    EXPECT_EQ(XmlLeavesOf(SideXml<TIRS6765>(u"IRS6765"_s, 2024), u"IRS6765"_s),
+              (QStringList{u"NetEmployerDiffWagePymtCrAmt=12000"_s, u"CYResearchCreditAmt=12000"_s}));
+}
+
+// Form 8941: the credit on the line of the filer's kind.
+TEST(FedXmlSideForms, Form8941GoesOutOnTheLineOfTheFilersKind)
+{
+    TSideModules m;
+    m.F8941.ce8941CreditEntered->SetText(u"700"_s);
+    m.F8941.Calc8941();
+    struct TCase {
+        const char* Filer;
+        QString Object;
+        QString Leaf;
+    };
+    const TCase cases[] = {{"tax-exempt (990-T)", u"TaxExempt"_s, u"SmllEmplrHIPTaxExemptCreditAmt=700"_s},
+                           {"any other (1120)", QString(), u"SumSmllrAmtAndCreditForHIPAmt=700"_s}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Filer);
+        ExpectEachYear<TIRS8941>(u"IRS8941"_s, {c.Leaf}, c.Object);
+    }
+}
+
+// Form 8995: the lines the module keeps, each on its own; the loss
+// carryforwards as the positive amounts the form puts in parentheses.
+TEST(FedXmlSideForms, Form8995GoesOutLineByLineUnderEachYearsNames)
+{
+    TSideModules m;
+    TDm8995& q = m.F8995;
+    q.ce8995QBI->SetText(u"100000"_s);
+    q.ce8995QBILossCO->SetText(u"10000"_s);
+    q.ce8995REIT->SetText(u"5000"_s);
+    q.ce8995REITLossCO->SetText(u"1000"_s);
+    q.ce8995CapGain1->SetText(u"3000"_s);
+    q.ce8995CapGain2->SetText(u"5000"_s);
+    q.ce8995QualDiv->SetText(u"1000"_s);
+    q.Set8995TaxableIncome(80000);
+    q.Calc8995({});
+    ExpectEachYear<TIRS8995>(u"IRS8995"_s,
+                             {u"TotQlfyBusinessIncomeOrLossAmt=100000"_s, u"PYQlfyBusinessNetLossCfwdAmt=10000"_s,
+                              u"QlfyREITDivPTPIncomeLossAmt=5000"_s, u"PYQlfyREITDivPTPLossCfwdAmt=1000"_s,
+                              u"TaxableIncomeBeforeQBIDedAmt=80000"_s, u"NetCapitalGainAmt=4000"_s,
+                              u"IncomeLimitationAmt=15200"_s, u"QualifiedBusinessIncomeDedAmt=15200"_s});
+    q.ce8995QBI->SetText(u"-2000"_s);
+    q.ce8995REIT->SetText(u"-500"_s);
+    q.Calc8995({});
+    const QByteArray xml = SideXml<TIRS8995>(u"IRS8995"_s, 2024);
+    const QStringList leaves = XmlLeavesOf(xml, u"IRS8995"_s);
+    for (const QString& leaf : {u"TotQlfyBusLossCarryforwardAmt=12000"_s, u"TotQlfyREITDivPTPLossCfwdAmt=1500"_s})
+        EXPECT_TRUE(leaves.contains(leaf)) << leaf.toStdString() << "\n" << Joined(leaves).toStdString();
+    EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS8995"_s, 2024), QStringList());
+}
