@@ -105,14 +105,14 @@ TEST_F(F8801Part3Print, ThePagesPrintTheLinesUnderLastYearsBrackets)
         {"TFmz88014", &Print88014Print, {{48, u"40,000"_s}, {52, u"500"_s}, {55, u"13,180"_s}}, u"$4,414"_s},
     };
     for (const auto& p : pages) {
-        SCOPED_TRACE(p.PageClass);
+        std::vector<std::pair<QString, QString>> shown;
+        for (const auto& [line, text] : p.Lines)
+            shown.emplace_back(TFmzPage::Slot(Slot8801Part3(line)), text);
+        ExpectPagePrints(QString::fromLatin1(p.PageClass), p.Print, shown);
+        // The captions name last year's brackets.
         TFedPageProbe probe(QString::fromLatin1(p.PageClass));
         ASSERT_TRUE(probe.Page);
-        EXPECT_EQ(probe.Problems(), QStringList());
-        p.Print(nullptr);
         probe.Print();
-        for (const auto& [line, shown] : p.Lines)
-            EXPECT_EQ(probe.ValueOf(TFmzPage::Slot(Slot8801Part3(line))), shown) << "line " << line;
         EXPECT_TRUE(probe.Text().contains(p.Caption)) << probe.Text().toStdString();
     }
 }

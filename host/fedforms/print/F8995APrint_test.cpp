@@ -128,16 +128,8 @@ TEST_F(F8995APrint, EachPagePrintsTheLinesTheReturnFigured)
           {TFmzPage::Slot(s8995ASchCAdjusted), u"45,000"_s},
           {TFmzPage::Slot(s8995ASchCCarryIn), u"-3,000"_s}}},
     };
-    for (const auto& p : pages) {
-        SCOPED_TRACE(p.PageClass);
-        TFedPageProbe probe(QString::fromLatin1(p.PageClass));
-        ASSERT_TRUE(probe.Page);
-        EXPECT_EQ(probe.Problems(), QStringList());
-        p.Print(nullptr);
-        probe.Print();
-        for (const auto& [calc, shown] : p.Values)
-            EXPECT_EQ(probe.ValueOf(calc), shown) << calc.toStdString();
-    }
+    for (const auto& p : pages)
+        ExpectPagePrints(QString::fromLatin1(p.PageClass), p.Print, p.Values);
     // Above the phase-in range Part III is not the form's: its lines stay empty.
     Enter(u"48000"_s, {}, {}, u"300000"_s);
     Print8995A2Print(nullptr);

@@ -69,10 +69,7 @@ TEST(PrintReturnSideForms990T, TheTrustsSideFormsPrintWithTheirFigures)
         QProcess::execute(u"pdftoppm"_s, {u"-r"_s, u"70"_s, u"-png"_s, pdf, pictures + u"/sideforms"_s});
 
     const TPrintedReturn printed(pdf, messages);
-    const struct {
-        QString Page;
-        QStringList Words;
-    } expected[] = {
+    printed.ExpectWords({
         {u"Form 3800 Breakdown"_s, {u"Form 3800"_s, u"Indian employment credit (Form 8845)"_s, u"3,000"_s}},
         {u"Form 8801 p3"_s, {u"Form 8801"_s, u"Part III"_s, u"60,000"_s, u"$220,700"_s, u"4,680"_s}},
         {u"Form 8801 p4"_s, {u"Form 8801"_s, u"13,180"_s}},
@@ -81,13 +78,7 @@ TEST(PrintReturnSideForms990T, TheTrustsSideFormsPrintWithTheirFigures)
         {u"8995-A p1"_s, {u"Form 8995-A"_s, u"45,000"_s, u"9,000"_s}},
         {u"8995-A p2"_s, {u"Form 8995-A"_s, u"Part IV"_s, u"9,000"_s}},
         {u"8995-A Sch C"_s, {u"Schedule C (Form 8995-A)"_s, u"48,000"_s, u"-3,000"_s, u"45,000"_s}},
-    };
-    for (const auto& e : expected) {
-        const QString page = printed.Shown(e.Page);
-        for (const QString& word : e.Words)
-            EXPECT_TRUE(page.contains(word)) << e.Page.toStdString() << ": " << word.toStdString() << "\n"
-                                             << page.toStdString();
-    }
+    });
 }
 
 }  // namespace
