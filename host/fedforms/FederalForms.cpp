@@ -203,7 +203,13 @@ void TDm1116::Rollover()
 TDm8801::TDm8801() : TControlledDataModule(u"Dm8801"_s)
 {
     CalcLayer->Build({
-        Headers({Rec(u"FORM8801$"_s, u"io8801"_s, &io8801, {El(u"ce8801Available"_s, &ce8801Available)})}),
+        Headers({Rec(u"FORM8801$"_s, u"io8801"_s, &io8801, {El(u"ce8801Available"_s, &ce8801Available)}),
+                 // Part III: the figures of last year's return and worksheets
+                 // it starts from ("FORM8801P3$" positions 1-6, added by this
+                 // build), reached by name.
+                 Rec(u"FORM8801P3$"_s, u"io8801Part3"_s, nullptr,
+                     {El(u"ce8801Line27"_s), El(u"ce8801Line28"_s), El(u"ce8801Line29"_s),
+                      El(u"ce8801SchDws10"_s), El(u"ce8801Line35"_s), El(u"ce8801Line42"_s)})}),
         Loose({El(u"ce8801EntityType"_s, &ce8801EntityType), El(u"ce8801RegTax"_s, &ce8801RegTax),
                El(u"ce8801TentMinTax"_s, &ce8801TentMinTax), El(u"ce8801Credit"_s, &ce8801Credit)}),
     });
@@ -215,6 +221,11 @@ TDm8801::~TDm8801() { Unregister(Dm8801, this); }
 void TDm8801::Rollover()
 {
     RefuseWithEntries(*this, {io8801}, u"Form 8801"_s, u"minimum tax credit carryforward"_s);
+    // Last year's figures of Part III are no figures of the next year.
+    for (const char16_t* entry : {u"ce8801Line27", u"ce8801Line28", u"ce8801Line29", u"ce8801SchDws10",
+                                  u"ce8801Line35", u"ce8801Line42"})
+        if (ICalcElement* element = CalcLayer->FindElement(entry); element && !element->IsEmpty())
+            element->SetText(QString());
 }
 
 TDm8868::TDm8868() : TControlledDataModule(u"Dm8868"_s)

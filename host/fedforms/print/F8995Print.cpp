@@ -13,13 +13,6 @@ const TFedPrintDescriptor F8995_Print8995(u"Print8995", [] { return u"TFmz8995"_
 
 QString F8995_Element(const char16_t* name) { return u"Dm8995."_s + QString::fromUtf16(name); }
 
-// A loss the module keeps as a positive amount prints as the loss it is.
-QString F8995_Loss(const ICalcElement* positive)
-{
-    TFigure loss = TFigure::Of(positive);
-    return TFigure(-loss.Amount, loss.Any).Text();
-}
-
 }  // namespace
 
 TFmz8995::TFmz8995(QWidget* parent)
@@ -68,31 +61,46 @@ TFmz8995::TFmz8995(QWidget* parent)
     BoldAll();
 }
 
+QString Loss8995(const ICalcElement* positive)
+{
+    TFigure loss = TFigure::Of(positive);
+    return TFigure(-loss.Amount, loss.Any).Text();
+}
+
+T8995Figures Figures8995(const TDm8995& q)
+{
+    T8995Figures f;
+    const auto component = [](const ICalcElement* income, const ICalcElement* loss, TFigure& net, TFigure& fifth) {
+        net = TFigure::Of(income);
+        net.Subtract(loss);
+        net = net.NotBelowZero();
+        fifth = TFigure(PercentOf(net.Amount, 20), net.Any);
+    };
+    component(q.ce8995QBI, q.ce8995QBILossCO, f.QBINet, f.QBIComponent);
+    component(q.ce8995REIT, q.ce8995REITLossCO, f.REITNet, f.REITComponent);
+    f.BeforeLimit = f.QBIComponent;
+    f.BeforeLimit.Add(f.REITComponent);
+    f.AboveCapGain = TFigure::Of(q.ce8995TaxableIncome);
+    f.AboveCapGain.Subtract(q.ce8995NetCapGain);
+    f.AboveCapGain = f.AboveCapGain.NotBelowZero();
+    return f;
+}
+
 void Print8995Print(TQoformInfo*)
 {
     ClearFedPrintSlots();
     if (!Dm8995)
         return;
     const TDm8995& q = *Dm8995;
-    PutSlot(s8995Line3, F8995_Loss(q.ce8995QBILossCO));
-    PutSlot(s8995Line7, F8995_Loss(q.ce8995REITLossCO));
-    // Each component: the income and its prior-year loss combined, not below
-    // zero, and a fifth of that.
-    const auto component = [](const ICalcElement* income, const ICalcElement* loss, int netSlot, int fifthSlot) {
-        TFigure net = TFigure::Of(income);
-        net.Subtract(loss);
-        net = net.NotBelowZero();
-        PutSlot(netSlot, net.Text());
-        const TFigure fifth(PercentOf(net.Amount, 20), net.Any);
-        PutSlot(fifthSlot, fifth.Text());
-        return fifth;
-    };
-    TFigure line10 = component(q.ce8995QBI, q.ce8995QBILossCO, s8995Line4, s8995Line5);
-    line10.Add(component(q.ce8995REIT, q.ce8995REITLossCO, s8995Line8, s8995Line9));
-    PutSlot(s8995Line10, line10.Text());
-    TFigure line13 = TFigure::Of(q.ce8995TaxableIncome);
-    line13.Subtract(q.ce8995NetCapGain);
-    PutSlot(s8995Line13, line13.NotBelowZero().Text());
-    PutSlot(s8995Line16, F8995_Loss(q.ce8995QBILossNext));
-    PutSlot(s8995Line17, F8995_Loss(q.ce8995REITLossNext));
+    PutSlot(s8995Line3, Loss8995(q.ce8995QBILossCO));
+    PutSlot(s8995Line7, Loss8995(q.ce8995REITLossCO));
+    const T8995Figures f = Figures8995(q);
+    PutSlot(s8995Line4, f.QBINet.Text());
+    PutSlot(s8995Line5, f.QBIComponent.Text());
+    PutSlot(s8995Line8, f.REITNet.Text());
+    PutSlot(s8995Line9, f.REITComponent.Text());
+    PutSlot(s8995Line10, f.BeforeLimit.Text());
+    PutSlot(s8995Line13, f.AboveCapGain.Text());
+    PutSlot(s8995Line16, Loss8995(q.ce8995QBILossNext));
+    PutSlot(s8995Line17, Loss8995(q.ce8995REITLossNext));
 }

@@ -2,6 +2,7 @@
 // Form 8995, the qualified business income deduction by the simplified
 // computation: one page, the lines the form combines filled by its print event.
 
+#include "host/fedforms/LineMath.h"
 #include "host/fedforms/print/FedPrintPage.h"
 
 class TQoformInfo;
@@ -27,3 +28,18 @@ enum : int {
 };
 
 void Print8995Print(TQoformInfo* sender);
+
+class TDm8995;
+
+// The lines both forms of the deduction combine from the module's figures:
+// each component is the income and its prior-year loss combined, not below
+// zero, and a fifth of that.
+struct T8995Figures {
+    TFigure QBINet, QBIComponent;    // Form 8995 lines 4 and 5
+    TFigure REITNet, REITComponent;  // lines 8 and 9
+    TFigure BeforeLimit;             // line 10: the two components
+    TFigure AboveCapGain;            // line 13: taxable income less the net capital gain, not below zero
+};
+T8995Figures Figures8995(const TDm8995& q);
+// A loss the module keeps as a positive amount, as the loss it is.
+QString Loss8995(const ICalcElement* positive);

@@ -99,6 +99,19 @@ void ExpectFedSlots(std::span<const TFedSlotCase> cases)
         EXPECT_EQ(DmCommon->cePrint(c.Slot)->Text(), c.Text) << c.What;
 }
 
+void ExpectPagePrints(const QString& className, void (*print)(TQoformInfo*),
+                      const std::vector<std::pair<QString, QString>>& shown)
+{
+    SCOPED_TRACE(className.toStdString());
+    TFedPageProbe probe(className);
+    ASSERT_TRUE(probe.Page);
+    EXPECT_EQ(probe.Problems(), QStringList());
+    print(nullptr);
+    probe.Print();
+    for (const auto& [calc, text] : shown)
+        EXPECT_EQ(probe.ValueOf(calc), text) << calc.toStdString();
+}
+
 std::vector<TQoformInfo*> PreparedPages(const std::function<void()>& prepare)
 {
     TfiList& list = TfiList::GetInstance();

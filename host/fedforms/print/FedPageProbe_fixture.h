@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 class ICalcElement;
@@ -67,6 +68,12 @@ const TQoElement* ElementOfCalc(const TPrintPageForm& page, const QString& calc)
 // to 2023, and none for the year before firstYear.
 void ExpectEachElementOnThe2024IRSForm(const QString& pageClass, const QString& pdf, int elements, int pdfPage = 0,
                                        int firstYear = 2024);
+
+// Makes the page of the registered class, expects it to read without a
+// problem, runs the print event and prints the page, and expects each
+// element's box to show its text ({calc, as printed}).
+void ExpectPagePrints(const QString& className, void (*print)(TQoformInfo*),
+                      const std::vector<std::pair<QString, QString>>& shown);
 
 class TFedPageProbe {
 public:

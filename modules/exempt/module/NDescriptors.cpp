@@ -6,6 +6,7 @@
 #include "host/fedforms/FedPageLinks.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/pages/FmFedFormPage.h"
+#include "host/fedforms/print/F8995APrint.h"
 #include "host/fedforms/print/FedPrintPage.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -623,8 +624,9 @@ void TNDescriptors::SetInUse()
     // Pages of the federal forms library without a page of lines: in use
     // only by its answer, which it gives once it provides the form.
     const auto federal = [](TQoformInfo*) { return false; };
-    for (TQoformInfo* info : {Input3115List, Input970List, Input5884, Input8868, Input8936, Input8994, Print8995ASchC})
+    for (TQoformInfo* info : {Input3115List, Input970List, Input5884, Input8868, Input8936, Input8994})
         info->OnGetInUse = federal;
+    Print8995ASchC->OnGetInUse = [](TQoformInfo*) { return Print8995ASchCGetInUse(); };
     // The federal forms the 990-T reads, each a page of the form's lines,
     // in use once one of its entries holds a figure.
     const std::pair<TQoformInfo*, const char16_t*> formPages[] = {

@@ -40,6 +40,7 @@
 #include "host/fedforms/print/F1118SchIPrint.h"
 #include "host/fedforms/print/F1118SchLPrint.h"
 #include "host/fedforms/print/F3468Print.h"
+#include "host/fedforms/print/F3800BreakdownPrint.h"
 #include "host/fedforms/print/F3800Print.h"
 #include "host/fedforms/print/F4255Print.h"
 #include "host/fedforms/print/F4562Print.h"
@@ -47,7 +48,10 @@
 #include "host/fedforms/print/F6252Print.h"
 #include "host/fedforms/print/F6765Print.h"
 #include "host/fedforms/print/F8283Print.h"
+#include "host/fedforms/print/F8801Part3Print.h"
 #include "host/fedforms/print/F8824Print.h"
+#include "host/fedforms/print/F8949Print.h"
+#include "host/fedforms/print/F8995APrint.h"
 #include "host/fedforms/print/FedPrintPage.h"
 #include "host/fedforms/print/SchDPrint.h"
 #include "host/fedforms/FederalForms.h"
@@ -301,6 +305,8 @@ void T990Return::Update990TList()
             add(f.Print3800p4, all || Has3800Part3());
             add(f.Print3800p5, all || Has3800Part4());
             add(f.Print3800p6, all || Has3800Part4());
+            // Line 1zz's credits, named where the form gives them no line.
+            PrintPrepare3800Breakdown(linkOf(f.Print38001));
         } else {
             PrintPrepare3800Credits(all, linkOf(f.Print38001));
         }
@@ -363,8 +369,10 @@ void T990Return::Update990TList()
     if (needs(f.Input8801)) {
         add(f.Print88011);
         add(f.Print88012);
-        add(f.Print88013, all);
-        add(f.Print88014, all);
+        // Part III, last year's tax at the capital gain rates, takes pages 3 and 4.
+        const bool page3 = all || (Dm8801 && Form8801NeedsPage3(*Dm8801));
+        add(f.Print88013, page3);
+        add(f.Print88014, page3);
     }
     PrintPrepare8824(all);
     add(f.Print8827, all || Print8827GetInUse());
@@ -378,9 +386,18 @@ void T990Return::Update990TList()
             PrintPrepare8936SchA(all, [input = f.Input8936](TQoformInfo*) { return input; });
     }
     add(f.Print8941, needs(f.Input8941));
+    // The sales lead back to Schedule D, where their gains are.
+    PrintPrepare8949ST(linkOf(f.Print1041D1));
+    PrintPrepare8949LT(linkOf(f.Print1041D1));
     add(f.Print8994, needs(f.Input8994));
-    add(f.Print8995, needs(f.Input8995));
-    add(f.Print8995ASchC, all);
+    // The deduction is figured on one of its two forms: Form 8995-A above
+    // the year's threshold, the simplified Form 8995 below it.
+    const bool use8995A = Using8995A();
+    add(f.Print8995, all || (f.Input8995->InUse() && !use8995A));
+    const auto to8995 = [input = f.Input8995](TQoformInfo*) { return input; };
+    PrintPrepare8995A(all, to8995);
+    add(f.Print8995ASchC, all || f.Print8995ASchC->InUse());
+    PrintPrepare8995ASchD(all, to8995);
 }
 
 void T990Return::UpdateWorksheetList()

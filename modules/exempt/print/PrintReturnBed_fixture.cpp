@@ -63,3 +63,12 @@ QString TPrintedReturn::Shown(const QString& page) const
     return at > 0 ? PageText(Text.Words, at) : QString();
 }
 
+void TPrintedReturn::ExpectWords(const std::vector<TPageWords>& pages) const
+{
+    for (const TPageWords& e : pages) {
+        const QString page = Shown(e.Page);
+        for (const QString& word : e.Words)
+            EXPECT_TRUE(page.contains(word)) << e.Page.toStdString() << ": " << word.toStdString() << "\n"
+                                             << page.toStdString();
+    }
+}

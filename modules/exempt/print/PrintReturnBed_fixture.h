@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class TPrintReturnBed {
 public:
@@ -40,5 +41,11 @@ struct TPrintedReturn {
     TPdfText Text;
     // The words of the page of that description; expects it printed.
     QString Shown(const QString& page) const;
+    // Expects each page printed with each of its words on it.
+    struct TPageWords {
+        QString Page;
+        QStringList Words;
+    };
+    void ExpectWords(const std::vector<TPageWords>& pages) const;
 };
 

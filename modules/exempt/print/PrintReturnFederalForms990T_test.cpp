@@ -61,21 +61,12 @@ TEST(PrintReturnFederalForms990T, ScheduleDForms38004562And4797PrintWithTheirFig
         QProcess::execute(u"pdftoppm"_s, {u"-r"_s, u"70"_s, u"-png"_s, pdf, pictures + u"/fedforms"_s});
 
     const TPrintedReturn printed(pdf, messages);
-    const struct {
-        QString Page;
-        QStringList Words;
-    } expected[] = {
+    printed.ExpectWords({
         {u"1120 Sch D"_s, {u"Schedule D (Form 1120)"_s, u"Bayside Maritime Museum"_s, u"12,400"_s}},
         {u"Form 3800 p1"_s, {u"Form 3800"_s, u"General Business Credit"_s, u"900"_s}},
         {u"4562 Pg 1 - Magazine advertising"_s, {u"Form 4562"_s, u"Magazine advertising"_s, u"8,000"_s, u"1,600"_s}},
         {u"Form 4797 p1"_s, {u"Form 4797"_s, u"Display case"_s, u"4,200"_s}},
-    };
-    for (const auto& e : expected) {
-        const QString page = printed.Shown(e.Page);
-        for (const QString& word : e.Words)
-            EXPECT_TRUE(page.contains(word)) << e.Page.toStdString() << ": " << word.toStdString() << "\n"
-                                             << page.toStdString();
-    }
+    });
 }
 
 }  // namespace
