@@ -1,6 +1,7 @@
 #include "host/app/PrivateFiles.h"
 
 #include "host/app/IniText.h"
+#include "host/runtime/archive/SafeWrite.h"
 #include "host/runtime/log/Log.h"
 #include "host/runtime/util/Exceptions.h"
 
@@ -126,6 +127,26 @@ void TSecretStore::SetValue(const QString& key, const QString& value) const
     else
         store.setValue(key, value);
     store.Save(kSecretFileMode);
+}
+
+std::optional<QByteArray> TSecretStore::Kept() const
+{
+    QFile file(FFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+void TSecretStore::PutBack(const std::optional<QByteArray>& kept) const
+{
+    if (kept == Kept())
+        return;
+    if (!kept) {
+        if (!QFile::remove(FFile) && QFileInfo::exists(FFile))
+            throw Exception(u"The secrets file %1 cannot be removed"_s.arg(QDir::toNativeSeparators(FFile)));
+        return;
+    }
+    WriteFileWhole(FFile, *kept, u"The secrets file"_s, kSecretFileMode);
 }
 
 QString TSecretStore::TakeFromSettings(const QString& settingsFile, const QString& key) const

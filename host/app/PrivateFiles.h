@@ -15,7 +15,10 @@
 // The sign-in password is not a secret the program needs back: it keeps a
 // salted PBKDF2 hash of it only (HashPassword, PasswordMatches).
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 // Makes the data folder for its owner only (0700). A folder found open to
 // others (made by an earlier version, or under a wider umask) is closed, and
@@ -40,6 +43,13 @@ public:
     // Keeps the value under the key; an empty one removes it. Raises
     // Exception naming the file when it cannot be written.
     void SetValue(const QString& key, const QString& value) const;
+
+    // The secrets file as it is now, to be put back whole (PutBack) when
+    // what was saved with it cannot be: nothing when there is no file.
+    std::optional<QByteArray> Kept() const;
+    // Makes the file again what Kept answered (removed when there was
+    // none); raises Exception naming the file when it cannot be written.
+    void PutBack(const std::optional<QByteArray>& kept) const;
 
     // The value of a key that settings files of earlier versions kept in
     // the clear: found there, it moves into the store and leaves the

@@ -86,30 +86,40 @@ QString TErrorEntry::PersonNameError(const QString& field, const QString& name, 
         field, XmlSafeText(name).simplified(), problem, IrsPersonNameRule(type));
 }
 
+bool TErrorEntry::CheckPersonNameAt(TQoformInfo* page, const QString& dialog, const QString& control,
+                                    const QString& field, const QString& name, TPersonNameType type)
+{
+    if (const QString error = PersonNameError(field, name, type); !error.isEmpty()) {
+        AddOnce(FItems, {TErrorKind::Fatal, page, control, Complete(error), FScreen, dialog});
+        return false;
+    }
+    // Blanks the preparer cannot see on the screen are no reason to send
+    // a name other than the one typed without a word.
+    if (const QString written = IrsPersonName(name, type); !written.isEmpty() && written != name)
+        AddOnce(FItems, {TErrorKind::Warning, page, control,
+                         Complete(u"%1: \"%2\" is e-filed as \"%3\"; a person's name holds single blanks and none "
+                                  u"at either end"_s.arg(field, XmlSafeText(name), written)),
+                         FScreen, dialog});
+    return true;
+}
+
 bool TErrorEntry::CheckPersonName(TQoformInfo* page, const QString& control, const QString& field,
                                   const QString& name, TPersonNameType type)
 {
-    const QString error = PersonNameError(field, name, type);
-    if (!error.isEmpty())
-        AddFatal(page, control, error);
-    return error.isEmpty();
+    return CheckPersonNameAt(page, {}, control, field, name, type);
 }
 
 bool TErrorEntry::CheckPersonNameInDialog(const QString& dialog, const QString& control, const QString& field,
                                           const QString& name, TPersonNameType type)
 {
-    const QString error = PersonNameError(field, name, type);
-    if (!error.isEmpty())
-        AddFatalInDialog(dialog, control, error);
-    return error.isEmpty();
+    return CheckPersonNameAt(nullptr, dialog, control, field, name, type);
 }
 
 QString TErrorEntry::BusinessNameChangeWarning(const QString& field, const QString& line1, const QString& line2,
                                                const QString& written)
 {
-    const QString typed = line2.trimmed().isEmpty()
-                              ? u'"' + line1.trimmed() + u'"'
-                              : u"\"%1\" / \"%2\""_s.arg(line1.trimmed(), line2.trimmed());
+    // As typed, blanks at either end included: they may be all that changed.
+    const QString typed = line2.trimmed().isEmpty() ? u'"' + line1 + u'"' : u"\"%1\" / \"%2\""_s.arg(line1, line2);
     return u"%1: %2 is e-filed as %3; a business name holds only the letters A-Z, digits, single blanks and "
            u"# - ( ) & '"_s.arg(field, XmlSafeText(typed), written);
 }

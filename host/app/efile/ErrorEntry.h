@@ -91,7 +91,9 @@ public:
     // is a fatal error naming the page's field, the name and the type's
     // length and characters, so the writer never has to drop or cut it.
     // `field` names the page and the entry ("Form 990, Part 7, line 1a,
-    // row 2, (A) Name"). Answers whether the name passed.
+    // row 2, (A) Name"). Answers whether the name passed. A name that
+    // passes but goes out with its blanks changed (none at either end, no
+    // two in a row) is a warning showing it as it goes out.
     bool CheckPersonName(TQoformInfo* page, const QString& control, const QString& field, const QString& name,
                          TPersonNameType type = TPersonNameType::Name);
     // The same for a name entered in a dialog (its registered class name),
@@ -130,6 +132,10 @@ private:
     // The fatal error of a person's name the IRS name type refuses, empty
     // when it passes.
     static QString PersonNameError(const QString& field, const QString& name, TPersonNameType type);
+    // The check of CheckPersonName and CheckPersonNameInDialog, at a page's
+    // control or at a dialog's.
+    bool CheckPersonNameAt(TQoformInfo* page, const QString& dialog, const QString& control, const QString& field,
+                           const QString& name, TPersonNameType type);
     void NoteRefusal(const QString& value, const QString& problem);
 
     std::vector<TErrorItem> FItems;

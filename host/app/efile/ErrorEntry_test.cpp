@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -121,6 +123,61 @@ TEST(ErrorEntry, APersonNameTheIrsCannotTakeIsAFatalErrorOnItsField)
                               u"person's name, the IRS cannot take \"&\" or a tab. The IRS takes a name of at most "
                               u"35 characters: letters A-Z, digits, hyphens, apostrophes and single blanks"_s);
     EXPECT_TRUE(errors.HasErrors());
+}
+
+// Blanks at either end of a name, or two in a row, do not show on the
+// screen; the name goes out without them, so the preparer is told, as for
+// any other change on the way out, at the entry that holds it.
+TEST(ErrorEntry, ANameWhoseBlanksChangeOnTheWayOutIsAWarningShowingItAsItGoesOut)
+{
+    const QString businessRule =
+        u"; a business name holds only the letters A-Z, digits, single blanks and # - ( ) & '"_s;
+    const QString personRule = u"; a person's name holds single blanks and none at either end"_s;
+    struct TCase {
+        const char* what;
+        std::function<bool(TErrorEntry&, TQoformInfo*)> check;
+        QString told;  // the warning, "" for none
+    };
+    const TCase cases[] = {
+        {"a person's name as it goes out",
+         [](TErrorEntry& e, TQoformInfo* p) { return e.CheckPersonName(p, u"0,SEdit6"_s, u"(A) Name"_s, u"Pat Lee"_s); },
+         {}},
+        {"a person's name with a blank in front",
+         [](TErrorEntry& e, TQoformInfo* p) { return e.CheckPersonName(p, u"0,SEdit6"_s, u"(A) Name"_s, u" Pat Lee"_s); },
+         u"(A) Name: \" Pat Lee\" is e-filed as \"Pat Lee\""_s + personRule},
+        {"a person's name with two blanks in a row",
+         [](TErrorEntry& e, TQoformInfo* p) { return e.CheckPersonName(p, u"0,SEdit6"_s, u"(A) Name"_s, u"Pat  Lee"_s); },
+         u"(A) Name: \"Pat  Lee\" is e-filed as \"Pat Lee\""_s + personRule},
+        {"a last name with a blank behind, in a dialog",
+         [](TErrorEntry& e, TQoformInfo*) {
+             return e.CheckPersonNameInDialog(u"TFmEfileSetup"_s, u"edOfficerLast"_s, u"Officer's last name"_s,
+                                              u"Lee "_s, TPersonNameType::FirstOrLast);
+         },
+         u"Officer's last name: \"Lee \" is e-filed as \"Lee\""_s + personRule},
+        {"a business name with blanks at its ends",
+         [](TErrorEntry& e, TQoformInfo* p) {
+             return e.CheckBusinessName(p, u"QoCorpName"_s, u"Name of organization"_s, u"  Harbor Marine Fund "_s);
+         },
+         u"Name of organization: \"  Harbor Marine Fund \" is e-filed as \"Harbor Marine Fund\""_s + businessRule},
+        {"a business name as it goes out",
+         [](TErrorEntry& e, TQoformInfo* p) {
+             return e.CheckBusinessName(p, u"QoCorpName"_s, u"Name of organization"_s, u"Harbor Marine Fund"_s);
+         },
+         {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TErrorEntry errors;
+        TQoformInfo page;
+        EXPECT_TRUE(c.check(errors, &page)) << "a warning lets the return go";
+        EXPECT_FALSE(errors.HasErrors());
+        QStringList told;
+        for (const TErrorItem& item : errors.Items()) {
+            told << item.Text();
+            EXPECT_TRUE(item.CanJump()) << "it leads to the entry";
+        }
+        EXPECT_EQ(told, c.told.isEmpty() ? QStringList() : QStringList{u"Warning: "_s + c.told});
+    }
 }
 
 TEST(ErrorEntryTests, NumbersAllNinesOrZeros)

@@ -316,7 +316,8 @@ QString IrsBusinessNameChange(QStringView line1, QStringView line2)
     const auto [first, second] = IrsBusinessName(line1, line2);
     if (first.isEmpty() && second.isEmpty())
         return {};
-    if (first == line1.trimmed() && second == line2.trimmed())
+    // Blanks at either end count: the name goes out without them.
+    if (first == line1 && (second == line2 || (second.isEmpty() && line2.trimmed().isEmpty())))
         return {};
     const auto quoted = [](const QString& text) { return u'"' + text + u'"'; };
     return second.isEmpty() ? quoted(first) : quoted(first) + u" / "_s + quoted(second);

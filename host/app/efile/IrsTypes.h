@@ -31,10 +31,11 @@ QString IrsBusinessNameLine(QStringView text, bool line2 = false);
 // continues on the second at a word break when no second line is given.
 std::pair<QString, QString> IrsBusinessName(QStringView line1, QStringView line2 = {});
 // The business name as the e-file writes it, quoted ("\"Alpha Beta Fund\"",
-// or both lines "\"...\" / \"...\""), when that is not the name typed
-// (blanks at its ends aside): a character the type has no room for dropped
-// or made a blank, a letter's accent left off, a first line too long moved
-// on. Empty when it goes out as typed, or when nothing of it can go out.
+// or both lines "\"...\" / \"...\""), when that is not the name typed: a
+// character the type has no room for dropped or made a blank, a letter's
+// accent left off, a first line too long moved on, blanks at either end or
+// two in a row left off. Empty when it goes out as typed, or when nothing of
+// it can go out.
 QString IrsBusinessNameChange(QStringView line1, QStringView line2 = {});
 // BusinessNameControlType: the first four letters, digits, "-" or "&" of the
 // name, "The" left out when more than one word follows it.

@@ -268,7 +268,10 @@ TEST(IrsTypes, ABusinessNameChangedOnTheWayOutIsShownAsItGoesOut)
     };
     const TCase cases[] = {
         {u"Harbor Marine Services"_s, {}, {}},
-        {u"  Harbor Marine Services  "_s, {}, {}},
+        {u"  Harbor Marine Services  "_s, {}, u"\"Harbor Marine Services\""_s},
+        {u"Harbor Marine Services "_s, u"  "_s, u"\"Harbor Marine Services\""_s},
+        {u"Harbor Fund"_s, u" c/o Trust"_s, u"\"Harbor Fund\" / \"c/o Trust\""_s},
+        {u"Harbor Fund"_s, u"  "_s, {}},
         {u"Alpha <Beta> Fund"_s, {}, u"\"Alpha Beta Fund\""_s},
         {u"Alpha\tBeta Fund"_s, {}, u"\"Alpha Beta Fund\""_s},
         {u"Caf\u00e9 Ni\u00f1o Fundaci\u00f3n"_s, {}, u"\"Cafe Nino Fundacion\""_s},

@@ -344,7 +344,29 @@ void TPARVENEMail::Save() const
     if (FIniFile.isEmpty())
         throw Exception(u"There is no settings file to keep the e-mail settings in."_s);
     QDir().mkpath(QFileInfo(FIniFile).absolutePath());
-    TSecretStore(FIniFile).SetValue(PasswordKey(), Settings.Password);
+    // The password and the rest change together: a settings file the disk
+    // has no room for puts the secrets file back as it was, so the server
+    // is never asked with the old user and the new password. The secrets
+    // file goes first as the smaller: putting it back fits where it did.
+    const TSecretStore secrets(FIniFile);
+    const std::optional<QByteArray> oldSecrets = secrets.Kept();
+    secrets.SetValue(PasswordKey(), Settings.Password);
+    try {
+        SaveSettingsFile();
+    } catch (const Exception& notSaved) {
+        try {
+            secrets.PutBack(oldSecrets);
+        } catch (const Exception& notPutBack) {
+            LogData(u"E-mail settings: the password could not be put back: "_s + notPutBack.Message());
+            throw Exception(notSaved.Message() + u" The new password is kept all the same, as it could not be put "
+                                                 u"back: "_s + notPutBack.Message());
+        }
+        throw Exception(notSaved.Message() + u" None of the e-mail settings was changed, the password included."_s);
+    }
+}
+
+void TPARVENEMail::SaveSettingsFile() const
+{
     TIniFile ini(FIniFile, SettingsFileWhat);
     ini.beginGroup(Group());
     ini.setValue(u"SmtpHost"_s, Settings.Host.trimmed());

@@ -71,8 +71,9 @@ public:
     // password an earlier version kept in the settings file moves to the
     // secrets file.
     void Load();
-    // Writes them (the file's other sections stay); raises Exception naming
-    // the file when it cannot be written.
+    // Writes them (the file's other sections stay), the password into the
+    // secrets file; raises Exception naming the file when it cannot be
+    // written, and then neither file has changed.
     void Save() const;
 
     // Sends the message through the server. Answers "" when the server
@@ -90,5 +91,7 @@ public:
     static QString PasswordKey() { return Group() + QStringLiteral("/Password"); }
 
 private:
+    void SaveSettingsFile() const;
+
     QString FIniFile;
 };

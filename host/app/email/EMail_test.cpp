@@ -4,10 +4,14 @@
 // server refuses.
 #include "host/app/email/EMail.h"
 
+#include "host/app/IniText.h"
 #include "host/app/email/SmtpServer_fixture.h"
+#include "host/runtime/archive/FullDisk_fixture.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
+#include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/QStringPrint_fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -114,6 +118,78 @@ TEST_F(EMailSettings, APasswordKeptInTheSettingsFileMovesToTheSecretsFileAtTheFi
     EXPECT_FALSE(text.contains("hunter2")) << text.constData();
     EXPECT_TRUE(text.contains("SmtpHost=smtp.example.com")) << text.constData();
     EXPECT_EQ(TPARVENEMail(Ini()).Settings, first.Settings) << "read back from the secrets file";
+}
+
+// On a nearly full disk the settings are saved whole or not at all: the
+// server is never asked with the old user and a new password. The
+// preparers' settings file holds other sections and is the larger; the
+// secrets file is there already, or not yet.
+TEST_F(EMailSettings, ANearlyFullDiskSavesThemAllOrLeavesThemAll)
+{
+    const QString disk = Dir.filePath(u"small disk"_s);
+    const QString ini = disk + u"/Preparer.ini"_s;
+    const QString secrets = disk + u"/Preparer.secrets"_s;
+    QByteArray oldIni = "[EMail]\nSmtpHost=smtp.old.example.com\nUser=olduser\nFromAddress=returns@firm.example.com\n"
+                        "\n[Notes]\n";
+    for (int i = 0; i < 300; ++i)
+        oldIni += "Line" + QByteArray::number(i) + "=" + QByteArray(72, 'n') + "\n";
+    const QByteArray oldSecrets = "[EMail]\nPassword=old secret\n";
+    const auto bytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+    };
+    for (const bool hadSecrets : {true, false}) {
+        for (const int freeKiB : {0, 4, 8, 16, 64}) {
+            SCOPED_TRACE(testing::Message() << freeKiB << " KiB free" << (hadSecrets ? "" : ", no secrets file yet"));
+            const std::optional<QString> answer = RunOnANearlyFullDisk(
+                disk, freeKiB * 1024,
+                [&] {
+                    QFile file(ini);
+                    if (!file.open(QIODevice::WriteOnly) || file.write(oldIni) != oldIni.size())
+                        throw Exception(u"no old file"_s);
+                    QFile kept(secrets);
+                    if (hadSecrets && (!kept.open(QIODevice::WriteOnly) || kept.write(oldSecrets) != oldSecrets.size()))
+                        throw Exception(u"no old secrets"_s);
+                },
+                [&] {
+                    TPARVENEMail mail(ini);
+                    mail.Settings.Host = u"smtp.new.example.com"_s;
+                    mail.Settings.User = u"newuser"_s;
+                    mail.Settings.Password = u"new secret"_s;
+                    QString said = u"saved"_s;
+                    try {
+                        mail.Save();
+                    } catch (const Exception& e) {
+                        said = e.Message();
+                    }
+                    const QByteArray nowIni = bytes(ini);
+                    const QByteArray nowSecrets = bytes(secrets);
+                    const QString settingsKept = nowIni == oldIni ? u"old"_s
+                                                 : nowIni.contains("SmtpHost=smtp.new.example.com") && nowIni.contains("Line299=")
+                                                     ? u"new"_s
+                                                     : u"damaged"_s;
+                    const QString secretsKept = nowSecrets == (hadSecrets ? oldSecrets : QByteArray("(none)")) ? u"old"_s
+                                                : nowSecrets.contains("new secret")                        ? u"new"_s
+                                                                                                           : u"damaged"_s;
+                    return said + u"\nsettings "_s + settingsKept + u", password "_s + secretsKept;
+                });
+            if (!answer)
+                GTEST_SKIP() << "no disk of its own can be mounted here";
+            const QString said = answer->section(u'\n', 0, 0);
+            const QString kept = answer->section(u'\n', 1);
+            if (freeKiB >= 64) {
+                EXPECT_EQ(*answer, u"saved\nsettings new, password new"_s);
+                continue;
+            }
+            EXPECT_EQ(kept, u"settings old, password old"_s) << said.toStdString();
+            EXPECT_TRUE(said.contains(u"the disk of its folder %1 is full"_s.arg(QDir::toNativeSeparators(disk))))
+                << said.toStdString();
+            // The settings file failed after the password was written.
+            if (said.startsWith(SettingsFileWhat))
+                EXPECT_TRUE(said.endsWith(u"None of the e-mail settings was changed, the password included."_s))
+                    << said.toStdString();
+        }
+    }
 }
 
 TEST_F(EMailSettings, WhatSendingNeedsIsChecked)

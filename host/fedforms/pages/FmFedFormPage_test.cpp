@@ -425,12 +425,13 @@ TEST(FedFormPages, EveryCaptionReadsWholeOnTheSheet)
         auto* form = new TFmFedForm(*page);
         form->PageCreate();
         form->Binding().SetupCalcLayer();
-        const auto release = qScopeGuard([form] { form->Binding().ReleaseCalcLayer(); });
         // A facility, so that Form 3468's parts are shown.
         if (auto* add = form->findChild<QAbstractButton*>(u"bbAddso3468"_s))
             add->click();
         form->PageTurn(nullptr);
         TQoTabSheet sheet(nullptr, form, true);
+        // The sheet deletes the form: the layer is released before it goes.
+        const auto release = qScopeGuard([form] { form->Binding().ReleaseCalcLayer(); });
         sheet.show();
         for (const int width : {800, 1000}) {
             SCOPED_TRACE(QString::fromUtf16(p.Form).toStdString() + " of " + std::to_string(p.Year) + " at " +

@@ -262,23 +262,6 @@ void SyncToDisk(const QString& archivePath)
 #endif
 }
 
-const QString LinkCircle = u"is a symbolic link that leads round in a circle"_s;
-
-// Where the symbolic links from `path` end (`path` itself when it is none);
-// empty when they lead round in a circle.
-QString LinkEnd(const QString& path)
-{
-    QString end = path;
-    // More links in a row than any system allows: they go round in a circle.
-    for (int hop = 0; hop < 40; ++hop) {
-        const QFileInfo info(end);
-        if (!info.isSymLink())
-            return end;
-        end = info.symLinkTarget();
-    }
-    return {};
-}
-
 // The file a save replaces: a client archive that is a symbolic link (kept on
 // another drive, shared between installations) is written where the link
 // leads, so libzip's rename replaces the target and the link stays a link.

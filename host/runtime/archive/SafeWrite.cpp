@@ -131,21 +131,48 @@ void MakeTimeDiffer(int fd, const struct stat& old)
 
 }  // namespace
 
+QString LinkEnd(const QString& path)
+{
+    QString end = QFileInfo(path).absoluteFilePath();
+    // More links in a row than any system allows: they go round in a circle.
+    for (int hop = 0; hop < 40; ++hop) {
+        const QFileInfo info(end);
+        if (!info.isSymLink())
+            return end;
+        end = info.symLinkTarget();
+    }
+    return {};
+}
+
 void WriteFileWhole(const QString& path, QByteArrayView bytes, const QString& what,
                     std::optional<QFileDevice::Permissions> mode)
 {
-    const QString target = QFileInfo(path).absoluteFilePath();
+    const QString named = QFileInfo(path).absoluteFilePath();
+    // A file kept through a link (on another drive, shared) is replaced
+    // where it lies: a rename over the link would part the two, the link's
+    // own file keeping the old content.
+    const QString target = LinkEnd(named);
     struct stat old {};
-    const bool hadOld = ::stat(QFile::encodeName(target).constData(), &old) == 0 && S_ISREG(old.st_mode);
-    const auto fail = [&](int osError) {
+    const bool hadOld = !target.isEmpty() && ::stat(QFile::encodeName(target).constData(), &old) == 0
+                        && S_ISREG(old.st_mode);
+    const auto refuse = [&](const QString& why, int osError) {
         const QString outcome = hadOld ? u"The file was left as it was."_s : u"Nothing was written."_s;
-        const QString why = osError == EIO ? u"what reached the disk differs from what was written"_s
-                                           : WhyNotWritten(target, osError);
-        LogData(u"Not written: %1 (%2)"_s.arg(target, why));
+        LogData(u"Not written: %1 (%2)"_s.arg(named, why));
         throw EFileNotWritten(
-            u"%1 %2 could not be written, as %3. %4"_s.arg(what, QDir::toNativeSeparators(target), why, outcome),
-            why, osError);
+            u"%1 %2 could not be written, as %3. %4"_s.arg(what, QDir::toNativeSeparators(named), why, outcome), why,
+            osError);
     };
+    const auto fail = [&](int osError) {
+        refuse(osError == EIO ? u"what reached the disk differs from what was written"_s
+                              : WhyNotWritten(target, osError),
+               osError);
+    };
+    if (target.isEmpty())
+        refuse(u"it "_s + LinkCircle, ELOOP);
+    // Written there, the content would lie in a file nobody reads where
+    // the link was meant to lead.
+    if (target != named && !QFileInfo::exists(target))
+        refuse(u"it is a symbolic link to %1, where there is no file"_s.arg(QDir::toNativeSeparators(target)), ENOENT);
 
     TNewFile file(target);
     if (file.Fd() < 0)

@@ -31,9 +31,18 @@ private:
     int FOsError;
 };
 
+// Where the symbolic links from `path` end, as an absolute path (`path`
+// itself when it is no link), whether anything is there or not; empty when
+// they lead round in a circle.
+QString LinkEnd(const QString& path);
+// Why a file that is such a circle of links is not written.
+inline const QString LinkCircle = QStringLiteral("is a symbolic link that leads round in a circle");
+
 // Makes `bytes` the whole content of `path`: written to a new file beside it,
 // synced, read back and compared, then renamed over the old file and the
-// folder synced. A new file takes `mode`, or the old file's mode when there is
+// folder synced. A `path` that is a symbolic link is written where the link
+// leads, in that file's folder, so the link stays a link to the new content;
+// a link that leads round in a circle or to no file is refused, naming it. A new file takes `mode`, or the old file's mode when there is
 // one, or the usual mode for a new file. Any failure throws EFileNotWritten:
 // "<what> <path> could not be written, as the disk of its folder <f> is full.
 // The file was left as it was." (or "Nothing was written." for a new file).

@@ -96,3 +96,83 @@ TEST(WriteFileWhole, ANearlyFullDiskLeavesTheOldFileAndSaysTheDiskIsFull)
         EXPECT_EQ(*answer, expected);
     }
 }
+
+// A file kept on another drive and reached through a symbolic link (alone,
+// relative, or a link to a link) is replaced where it lies: the link stays a
+// link, the file it leads to holds the new content and keeps its mode, and
+// no copy is left in either folder.
+TEST(WriteFileWhole, AFileReachedThroughALinkIsWrittenWhereTheLinkLeads)
+{
+    struct TCase {
+        const char* what;
+        QStringList links;  // from the client's folder's file to the file on the other drive
+        bool relative;
+    };
+    const TCase cases[] = {
+        {"one link", {u"HARBORMA.prm"_s}, false},
+        {"a relative link", {u"HARBORMA.prm"_s}, true},
+        {"a link to a link", {u"HARBORMA.prm"_s, u"shared.prm"_s}, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir(dir.path()).mkpath(u"clients"_s) && QDir(dir.path()).mkpath(u"other drive"_s));
+        const QString clients = dir.filePath(u"clients"_s);
+        const QString other = dir.filePath(u"other drive"_s);
+        const QString file = other + u"/HARBORMA.prm"_s;
+        PutFile(file, "[Client]\nName=Harbor\n");
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QString next = c.relative ? u"../other drive/HARBORMA.prm"_s : file;
+        for (qsizetype n = c.links.size() - 1; n >= 0; --n) {
+            const QString link = clients + u'/' + c.links[n];
+            ASSERT_TRUE(QFile::link(next, link));
+            next = link;
+        }
+        const QString path = clients + u"/HARBORMA.prm"_s;
+        WriteFileWhole(path, "[Client]\nName=Harbor Marine Fund\n", u"The client's permanent file"_s);
+        EXPECT_EQ(ReadSaved(file), "[Client]\nName=Harbor Marine Fund\n");
+        for (const QString& link : c.links)
+            EXPECT_TRUE(QFileInfo(clients + u'/' + link).isSymLink()) << link.toStdString() << " was replaced";
+        EXPECT_EQ(QFile::permissions(file) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+        EXPECT_EQ(SavedListing(other), QStringList{u"HARBORMA.prm"_s});
+        EXPECT_EQ(QDir(clients).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                          QDir::Name),
+                  c.links);
+    }
+}
+
+// A link that leads round in a circle, or to no file (the drive it leads to
+// is not there), is refused naming it; nothing is made where it leads.
+TEST(WriteFileWhole, ALinkLeadingNowhereOrInACircleIsRefusedNamingIt)
+{
+    QTemporaryDir dir;
+    const QString circle = dir.filePath(u"HARBORMA.prm"_s);
+    ASSERT_TRUE(QFile::link(circle + u"-loop"_s, circle));
+    ASSERT_TRUE(QFile::link(circle, circle + u"-loop"_s));
+    const QString nowhere = dir.filePath(u"Preparer.ini"_s);
+    const QString missing = dir.filePath(u"gone/Preparer.ini"_s);
+    ASSERT_TRUE(QFile::link(missing, nowhere));
+    const struct {
+        QString path, says;
+        int osError;
+    } cases[] = {
+        {circle, u"it is a symbolic link that leads round in a circle"_s, ELOOP},
+        {nowhere, u"it is a symbolic link to %1, where there is no file"_s.arg(QDir::toNativeSeparators(missing)),
+         ENOENT},
+    };
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        try {
+            WriteFileWhole(c.path, "new", u"The file"_s);
+            ADD_FAILURE() << "written";
+        } catch (const EFileNotWritten& e) {
+            EXPECT_EQ(e.Message(), u"The file %1 could not be written, as %2. Nothing was written."_s.arg(
+                                       QDir::toNativeSeparators(c.path), c.says));
+            EXPECT_EQ(e.OsError(), c.osError);
+        }
+        EXPECT_TRUE(QFileInfo(c.path).isSymLink());
+    }
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), before);
+}

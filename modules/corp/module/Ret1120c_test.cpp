@@ -231,6 +231,49 @@ TEST_F(DemoCorporation, AnArchiveThatIsACircleOfLinksIsRefusedAtTheOpening)
     EXPECT_TRUE(QFileInfo(archive).isSymLink());
 }
 
+// A client kept on another drive, its archive and its permanent file
+// reached through links from the client folder: opened, changed and closed,
+// the files the links lead to hold the new save, and both links stay links.
+TEST_F(DemoCorporation, AClientWhoseFilesAreLinksIsSavedWhereTheLinksLeadAndTheLinksStay)
+{
+    QTemporaryDir otherDrive;
+    const QString archive = Demo.ArchivePath();
+    const QString prm = Demo.ClientFile() + u".prm"_s;
+    const QString archiveThere = otherDrive.filePath(QFileInfo(archive).fileName());
+    const QString prmThere = otherDrive.filePath(QFileInfo(prm).fileName());
+    for (const auto& [here, there] : {std::pair{archive, archiveThere}, std::pair{prm, prmThere}}) {
+        ASSERT_TRUE(QFile::rename(here, there));
+        ASSERT_TRUE(QFile::link(there, here));
+    }
+    const QByteArray prmBefore = [&] {
+        QFile file(prmThere);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+
+    ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString();
+    DmCClc->cePg1Advertising->SetText(u"141000"_s);
+    Return().Recalculate();
+    ASSERT_TRUE(Demo.Close());
+    EXPECT_EQ(Demo.TakeMessages(), QString());
+
+    EXPECT_TRUE(QFileInfo(archive).isSymLink()) << "the archive's save replaced its link";
+    EXPECT_TRUE(QFileInfo(prm).isSymLink()) << "the permanent file's save replaced its link";
+    EXPECT_EQ(QFileInfo(archive).symLinkTarget(), archiveThere);
+    EXPECT_EQ(QFileInfo(prm).symLinkTarget(), prmThere);
+    TClientZipFile there(archiveThere);
+    EXPECT_TRUE(there.ReadEntry(QFileInfo(Demo.DataFile()).fileName()).contains("141000"));
+    QFile prmFile(prmThere);
+    ASSERT_TRUE(prmFile.open(QIODevice::ReadOnly));
+    const QByteArray prmAfter = prmFile.readAll();
+    EXPECT_NE(prmAfter, prmBefore) << "the closing's save of the permanent file did not reach it";
+    EXPECT_TRUE(prmAfter.contains("LastPage")) << prmAfter.toStdString();
+    // Opened again through the links, the client is as it was left.
+    Demo.Restart();
+    ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString();
+    EXPECT_EQ(DmCClc->cePg1Advertising->Text(), u"141000"_s);
+    ASSERT_TRUE(Demo.Close());
+}
+
 TEST_F(DemoCorporation, RolledOverTheNolAndTheBalanceSheetCarry)
 {
     ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString();

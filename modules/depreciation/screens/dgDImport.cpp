@@ -16,6 +16,7 @@
 #include "modules/depreciation/screens/dgDImport2.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -685,6 +686,16 @@ int TFmDgDImport::GetIndexOf(int field, const QString& displayName) const
     return -1;
 }
 
+QString TFmDgDImport::FirstMissingColumn(const QStringList& header, const QStringList& cells) const
+{
+    for (int row = 0; row < lsMatch->count(); ++row) {
+        const QString column = lsMatch->GetField(row, 0);
+        if (!column.isEmpty() && header.indexOf(column) >= cells.size())
+            return column;
+    }
+    return {};
+}
+
 void TFmDgDImport::GetFieldName(const QString& displayName, QString& book, QString& column)
 {
     book.clear();
@@ -798,8 +809,17 @@ void TFmDgDImport::bbImportClick()
     while (ParseLine(file, cells)) {
         for (QString& cell : cells)
             cell.replace(u'"', u'\'');
-        if (file.Eof() && cells.size() < header.size())
-            break;
+        // A row cut short (the file's last, written by a program that
+        // stopped, or one an editor broke) would make an asset without the
+        // values of its missing columns: without a cost, or none at all.
+        if (const QString missing = FirstMissingColumn(header, cells); !missing.isEmpty()) {
+            problems << u"Line %1: the row ends after %2 of the file's %3 columns, before column \"%4\""_s
+                            .arg(file.LineNo())
+                            .arg(cells.size())
+                            .arg(header.size())
+                            .arg(missing);
+            continue;
+        }
         std::vector<TCellWrite>& writes = assets.emplace_back();
         const auto problem = [&](const QString& column, const QString& text) {
             problems << u"Line %1, column \"%2\": %3"_s.arg(file.LineNo()).arg(column, text);
@@ -902,6 +922,12 @@ void TFmDgDImport::bbImportClick()
             lines << u"... and %1 more"_s.arg(problems.size() - shown);
         ShowInformation(u"Nothing was imported. Correct these entries in the file and import again:\n"_s +
                         lines.join(u'\n'));
+        return;
+    }
+    if (assets.empty()) {
+        ShowInformation(u"Nothing was imported: the file %1 %2."_s.arg(
+            QDir::toNativeSeparators(path),
+            header.isEmpty() ? u"is empty"_s : u"holds no asset, only the row of column headings"_s));
         return;
     }
 

@@ -115,6 +115,9 @@ public:
 
     bool IsMapped(const QString& displayName) const;
     int GetIndexOf(int field, const QString& displayName) const;
+    // The first column matched to a field that the row has no cell for;
+    // "" when the row reaches every matched column.
+    QString FirstMissingColumn(const QStringList& header, const QStringList& cells) const;
     // The book letter (empty for the asset's own fields) and register column of a field.
     static void GetFieldName(const QString& displayName, QString& book, QString& column);
     // "mm/dd/yy" from "m/d/yyyy", "m-d-yy" and the like; empty when the text holds only "-" and "/".

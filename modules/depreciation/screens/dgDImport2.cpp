@@ -156,8 +156,6 @@ void TFmDgDImport2::QoDialogShow()
     ParseLine(file, header);
     QStringList cells;
     while (ParseLine(file, cells)) {
-        if (file.Eof() && cells.size() < header.size())
-            break;
         if (AssetTypeIndex >= 0 && AssetTypeIndex < cells.size())
             AddUnique(lsAssetType, cells.at(AssetTypeIndex));
         for (qsizetype i = 0; i < cells.size() && i < header.size() && i <= 255; ++i)

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -118,8 +119,7 @@ const QByteArray kAssets = "Asset#,Desc,Acquired,Cost,Life,Line\n"
                            "A1,\"Desk, oak\",12/31/2019,\"1,234.56\",7,16a\n"
                            "A2,\"36\"\" monitor\",12-31-2019,\"1,234\",5,16A\n"
                            "A3,Shelving,1/5/2019,800,7,\n"
-                           "\n"
-                           "A4";
+                           "\n";
 
 TEST_F(AssetImport, ReadsQuotedCellsAmountsAndDatesIntoImportedItems)
 {
@@ -139,7 +139,7 @@ TEST_F(AssetImport, ReadsQuotedCellsAmountsAndDatesIntoImportedItems)
     };
     ShowImport();
     ASSERT_EQ(Groups().RowCount(), groupsBefore + 1) << Told.Texts().join(u'\n').toStdString();
-    ASSERT_EQ(Imported().RowCount(), 3) << "the short last line is not an asset";
+    ASSERT_EQ(Imported().RowCount(), 3) << "a blank line is no asset";
     struct Row {
         const char16_t *id, *description, *date, *cost, *line;
     };
@@ -229,6 +229,60 @@ TEST_F(AssetImport, ABadRowImportsNothingAndNamesLineAndColumn)
         EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\nin\n" << text.toStdString();
     EXPECT_FALSE(text.contains(u"Line 2"_s));
     EXPECT_FALSE(Ini().contains(u"Depreciation/Format1"_s)) << "a refused import stores no format";
+}
+
+// A row that stops before a column the format reads (the file's last one,
+// cut off, or one in the middle), and a file without a single asset: nothing
+// is imported, no group is added, and the preparer is told which line or
+// that the file holds no asset.
+TEST_F(AssetImport, AShortRowOrAFileWithoutAssetsImportsNothingAndSaysWhy)
+{
+    struct TCase {
+        const char* what;
+        QByteArray file;
+        QByteArray fileAtImport;  // the file as it is when Import is pressed, when it changed
+        QString says;
+    };
+    const QString path = Dir.filePath(u"assets.csv"_s);
+    const TCase cases[] = {
+        {"the last row cut short", "Desc,Cost,Life\nDesk,100,7\nChair,50", {},
+         u"Nothing was imported. Correct these entries in the file and import again:\n"
+         u"Line 3: the row ends after 2 of the file's 3 columns, before column \"Life\""_s},
+        {"a short row in the middle", "Desc,Cost,Life\nDesk,100,7\nChair\nShelf,20,7\n", {},
+         u"Nothing was imported. Correct these entries in the file and import again:\n"
+         u"Line 3: the row ends after 1 of the file's 3 columns, before column \"Cost\""_s},
+        {"the headings alone", "Desc,Cost,Life\n", {},
+         u"Nothing was imported: the file %1 holds no asset, only the row of column headings."_s.arg(
+             QDir::toNativeSeparators(path))},
+        {"a file emptied after matching", "Desc,Cost,Life\nDesk,100,7\n", "",
+         u"Nothing was imported: the file %1 is empty."_s.arg(QDir::toNativeSeparators(path))},
+    };
+    const int groupsBefore = Groups().RowCount();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(u"assets.csv"_s, c.file);
+        Told.Messages.clear();
+        bool stayedOpen = false;
+        InImport = [&](TFmDgDImport& d) {
+            Open(d, path);
+            if (d.lsImport->count() > 0)
+                Match(d, {{u"Desc"_s, u"Description"_s}, {u"Cost"_s, u"Federal Cost"_s}, {u"Life"_s, u"Federal Life"_s}});
+            fmtMgr->ChangeSetup({}, {}, QString(), u"Y"_s);
+            if (!c.fileAtImport.isNull())
+                Write(u"assets.csv"_s, c.fileAtImport);
+            ASSERT_TRUE(d.bbImport->isEnabled());
+            d.bbImport->click();
+            stayedOpen = d.isVisible();
+        };
+        ShowImport();
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(Groups().RowCount(), groupsBefore) << "nothing imported";
+        EXPECT_EQ(Told.Texts(), QStringList{c.says});
+        if (const int imported = ImportedGroup(); imported >= 0) {
+            ADD_FAILURE() << Imported().RowCount() << " assets imported";
+            Groups().DeleteRecord(imported);
+        }
+    }
 }
 
 // Values the register would take but compute nothing sound from: each is
