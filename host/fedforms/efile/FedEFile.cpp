@@ -80,16 +80,8 @@ std::unique_ptr<TPrepAndERO> TPrepAndERO::FromSignedIn()
     auto firm = std::make_unique<TPrepAndERO>();
     static_cast<TFirmInfo&>(*firm) = *signedIn;
 
-    const QString setupEFIN = DmFed ? ElementText(DmFed->ceEFIN) : QString();
-    const QString setupPIN = DmFed ? ElementText(DmFed->ceEFEROPIN) : QString();
-    const QString hostEFIN = HostEFIN();
-    if (setupEFIN.isEmpty()) {
-        firm->EFIN = hostEFIN;
-        firm->PIN = setupPIN.isEmpty() ? HostPIN() : setupPIN;
-    } else {
-        firm->EFIN = setupEFIN;
-        firm->PIN = setupPIN.isEmpty() && setupEFIN == hostEFIN ? HostPIN() : setupPIN;
-    }
+    firm->EFIN = FirmsOwnEFIN();
+    firm->PIN = FirmsOwnPIN();
     firm->EMail = TPARVENEMail(PreparerIniFile()).Settings.FromAddress.trimmed();
     firm->NoPaidPreparer = !signedIn->PrintPreparer;
     return firm;
@@ -108,6 +100,35 @@ QString HostPIN()
     if (iniFile.isEmpty())
         return {};
     return TSecretStore(iniFile).TakeFromSettings(iniFile, EFileGroup + u"/PIN"_s).trimmed();
+}
+
+namespace {
+
+// Whether the firm's set-up holds the pair, else a client's older one does.
+bool FirmHasItsOwn() { return !HostEFIN().isEmpty() || !HostPIN().isEmpty(); }
+
+}  // namespace
+
+QString FirmsOwnEFIN()
+{
+    if (FirmHasItsOwn() || !DmFed)
+        return HostEFIN();
+    return ElementText(DmFed->ceEFIN);
+}
+
+QString FirmsOwnPIN()
+{
+    if (FirmHasItsOwn() || !DmFed)
+        return HostPIN();
+    return ElementText(DmFed->ceEFEROPIN);
+}
+
+void KeepFirmsOwnEFIN(const QString& efin, const QString& pin)
+{
+    if (PreparerIniFile().isEmpty())
+        return;
+    if (efin.trimmed() != HostEFIN() || pin.trimmed() != HostPIN())
+        SetHostEFIN(efin, pin);
 }
 
 void SetHostEFIN(const QString& efin, const QString& pin)
@@ -185,8 +206,7 @@ void SetupEFileInfo(IMEFEFileInfo* info)
     auto* own = dynamic_cast<TMEFEFileInfo*>(info);
     if (!own || !DmFed)
         return;
-    const QString efin = ElementText(DmFed->ceEFIN);
-    own->SetEFIN(efin.isEmpty() ? HostEFIN() : efin);
+    own->SetEFIN(FirmsOwnEFIN());
     const QString ein = DmFed->GenInfo.EIN.trimmed();
     own->SetTIN(ein.isEmpty() ? ElementText(DmFed->ceFEIN) : ein);
     if (DmFed->GenInfo.FYBegin.isValid() && DmFed->GenInfo.FYEnd.isValid())

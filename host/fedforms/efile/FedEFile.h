@@ -33,10 +33,8 @@ public:
     QString EMail;
     bool NoPaidPreparer = false;
 
-    // The signed-in preparer (TaxApi's firm record) with the EFIN and PIN of
-    // the return's e-file set-up, else the host's own (HostEFIN, HostPIN).
-    // A PIN belongs to its EFIN: the host's PIN stands in for an empty one
-    // only when the EFIN is the host's. The e-mail is the sender's address
+    // The signed-in preparer (TaxApi's firm record) with the firm's EFIN and
+    // PIN (FirmsOwnEFIN, FirmsOwnPIN). The e-mail is the sender's address
     // of the firm's e-mail settings. A preparer whose record does not print
     // the paid-preparer block files no return as paid preparer. None when
     // no preparer is signed in.
@@ -51,10 +49,22 @@ TPrepAndERO* CurrentPrepAndERO();
 void SetCurrentPrepAndERO(TPrepAndERO* firm);
 
 // The host application's own e-file set-up (preparers' settings file,
-// section "EFile", keys "EFIN" and "PIN"): used where a return names none.
+// section "EFile", keys "EFIN" and "PIN"): the firm's, for every client.
 QString HostEFIN();
 QString HostPIN();
 void SetHostEFIN(const QString& efin, const QString& pin);
+
+// The firm's EFIN and ERO PIN, in one place for every return: the host's
+// e-file set-up. A client set up before the firm's was kept there held them
+// in its own set-up (DmFed's ceEFIN, ceEFEROPIN): while the firm has none,
+// that client's stand, so no older entry is lost. A PIN goes with its EFIN:
+// never the firm's EFIN with a client's PIN.
+QString FirmsOwnEFIN();
+QString FirmsOwnPIN();
+// The EFIN and PIN the e-file set-up was given become the firm's. Without a
+// preparers' settings file (no host application) there is no firm's place:
+// the client's set-up, which holds them already, keeps them.
+void KeepFirmsOwnEFIN(const QString& efin, const QString& pin);
 
 // ---- the e-file set-up dialog
 

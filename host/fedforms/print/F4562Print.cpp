@@ -441,14 +441,24 @@ TCalcSchedule& F4562_FormsOf(const Tdm4562& dm, const TQoformInfo* sender)
 
 QString F4562_FormName(const Tdm4562& dm, int activity, int entry)
 {
+    // The register names the return's own form "Page 1" for itself; the form
+    // says what business or activity it relates to: the return's.
+    const auto returnsForm = [&] {
+        QString form = dm.ScheduleName(actReturn);
+        if (form == u"990T" || form == u"1120S")
+            form.insert(form.size() - 1, u'-');
+        return u"Form "_s + form;
+    };
     if (TCalcSchedule* forms = dm.FormsOf(activity); forms && entry < forms->RowCount()) {
         for (const char16_t* column : {u"DescripOvr", u"Description"}) {
             const QString text = forms->GetSchItem(entry, QStringView(column))->Text().trimmed();
+            if (activity == actReturn && text == u"Page 1")
+                return returnsForm();
             if (!text.isEmpty())
                 return text;
         }
     }
-    const QString schedule = dm.ScheduleName(activity);
+    const QString schedule = activity == actReturn && entry == 0 ? returnsForm() : dm.ScheduleName(activity);
     return entry > 0 ? schedule + u' ' + QString::number(entry + 1) : schedule;
 }
 
@@ -534,6 +544,21 @@ bool F4562_HasPage2(TCalcSchedule& forms, int entry)
     return !forms.GetSchItem(entry, u"PriorAmort")->IsEmpty() || !forms.GetSchItem(entry, u"Sep11Listed")->IsEmpty();
 }
 
+// Column (g) as line 19 reads its columns ("200DB/HY"), not in the
+// register's codes ("M", a mid-quarter "Y"); text the IRS has no code for
+// prints as typed.
+QString F4562_MethodAndConvention(const QString& method, const QString& convention)
+{
+    QString shown = Form4562Method(method);
+    shown = shown.isEmpty() || shown == u"Various" ? method.trimmed() : shown.remove(u' ');
+    QString conv = Form4562ListedConvention(convention, method);
+    if (conv.isEmpty())
+        conv = convention.trimmed();
+    if (shown.isEmpty() || conv.isEmpty())
+        return shown.isEmpty() ? conv : shown;
+    return shown + u'/' + conv;
+}
+
 void F4562_PutListed(TCalcSchedule* list, int first, bool sec179)
 {
     for (int r = 0; r < F4562_ListedRows && r < F4562_Rows(list); ++r) {
@@ -544,8 +569,8 @@ void F4562_PutListed(TCalcSchedule* list, int first, bool sec179)
             const QString text = F4562_Cell(list, r, F4562_ListedColumns[c]);
             if (c == 3 || c == 4 || c == 7 || c == 8)
                 F4562_PutAmountText(slot, text);
-            else if (c == 6 && !F4562_Cell(list, r, u"Convention").isEmpty())
-                PutSlot(slot, text + u'/' + F4562_Cell(list, r, u"Convention"));
+            else if (c == 6)
+                PutSlot(slot, F4562_MethodAndConvention(text, F4562_Cell(list, r, u"Convention")));
             else
                 PutSlot(slot, text);
         }
