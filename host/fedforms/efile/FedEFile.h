@@ -7,6 +7,7 @@
 // writers call (software id, the sender's IP address).
 
 #include "host/app/FirmInfo.h"
+#include "host/fedforms/FirmEFile.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -47,24 +48,6 @@ public:
 // for the command and clears it after), none between commands.
 TPrepAndERO* CurrentPrepAndERO();
 void SetCurrentPrepAndERO(TPrepAndERO* firm);
-
-// The host application's own e-file set-up (preparers' settings file,
-// section "EFile", keys "EFIN" and "PIN"): the firm's, for every client.
-QString HostEFIN();
-QString HostPIN();
-void SetHostEFIN(const QString& efin, const QString& pin);
-
-// The firm's EFIN and ERO PIN, in one place for every return: the host's
-// e-file set-up. A client set up before the firm's was kept there held them
-// in its own set-up (DmFed's ceEFIN, ceEFEROPIN): while the firm has none,
-// that client's stand, so no older entry is lost. A PIN goes with its EFIN:
-// never the firm's EFIN with a client's PIN.
-QString FirmsOwnEFIN();
-QString FirmsOwnPIN();
-// The EFIN and PIN the e-file set-up was given become the firm's. Without a
-// preparers' settings file (no host application) there is no firm's place:
-// the client's set-up, which holds them already, keeps them.
-void KeepFirmsOwnEFIN(const QString& efin, const QString& pin);
 
 // ---- the e-file set-up dialog
 

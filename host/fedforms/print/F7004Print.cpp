@@ -1,5 +1,5 @@
 #include "host/fedforms/print/F7004Print.h"
-#include "host/fedforms/efile/FedEFile.h"
+#include "host/fedforms/FirmEFile.h"
 
 #include "host/app/DmCommon.h"
 #include "host/fedforms/Dm7004.h"

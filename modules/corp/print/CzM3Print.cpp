@@ -1,7 +1,7 @@
 // The print events of Schedule M-3 and Form 8879-C: what goes into which
 // print slot, and under which answers, before the host draws the page.
 #include "modules/corp/print/CzM3Print.h"
-#include "host/fedforms/efile/FedEFile.h"
+#include "host/fedforms/FirmEFile.h"
 #include "modules/corp/print/CzPrintEvents.h"
 
 #include "host/app/DmCommon.h"

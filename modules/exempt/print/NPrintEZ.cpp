@@ -2,7 +2,7 @@
 // print-out and the e-file signature authorization (Form 8879-EO up to 2020,
 // Form 8879-TE from 2021), with the preparation of the authorization's pages.
 #include "modules/exempt/core/DmNCalc.h"
-#include "host/fedforms/efile/FedEFile.h"
+#include "host/fedforms/FirmEFile.h"
 
 #include "host/app/DmCommon.h"
 #include "host/app/print/PrintList.h"
