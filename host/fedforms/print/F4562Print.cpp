@@ -441,25 +441,29 @@ TCalcSchedule& F4562_FormsOf(const Tdm4562& dm, const TQoformInfo* sender)
 
 QString F4562_FormName(const Tdm4562& dm, int activity, int entry)
 {
-    // The register names the return's own form "Page 1" for itself; the form
-    // says what business or activity it relates to: the return's.
-    const auto returnsForm = [&] {
-        QString form = dm.ScheduleName(actReturn);
-        if (form == u"990T" || form == u"1120S")
-            form.insert(form.size() - 1, u'-');
-        return u"Form "_s + form;
-    };
     if (TCalcSchedule* forms = dm.FormsOf(activity); forms && entry < forms->RowCount()) {
         for (const char16_t* column : {u"DescripOvr", u"Description"}) {
             const QString text = forms->GetSchItem(entry, QStringView(column))->Text().trimmed();
-            if (activity == actReturn && text == u"Page 1")
-                return returnsForm();
             if (!text.isEmpty())
                 return text;
         }
     }
-    const QString schedule = activity == actReturn && entry == 0 ? returnsForm() : dm.ScheduleName(activity);
+    const QString schedule = dm.ScheduleName(activity);
     return entry > 0 ? schedule + u' ' + QString::number(entry + 1) : schedule;
+}
+
+// What the form prints as the business or activity it relates to: its
+// name, but for the return's own form, which the register names "Page 1"
+// for itself: that is the return's form.
+QString F4562_ActivityName(const Tdm4562& dm, int activity, int entry)
+{
+    const QString name = F4562_FormName(dm, activity, entry);
+    if (activity != actReturn || (name != u"Page 1" && name != dm.ScheduleName(actReturn)))
+        return name;
+    QString form = dm.ScheduleName(actReturn);
+    if (form == u"990T" || form == u"1120S")
+        form.insert(form.size() - 1, u'-');
+    return u"Form "_s + form;
 }
 
 TCalcSchedule* F4562_List(TCalcSchedule& forms, int entry, const char16_t* name)
@@ -718,7 +722,7 @@ F4562_Page F4562_StartPage(const TQoformInfo* sender)
     Tdm4562& dm = F4562_Dm();
     TCalcSchedule& forms = F4562_FormsOf(dm, sender);
     const F4562_Page page{dm, forms, F4562_ActivityOf(sender->PageParam), F4562_EntryOf(sender->PageParam)};
-    PutSlot(F4562_Activity, F4562_FormName(dm, page.Activity, page.Entry));
+    PutSlot(F4562_Activity, F4562_ActivityName(dm, page.Activity, page.Entry));
     return page;
 }
 

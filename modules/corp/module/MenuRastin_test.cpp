@@ -233,7 +233,9 @@ TEST_F(RastinMenu, ASection179DeductionBeyondTheIncomeIsToldBeforePrinting)
     ASSERT_TRUE(dm4562);
     TDmCClc& c = *DmCClc;
     Balanced(300000, 400000, u"N"_s);
+    // The demo's listed property elects none, whatever its register holds.
     dm4562->ceBrdgOvrSec179->SetText(u"50000"_s);
+    dm4562->ceBrdgOvrSec179Listed->SetText(u"0"_s);
     dm4562->ceBrdgIncomeLimitation->SetText(QString());
     for (TCalcElement* line : {c.cePg4M1Total, c.cePg1BeforeNetOpLoss})
         line->SetText(u"-20000"_s);  // 30,000 before the deduction
@@ -259,6 +261,7 @@ TEST_F(RastinMenu, ASection179DeductionBeyondTheIncomeIsToldBeforePrinting)
     EXPECT_TRUE(Menu().OKtoPrint(nullptr));
     EXPECT_EQ(Boxes, QStringList());
     dm4562->ceBrdgOvrSec179->SetText(QString());
+    dm4562->ceBrdgOvrSec179Listed->SetText(QString());
 }
 
 TEST_F(RastinMenu, AStateOutsideTheFiftyAsksBeforeTheLetterPrints)
