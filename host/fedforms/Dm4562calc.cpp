@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -481,6 +482,66 @@ void TWhich4562::No4562s(int activity, const ICalcElement* deprecOvr, const ICal
             dm4562->PrintSetup.NoForms.emplace_back(activity, -1);
             return;
         }
+}
+
+// ---------------------------------------------------------------- the form's codes
+
+QString Form4562Convention(const QString& text)
+{
+    const QString t = text.trimmed().toUpper();
+    for (const char16_t* code : {u"HY", u"MQ", u"MM", u"S/L"})
+        if (t == QStringView(code))
+            return t;
+    return {};
+}
+
+QString Form4562Method(const QString& text)
+{
+    QString t = text.trimmed().toUpper();
+    t.remove(u' ');
+    t.remove(u'%');
+    if (t == u"200DB" || t == u"M")
+        return u"200 DB"_s;
+    if (t == u"150DB" || t == u"2")
+        return u"150 DB"_s;
+    if (t == u"DB" || t == u"D" || t == u"5" || t == u"B" || t == u"125DB")
+        return u"DB"_s;
+    if (t == u"S/L" || t == u"SL" || t == u"3" || t == u"S" || t == u"O")
+        return u"S/L"_s;
+    if (t == u"VAR" || t == u"VARS" || t == u"VARIOUS")
+        return u"Various"_s;
+    return {};
+}
+
+QString Form4562ListedConvention(const QString& convention, const QString& method)
+{
+    if (const QString code = Form4562Convention(convention); !code.isEmpty())
+        return code;
+    const QString c = convention.trimmed().toUpper();
+    if (c == u"Y")
+        return u"MQ"_s;
+    if (c == u"PRE")
+        return c;
+    const QString m = method.trimmed().toUpper();
+    return c.isEmpty() && (m == u"M" || m == u"2" || m == u"3") ? u"HY"_s : QString();
+}
+
+// ---------------------------------------------------------------- Part I
+
+QString Tdm4562::Sec179BeyondIncomeWarning(qint64 incomeAfterSec179)
+{
+    if (!ceBrdgIncomeLimitation || !ceBrdgIncomeLimitation->Text().trimmed().isEmpty())
+        return {};
+    CalculateSec179Summary();
+    const qint64 deduction = Sec179Summary.Sec179Deduc;
+    const qint64 income = std::max<qint64>(0, incomeAfterSec179 + deduction);
+    if (deduction <= income)
+        return {};
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    return u"Form 4562, line 11 (business income limitation) is blank, so the Section 179 deduction of $%1 on "
+           "line 12 is more than the $%2 of taxable income figured before it: IRC 179(b)(3) allows no more than "
+           "that income. Enter the business income limitation on line 11; the rest carries over on line 13."_s
+        .arg(us.toString(deduction), us.toString(income));
 }
 
 // ---------------------------------------------------------------- all forms

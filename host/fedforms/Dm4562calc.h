@@ -125,6 +125,14 @@ public:
     // Part I from the bridge and the entries.
     void CalculateSec179Summary() { Sec179Summary.CalculateBridge(*this); }
     T4562Sec179Summary Sec179Summary;
+    // Line 11 left blank sets no business income limit, so the whole Section
+    // 179 deduction goes through even where the return has no income to take
+    // it, which IRC 179(b)(3) does not allow. The warning, naming line 11,
+    // when line 11 is blank and the deduction is more than the return's
+    // taxable income figured before it (the income as the return figures it,
+    // `incomeAfterSec179`, with the deduction added back); empty otherwise.
+    // Recalculates Part I.
+    QString Sec179BeyondIncomeWarning(qint64 incomeAfterSec179);
     // Every Form 4562 of the bridge recomputed from what it holds: the
     // bridge's totals and Part I, then both calculators and the summary grid.
     void CalculateAll4562s();
@@ -299,6 +307,16 @@ private:
 
 // The federal Form 4562 module; none until it is created.
 extern Tdm4562* dm4562;
+
+// The IRS's codes of a Form 4562 method and convention, from what a form
+// holds: the register's method codes ("M", "2", "3") or the preparer's text
+// ("200DB", "S/L"); empty when the text is none of them. The print and the
+// e-file read a form's lines the same way through these.
+QString Form4562Method(const QString& text);         // "200 DB", "150 DB", "DB", "S/L", "Various"
+QString Form4562Convention(const QString& text);     // "HY", "MQ", "MM", "S/L"
+// Listed property's convention: the register marks a mid-quarter asset "Y"
+// and leaves a half-year one blank.
+QString Form4562ListedConvention(const QString& convention, const QString& method);
 
 // The Forms 4562 of every activity, as a whole.
 struct TWhich4562 {

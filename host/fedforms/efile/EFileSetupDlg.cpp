@@ -2,6 +2,7 @@
 
 #include "host/app/email/EMailAddress.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/FedEFile.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/PageDef.h"
 #include "host/runtime/util/DateFuncs.h"
@@ -209,6 +210,22 @@ void TFmDgEFileSetup::QoDialogCreate()
         throw Exception(u"The e-file set-up was shown without its set-up"_s);
     FSetup = TEFileSetupText::Parse(param->Text);
     TQoDialog::QoDialogCreate();
+    // The EFIN and ERO PIN are the firm's, the same for every client: the
+    // fields show the firm's (after the save for Cancel, which puts back the
+    // client's own as they were) and OK keeps them as the firm's.
+    SetIfOther(DmFed->ceEFIN, FirmsOwnEFIN());
+    SetIfOther(DmFed->ceEFEROPIN, FirmsOwnPIN());
+}
+
+void TFmDgEFileSetup::SetIfOther(TCalcElement* element, const QString& text)
+{
+    if (element && element->Text().trimmed() != text)
+        element->SetText(text);
+}
+
+void TFmDgEFileSetup::KeepTheFirmsEFIN()
+{
+    KeepFirmsOwnEFIN(DmFed->ceEFIN->Text(), DmFed->ceEFEROPIN->Text());
 }
 
 void TFmDgEFileSetup::QoDialogShow()
@@ -222,8 +239,6 @@ void TFmDgEFileSetup::QoDialogShow()
     setWindowTitle(FSetup.Transmitting ? u"E-file Set-up - Transmit Form %1"_s.arg(FSetup.ReturnKind())
                                        : u"E-file Set-up"_s);
     ShowFieldsOfTheReturn();
-    // The host's EFIN is filed where the return names none.
-    edEFIN->setPlaceholderText(HostEFIN());
     if (const TEFileParamFreeMe* param = Param(); param && !param->FocusControl.isEmpty())
         SetFocusControl(param->FocusControl);
 }
@@ -274,6 +289,7 @@ void TFmDgEFileSetup::QoDialogCloseQuery(bool& canClose)
         // refused entry keeps the dialog open with its message.
         Binding().MakeExit();
         CheckShownFields();
+        KeepTheFirmsEFIN();
         if (const TEFileParamFreeMe* param = Param(); param && param->SetPreparerAndFirm)
             param->SetPreparerAndFirm();
     }

@@ -25,6 +25,7 @@ class QLabel;
 class QPushButton;
 class TQoCheckBox;
 class TSEdit;
+class TCalcElement;
 
 class TFmDgEFileSetup final : public TQoDialog {
 public:
@@ -79,6 +80,9 @@ private:
     // The first field shown whose value its rule refuses: focused, and its
     // message raised (EInvalidEntry).
     void CheckShownFields();
+    static void SetIfOther(TCalcElement* element, const QString& text);
+    // What the fields hold of the EFIN and ERO PIN becomes the firm's.
+    static void KeepTheFirmsEFIN();
 
     TEFileSetupText FSetup;
 };

@@ -4,6 +4,7 @@
 // the keyboard reaches every field.
 #include "host/fedforms/efile/EFileSetupDlg.h"
 
+#include "host/app/AppTestBed_fixture.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/Dialogs_fixture.h"
@@ -170,6 +171,38 @@ TEST_F(EFileSetupDialog, AFieldMayBeLeftEmpty)
     EXPECT_EQ(result, mrOk);
     EXPECT_TRUE(DmFed->ceEFIN->Text().isEmpty());
     EXPECT_TRUE(DmFed->ceEFSignatureDate->Text().isEmpty());
+}
+
+// The EFIN and ERO PIN are the firm's, typed once: the set-up shows the
+// firm's to every client, OK keeps a change as the firm's, and Cancel leaves
+// the firm's and the client's as they were.
+TEST_F(EFileSetupDialog, TheFirmsEFINAndPINAreShownToEveryClientAndKeptOnce)
+{
+    TAppTestBed bed;
+    bed.Api();
+    SetHostEFIN(u"999999"_s, u"11111"_s);
+    Run(Return990, [&](TFmDgEFileSetup* d) {
+        EXPECT_EQ(d->edEFIN->text(), u"999999"_s);
+        EXPECT_EQ(d->edEROPIN->text(), u"11111"_s);
+        Enter(d->edEFIN, u"123456"_s);
+        Enter(d->edEROPIN, u"54321"_s);
+        d->bbOKClick();
+    });
+    EXPECT_EQ(HostEFIN(), u"123456"_s);
+    EXPECT_EQ(HostPIN(), u"54321"_s);
+
+    // The next client, set up before: its own pair gives way to the firm's.
+    DmFed->ioEFileSign->Clear();
+    DmFed->ceEFIN->SetText(u"222222"_s);
+    DmFed->ceEFEROPIN->SetText(u"22222"_s);
+    Run(Return990T, [&](TFmDgEFileSetup* d) {
+        EXPECT_EQ(d->edEFIN->text(), u"123456"_s);
+        EXPECT_EQ(d->edEROPIN->text(), u"54321"_s);
+        Enter(d->edEFIN, u"777777"_s);
+        d->bbCancelClick();
+    });
+    EXPECT_EQ(HostEFIN(), u"123456"_s);
+    EXPECT_EQ(DmFed->ceEFIN->Text(), u"222222"_s) << "Cancel puts the client's set-up back";
 }
 
 TEST_F(EFileSetupDialog, AsksWhatTheReturnFiles)

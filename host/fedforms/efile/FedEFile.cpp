@@ -34,18 +34,7 @@ namespace {
 TPrepAndERO* Current = nullptr;
 TIPAddressSource IPSource;
 
-const QString EFileGroup = u"EFile"_s;
-
 QString PreparerIniFile() { return TaxApi ? TaxApi->GetPreparerIniFile() : QString(); }
-
-QString HostSetting(const QString& key)
-{
-    const QString iniFile = PreparerIniFile();
-    if (iniFile.isEmpty())
-        return {};
-    const QSettings ini(iniFile, PlainIniFormat());
-    return ini.value(EFileGroup + u'/' + key).toString().trimmed();
-}
 
 QString ElementText(const ICalcElement* element) { return element ? element->Text().trimmed() : QString(); }
 
@@ -80,16 +69,8 @@ std::unique_ptr<TPrepAndERO> TPrepAndERO::FromSignedIn()
     auto firm = std::make_unique<TPrepAndERO>();
     static_cast<TFirmInfo&>(*firm) = *signedIn;
 
-    const QString setupEFIN = DmFed ? ElementText(DmFed->ceEFIN) : QString();
-    const QString setupPIN = DmFed ? ElementText(DmFed->ceEFEROPIN) : QString();
-    const QString hostEFIN = HostEFIN();
-    if (setupEFIN.isEmpty()) {
-        firm->EFIN = hostEFIN;
-        firm->PIN = setupPIN.isEmpty() ? HostPIN() : setupPIN;
-    } else {
-        firm->EFIN = setupEFIN;
-        firm->PIN = setupPIN.isEmpty() && setupEFIN == hostEFIN ? HostPIN() : setupPIN;
-    }
+    firm->EFIN = FirmsOwnEFIN();
+    firm->PIN = FirmsOwnPIN();
     firm->EMail = TPARVENEMail(PreparerIniFile()).Settings.FromAddress.trimmed();
     firm->NoPaidPreparer = !signedIn->PrintPreparer;
     return firm;
@@ -99,31 +80,6 @@ QString TPrepAndERO::IdentifyingText() const { return EFIN + u'\t' + FirmName; }
 
 TPrepAndERO* CurrentPrepAndERO() { return Current; }
 void SetCurrentPrepAndERO(TPrepAndERO* firm) { Current = firm; }
-
-QString HostEFIN() { return HostSetting(u"EFIN"_s); }
-// The PIN signs returns: it is kept in the secrets file, not the settings file.
-QString HostPIN()
-{
-    const QString iniFile = PreparerIniFile();
-    if (iniFile.isEmpty())
-        return {};
-    return TSecretStore(iniFile).TakeFromSettings(iniFile, EFileGroup + u"/PIN"_s).trimmed();
-}
-
-void SetHostEFIN(const QString& efin, const QString& pin)
-{
-    const QString iniFile = PreparerIniFile();
-    if (iniFile.isEmpty())
-        throw Exception(u"The host's e-file set-up cannot be kept: there is no preparers' settings file"_s);
-    QDir().mkpath(QFileInfo(iniFile).absolutePath());
-    TSecretStore(iniFile).SetValue(EFileGroup + u"/PIN"_s, pin.trimmed());
-    TIniFile ini(iniFile, SettingsFileWhat);
-    ini.beginGroup(EFileGroup);
-    ini.setValue(u"EFIN"_s, efin.trimmed());
-    ini.remove(u"PIN"_s);
-    ini.endGroup();
-    ini.Save();
-}
 
 // ------------------------------------------------------------------ the set-up text
 
@@ -185,8 +141,7 @@ void SetupEFileInfo(IMEFEFileInfo* info)
     auto* own = dynamic_cast<TMEFEFileInfo*>(info);
     if (!own || !DmFed)
         return;
-    const QString efin = ElementText(DmFed->ceEFIN);
-    own->SetEFIN(efin.isEmpty() ? HostEFIN() : efin);
+    own->SetEFIN(FirmsOwnEFIN());
     const QString ein = DmFed->GenInfo.EIN.trimmed();
     own->SetTIN(ein.isEmpty() ? ElementText(DmFed->ceFEIN) : ein);
     if (DmFed->GenInfo.FYBegin.isValid() && DmFed->GenInfo.FYEnd.isValid())

@@ -7,6 +7,7 @@
 // writers call (software id, the sender's IP address).
 
 #include "host/app/FirmInfo.h"
+#include "host/fedforms/FirmEFile.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -33,10 +34,8 @@ public:
     QString EMail;
     bool NoPaidPreparer = false;
 
-    // The signed-in preparer (TaxApi's firm record) with the EFIN and PIN of
-    // the return's e-file set-up, else the host's own (HostEFIN, HostPIN).
-    // A PIN belongs to its EFIN: the host's PIN stands in for an empty one
-    // only when the EFIN is the host's. The e-mail is the sender's address
+    // The signed-in preparer (TaxApi's firm record) with the firm's EFIN and
+    // PIN (FirmsOwnEFIN, FirmsOwnPIN). The e-mail is the sender's address
     // of the firm's e-mail settings. A preparer whose record does not print
     // the paid-preparer block files no return as paid preparer. None when
     // no preparer is signed in.
@@ -49,12 +48,6 @@ public:
 // for the command and clears it after), none between commands.
 TPrepAndERO* CurrentPrepAndERO();
 void SetCurrentPrepAndERO(TPrepAndERO* firm);
-
-// The host application's own e-file set-up (preparers' settings file,
-// section "EFile", keys "EFIN" and "PIN"): used where a return names none.
-QString HostEFIN();
-QString HostPIN();
-void SetHostEFIN(const QString& efin, const QString& pin);
 
 // ---- the e-file set-up dialog
 

@@ -165,23 +165,26 @@ TEST_F(PrepAndERO, NoneWithoutASignedInPreparer)
 TEST_F(PrepAndERO, TheSignedInPreparerWithTheOriginatorOfTheReturn)
 {
     SignIn();
-    SetHostEFIN(u"999999"_s, u"11111"_s);
     TPARVENEMail mail(Bed.PreparerIni());
     mail.Settings.FromAddress = u"office@ledger.example"_s;
     mail.Save();
 
+    // The firm's EFIN and PIN are kept once for every client; a client set
+    // up before holds its own, which stand only while the firm has none.
     struct TCase {
-        QString SetupEFIN, SetupPIN, EFIN, PIN;
+        QString FirmEFIN, FirmPIN, SetupEFIN, SetupPIN, EFIN, PIN;
     };
     const TCase cases[] = {
-        {u"123456"_s, u"54321"_s, u"123456"_s, u"54321"_s},
-        {{}, {}, u"999999"_s, u"11111"_s},
-        // Another originator's EFIN does not borrow the host's PIN.
-        {u"123456"_s, {}, u"123456"_s, {}},
-        {u"999999"_s, {}, u"999999"_s, u"11111"_s},
+        {u"999999"_s, u"11111"_s, u"123456"_s, u"54321"_s, u"999999"_s, u"11111"_s},
+        {u"999999"_s, u"11111"_s, {}, {}, u"999999"_s, u"11111"_s},
+        // A PIN goes with its EFIN: never the firm's EFIN with a client's PIN.
+        {u"999999"_s, {}, u"123456"_s, u"54321"_s, u"999999"_s, {}},
+        {{}, {}, u"123456"_s, u"54321"_s, u"123456"_s, u"54321"_s},
+        {{}, {}, {}, {}, {}, {}},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE((c.SetupEFIN + u'/' + c.SetupPIN).toStdString());
+        SCOPED_TRACE((c.FirmEFIN + u'/' + c.FirmPIN + u' ' + c.SetupEFIN + u'/' + c.SetupPIN).toStdString());
+        SetHostEFIN(c.FirmEFIN, c.FirmPIN);
         DmFed->ceEFIN->SetText(c.SetupEFIN);
         DmFed->ceEFEROPIN->SetText(c.SetupPIN);
         const std::unique_ptr<TPrepAndERO> firm = TPrepAndERO::FromSignedIn();
@@ -264,7 +267,7 @@ TEST_F(FedEFileTest, TheEFileInformationLearnsTheReturnsOriginatorFilerAndPeriod
 
     TMEFEFileInfo info(DmFed, 23);
     SetupEFileInfo(&info);
-    EXPECT_EQ(info.EFIN(), u"999999"_s) << "the host's where the return names none";
+    EXPECT_EQ(info.EFIN(), u"999999"_s) << "the firm's";
     EXPECT_EQ(info.TIN(), u"12-3456789"_s);
     EXPECT_EQ(info.TaxPeriodBegin(), QDate(2023, 7, 1));
     EXPECT_EQ(info.TaxPeriodEnd(), QDate(2024, 6, 30));
@@ -274,7 +277,7 @@ TEST_F(FedEFileTest, TheEFileInformationLearnsTheReturnsOriginatorFilerAndPeriod
     DmFed->GenInfo.EIN.clear();
     DmFed->ceFEIN->SetText(u"98-7654321"_s);
     SetupEFileInfo(&info);
-    EXPECT_EQ(info.EFIN(), u"123456"_s);
+    EXPECT_EQ(info.EFIN(), u"999999"_s) << "the firm's, whatever the client's set-up held before";
     EXPECT_EQ(info.TIN(), u"98-7654321"_s) << "the EIN the print pages show when the return handed none";
 }
 

@@ -124,7 +124,7 @@ bool TransmitEFile(const TEFileTransmission& t)
         t.PrepareInfo(info);
 
     std::unique_ptr<TPrepAndERO> firm;
-    QString originator = HostEFIN();
+    QString originator = FirmsOwnEFIN();
     const auto readFirm = [&] {
         firm = TPrepAndERO::FromSignedIn();
         if (!firm)
@@ -141,11 +141,11 @@ bool TransmitEFile(const TEFileTransmission& t)
         return false;
     // The set-up may have taken the firm's EFIN or PIN just now: the return
     // is checked and sent with what the firm's record holds after it.
+    info.SetEFIN(FirmsOwnEFIN());
     if (firm) {
         readFirm();
     } else if (t.Firm == TEFileTransmission::TFirm::Originates) {
-        if (const auto signedIn = TPrepAndERO::FromSignedIn(); signedIn && !signedIn->EFIN.isEmpty())
-            originator = signedIn->EFIN;
+        originator = FirmsOwnEFIN();
     }
     if (!t.Build || !t.Build(&info))
         return false;

@@ -1533,33 +1533,6 @@ QString X4562_RecoveryPeriod(const QString& text)
     return m.captured(1).toInt() == 0 && m.captured(2).isEmpty() ? QString() : m.captured(1) + m.captured(2);
 }
 
-QString X4562_Convention(const QString& text)
-{
-    const QString t = text.trimmed().toUpper();
-    for (const char16_t* code : {u"HY", u"MQ", u"MM", u"S/L"})
-        if (t == QStringView(code))
-            return t;
-    return {};
-}
-
-QString X4562_Method(const QString& text)
-{
-    QString t = text.trimmed().toUpper();
-    t.remove(u' ');
-    t.remove(u'%');
-    if (t == u"200DB" || t == u"M")
-        return u"200 DB"_s;
-    if (t == u"150DB" || t == u"2")
-        return u"150 DB"_s;
-    if (t == u"DB" || t == u"D" || t == u"5" || t == u"B" || t == u"125DB")
-        return u"DB"_s;
-    if (t == u"S/L" || t == u"SL" || t == u"3" || t == u"S" || t == u"O")
-        return u"S/L"_s;
-    if (t == u"VAR" || t == u"VARS" || t == u"VARIOUS")
-        return u"Various"_s;
-    return {};
-}
-
 // A row of lines 19 and 20: its group and the columns of the form that
 // group holds, in the schema's order (b) to (g); nullptr where the group has
 // no such column.
@@ -1646,9 +1619,9 @@ void WriteRows(TxmlBaseClass& out, TCalcSchedule& forms, int form, int taxYear, 
         out.AddIt(u"BasisForDepreciationAmt"_s, text(row.Basis));
         if (const QString period = X4562_RecoveryPeriod(text(row.Period)); !period.isEmpty())
             out.AddElement(u"RecoveryPrd"_s, period);
-        if (const QString convention = X4562_Convention(text(row.Convention)); !convention.isEmpty())
+        if (const QString convention = Form4562Convention(text(row.Convention)); !convention.isEmpty())
             out.AddElement(u"DepreciationConventionCd"_s, convention);
-        if (const QString method = X4562_Method(text(row.Method)); !method.isEmpty())
+        if (const QString method = Form4562Method(text(row.Method)); !method.isEmpty())
             out.AddElement(u"DepreciationMethodCd"_s, method);
         out.AddIt(u"DepreciationDeductionAmt"_s, text(row.Deprec));
         out.EndElement(group);
@@ -1660,19 +1633,6 @@ void WriteRows(TxmlBaseClass& out, TCalcSchedule& forms, int form, int taxYear, 
 // The convention of a listed property row: the preparer's code, or the
 // register's mark of a mid-quarter asset; a MACRS asset without the mark
 // takes the half-year convention.
-QString X4562_ListedConvention(const QString& convention, const QString& method)
-{
-    if (const QString code = X4562_Convention(convention); !code.isEmpty())
-        return code;
-    const QString c = convention.trimmed().toUpper();
-    if (c == u"Y")
-        return u"MQ"_s;
-    if (c == u"PRE")
-        return c;
-    const QString m = method.trimmed().toUpper();
-    return c.isEmpty() && (m == u"M" || m == u"2" || m == u"3") ? u"HY"_s : QString();
-}
-
 // Lines 26 and 27: one group per row of the form's listed property.
 void X4562_WriteListed(TxmlBaseClass& out, TCalcSchedule* list, bool moreThanHalf)
 {
@@ -1689,9 +1649,9 @@ void X4562_WriteListed(TxmlBaseClass& out, TCalcSchedule* list, bool moreThanHal
         out.AddIt(u"BasisForDepreciationAmt"_s, cell(u"Basis"));
         if (const QString period = X4562_RecoveryPeriod(cell(u"Life")); !period.isEmpty())
             out.AddElement(u"RecoveryPrd"_s, period);
-        const QString convention = X4562_ListedConvention(cell(u"Convention"), cell(u"Method"));
+        const QString convention = Form4562ListedConvention(cell(u"Convention"), cell(u"Method"));
         if (moreThanHalf) {
-            const QString method = X4562_Method(cell(u"Method"));
+            const QString method = Form4562Method(cell(u"Method"));
             if (!method.isEmpty() && method != u"Various" && !convention.isEmpty())
                 out.AddElement(u"DeprecMthdAndConventionTypeCd"_s, method + u'-' + convention);
         } else if (!convention.isEmpty()) {

@@ -62,14 +62,14 @@ QString FirmEFIN()
 {
     if (const TPrepAndERO* firm = CurrentPrepAndERO())
         return firm->EFIN;
-    return HostEFIN();
+    return FirmsOwnEFIN();
 }
 
 QString FirmPIN()
 {
     if (const TPrepAndERO* firm = CurrentPrepAndERO())
         return firm->PIN;
-    return HostPIN();
+    return FirmsOwnPIN();
 }
 
 QString KeptHeaderIPAddress() { return HeaderKeptIP; }

@@ -57,7 +57,7 @@ struct THeaderFiler {
 };
 
 // The originator of the transmission: the firm record's EFIN and PIN, the
-// host's own where there is no firm record.
+// firm's own (FirmsOwnEFIN) where there is no firm record.
 QString FirmEFIN();
 QString FirmPIN();
 

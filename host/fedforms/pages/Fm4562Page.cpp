@@ -10,6 +10,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/ClassRegistry.h"
+#include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/forms/PageDef.h"
 #include "host/runtime/forms/PageServices.h"
 #include "host/runtime/util/Exceptions.h"
@@ -626,4 +627,13 @@ void UnRegister4562Page()
     UnRegisterClass(TFmDg4562Amort::ClassName());
     UnRegisterClass(TFmDg4562Vehicles::ClassName());
     UnRegisterClass(TFmDg4562BonusElect::ClassName());
+}
+
+bool Sec179BeyondIncomeStopsPrinting(qint64 incomeAfterSec179)
+{
+    const QString beyond = dm4562 ? dm4562->Sec179BeyondIncomeWarning(incomeAfterSec179) : QString();
+    return !beyond.isEmpty()
+           && MessageDlg(beyond + u" Click OK to continue printing or Cancel to quit printing and enter line 11."_s,
+                         TMsgDlgType::mtWarning, mbOK | mbCancel)
+                  == mrCancel;
 }

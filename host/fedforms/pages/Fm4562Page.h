@@ -19,6 +19,12 @@ class QLabel;
 class TCalcSchedule;
 class TSEdit;
 
+// The check before a return prints: with line 11 blank and a Section 179
+// deduction beyond the return's income (Tdm4562::Sec179BeyondIncomeWarning,
+// `incomeAfterSec179` the return's taxable income as figured), the preparer
+// is told and asked whether to print on. True when the preparer stopped.
+bool Sec179BeyondIncomeStopsPrinting(qint64 incomeAfterSec179);
+
 class TFmFed4562 final : public TPageForm {
 public:
     explicit TFmFed4562(QWidget* parent = nullptr);

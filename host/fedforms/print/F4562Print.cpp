@@ -452,6 +452,20 @@ QString F4562_FormName(const Tdm4562& dm, int activity, int entry)
     return entry > 0 ? schedule + u' ' + QString::number(entry + 1) : schedule;
 }
 
+// What the form prints as the business or activity it relates to: its
+// name, but for the return's own form, which the register names "Page 1"
+// for itself: that is the return's form.
+QString F4562_ActivityName(const Tdm4562& dm, int activity, int entry)
+{
+    const QString name = F4562_FormName(dm, activity, entry);
+    if (activity != actReturn || (name != u"Page 1" && name != dm.ScheduleName(actReturn)))
+        return name;
+    QString form = dm.ScheduleName(actReturn);
+    if (form == u"990T" || form == u"1120S")
+        form.insert(form.size() - 1, u'-');
+    return u"Form "_s + form;
+}
+
 TCalcSchedule* F4562_List(TCalcSchedule& forms, int entry, const char16_t* name)
 {
     return Tdm4562::FormList(forms, entry, QStringView(name));
@@ -534,6 +548,21 @@ bool F4562_HasPage2(TCalcSchedule& forms, int entry)
     return !forms.GetSchItem(entry, u"PriorAmort")->IsEmpty() || !forms.GetSchItem(entry, u"Sep11Listed")->IsEmpty();
 }
 
+// Column (g) as line 19 reads its columns ("200DB/HY"), not in the
+// register's codes ("M", a mid-quarter "Y"); text the IRS has no code for
+// prints as typed.
+QString F4562_MethodAndConvention(const QString& method, const QString& convention)
+{
+    QString shown = Form4562Method(method);
+    shown = shown.isEmpty() || shown == u"Various" ? method.trimmed() : shown.remove(u' ');
+    QString conv = Form4562ListedConvention(convention, method);
+    if (conv.isEmpty())
+        conv = convention.trimmed();
+    if (shown.isEmpty() || conv.isEmpty())
+        return shown.isEmpty() ? conv : shown;
+    return shown + u'/' + conv;
+}
+
 void F4562_PutListed(TCalcSchedule* list, int first, bool sec179)
 {
     for (int r = 0; r < F4562_ListedRows && r < F4562_Rows(list); ++r) {
@@ -544,8 +573,8 @@ void F4562_PutListed(TCalcSchedule* list, int first, bool sec179)
             const QString text = F4562_Cell(list, r, F4562_ListedColumns[c]);
             if (c == 3 || c == 4 || c == 7 || c == 8)
                 F4562_PutAmountText(slot, text);
-            else if (c == 6 && !F4562_Cell(list, r, u"Convention").isEmpty())
-                PutSlot(slot, text + u'/' + F4562_Cell(list, r, u"Convention"));
+            else if (c == 6)
+                PutSlot(slot, F4562_MethodAndConvention(text, F4562_Cell(list, r, u"Convention")));
             else
                 PutSlot(slot, text);
         }
@@ -693,7 +722,7 @@ F4562_Page F4562_StartPage(const TQoformInfo* sender)
     Tdm4562& dm = F4562_Dm();
     TCalcSchedule& forms = F4562_FormsOf(dm, sender);
     const F4562_Page page{dm, forms, F4562_ActivityOf(sender->PageParam), F4562_EntryOf(sender->PageParam)};
-    PutSlot(F4562_Activity, F4562_FormName(dm, page.Activity, page.Entry));
+    PutSlot(F4562_Activity, F4562_ActivityName(dm, page.Activity, page.Entry));
     return page;
 }
 

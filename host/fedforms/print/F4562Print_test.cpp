@@ -228,6 +228,35 @@ TEST_F(Form4562Print, PageTwoListsListedPropertyVehiclesAndAmortizationWithTheLi
     ExpectFedSlots(cases);
 }
 
+// The register's form prints in the form's words: the activity of the
+// return's own form (the register calls it "Page 1") is the return's form,
+// and line 26 (g) reads the method and convention as line 19 does, not in
+// the register's codes.
+TEST_F(Form4562Print, TheRegistersFormPrintsItsActivityAndMethodsInTheFormsWords)
+{
+    const int e = Form({{u"Description", u"Page 1"_s}});
+    const struct {
+        const char16_t* Method;
+        const char16_t* Convention;
+        const char16_t* Printed;
+    } rows[] = {
+        {u"M", u"", u"200DB/HY"},
+        {u"2", u"Y", u"150DB/MQ"},
+        {u"3", u"", u"S/L/HY"},
+    };
+    for (const auto& r : rows)
+        ListRow(e, Bridge4562::soListed179,
+                {{u"Description", u"Truck"_s}, {u"Method", QString::fromUtf16(r.Method)},
+                 {u"Convention", QString::fromUtf16(r.Convention)}, {u"Deprec", u"100"_s}});
+    const QStringList pages = Prepared();
+    ASSERT_EQ(pages.size(), 2);
+    PrintPage(pages[0], Form4562PageParam(actReturn, e));
+    EXPECT_EQ(Slot(1), u"Form 1120"_s) << "Business or activity to which this form relates";
+    PrintPage(pages[1], Form4562PageParam(actReturn, e), true);
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(Slot(5 + 9 * r + 6), QString::fromUtf16(rows[r].Printed)) << "line 26 row " << r + 1 << " (g)";
+}
+
 // The form the preparer fills in by hand prints its vehicles and the
 // employer's answers on the lines the register's form puts them.
 TEST_F(Form4562Print, TheHandFilledFormPrintsItsVehiclesAndAnswersAsTheRegistersDoes)

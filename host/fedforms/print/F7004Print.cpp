@@ -1,4 +1,5 @@
 #include "host/fedforms/print/F7004Print.h"
+#include "host/fedforms/FirmEFile.h"
 
 #include "host/app/DmCommon.h"
 #include "host/fedforms/Dm7004.h"
@@ -265,5 +266,5 @@ void Print8879CORPPart2andPart3(const std::array<int, 6>& slots, int row)
         PutSlot(slots[2], option);
     PutSlot(slots[3], fed.ceEFOfficerTitle->Text().trimmed());
     PutSlot(slots[4], fed.ceEFSignatureDate->Text().trimmed());
-    PutSlot(slots[5], fed.ceEFIN->Text().trimmed() + fed.ceEFEROPIN->Text().trimmed());
+    PutSlot(slots[5], FirmsOwnEFIN() + FirmsOwnPIN());
 }

@@ -2,6 +2,7 @@
 
 #include "host/runtime/forms/PageForm.h"
 #include "host/runtime/forms/PageServices.h"
+#include "host/runtime/util/DateFuncs.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/print/PrintPage.h"
 
@@ -421,6 +422,14 @@ void DrawOfficialPage(QPainter& painter, TPrintPageForm& page, const TOfficialPa
         QString shown = text;
         if (field->Label.contains(u"Open parenthesis"_s, Qt::CaseInsensitive))
             shown = shown.remove(u'-').remove(u'(').remove(u')').trimmed();
+        // A date field whose label gives the date's form has that form
+        // printed grey in its box ("MM/DD/YYYY"): the date takes the form
+        // asked for and covers the hint (the box's rule stays).
+        if (field->Label.contains(u"(M M/D D/Y Y Y Y)"_s)) {
+            if (const QDate date = mdyToDateTime(shown); date.isValid())
+                shown = date.toString(u"MM/dd/yyyy"_s);
+            painter.fillRect(field->Box.adjusted(0, 0, 0, -2), Qt::white);
+        }
         const TOfficialFit fit = FitOfficialText(shown, field->Box, qRound(element.pPoint * 4 / 3.0), families);
         painter.setFont(OfficialFont(families, fit.PixelSize, element.PrintBold));
         Qt::Alignment horizontal = Qt::AlignLeft;

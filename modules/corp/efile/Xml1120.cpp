@@ -14,6 +14,7 @@
 #include "host/fedforms/Dm2220.h"
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm3800.h"
+#include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/Dm7004.h"
 #include "host/fedforms/Dm8697.h"
 #include "host/fedforms/Dm8866.h"
@@ -662,6 +663,10 @@ void T1120xmlReturn::GenerateErrorsAndWarnings()
     if (Dm3800)
         for (const QString& problem : Dm3800->LineDetailProblems())
             e.AddWarning(X1120_Page(&TCDescriptors::Detail3800Line), u"grso3800Lines"_s, problem);
+    if (dm4562 && c)
+        if (const QString beyond = dm4562->Sec179BeyondIncomeWarning(c->cePg1BeforeNetOpLoss->AsAmount());
+            !beyond.isEmpty())
+            e.AddWarning(beyond);
 }
 
 namespace Rastin {

@@ -6,6 +6,7 @@
 #include "host/app/print/PrintList.h"
 #include "host/app/print/PrintSetup.h"
 #include "host/app/print/TransLtr.h"
+#include "host/fedforms/pages/Fm4562Page.h"
 #include "host/fedforms/Dm7004.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/EFileChanged.h"
@@ -635,7 +636,8 @@ void TFmMenuRastin::PrintEFileAuthorization(const QString&) { SetupAndPrint(this
 
 bool TFmMenuRastin::OKtoPrint(QObject* Sender)
 {
-    return !ShowOutOfBalanceMessage();
+    return !ShowOutOfBalanceMessage()
+           && !(DmCClc && Sec179BeyondIncomeStopsPrinting(DmCClc->cePg1BeforeNetOpLoss->AsAmount()));
 }
 
 bool TFmMenuRastin::ShowOutOfBalanceMessage()

@@ -9,6 +9,7 @@
 #include "host/app/print/PrintJob.h"
 #include "host/app/print/PrintList.h"
 #include "host/app/print/PrintSetup.h"
+#include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/pages/DemoDataClient_fixture.h"
 #include "host/fedforms/pages/FmDgUsrElec.h"
@@ -222,6 +223,45 @@ TEST_F(RastinMenu, TheReceiptsAnswerOfScheduleKIsCheckedAtTwoHundredFiftyThousan
         EXPECT_EQ(Boxes, r.Shown ? QStringList{*r.Shown} : QStringList()) << r.Receipts << " " << r.Assets;
         EXPECT_EQ(DmCClc->cePg3TotRec->Text(), QString::fromUtf16(r.AnsweredAfter)) << r.Receipts;
     }
+}
+
+// Form 4562 line 11 left blank sets no business income limit: a Section 179
+// deduction beyond the corporation's income is told before the return
+// prints, naming line 11, and Cancel stops the print.
+TEST_F(RastinMenu, ASection179DeductionBeyondTheIncomeIsToldBeforePrinting)
+{
+    ASSERT_TRUE(dm4562);
+    TDmCClc& c = *DmCClc;
+    Balanced(300000, 400000, u"N"_s);
+    // The demo's listed property elects none, whatever its register holds.
+    dm4562->ceBrdgOvrSec179->SetText(u"50000"_s);
+    dm4562->ceBrdgOvrSec179Listed->SetText(u"0"_s);
+    dm4562->ceBrdgIncomeLimitation->SetText(QString());
+    for (TCalcElement* line : {c.cePg4M1Total, c.cePg1BeforeNetOpLoss})
+        line->SetText(u"-20000"_s);  // 30,000 before the deduction
+    Answers = {mrCancel};
+    EXPECT_FALSE(Menu().OKtoPrint(nullptr));
+    ASSERT_EQ(Boxes.size(), 1) << Boxes.join(u'\n').toStdString();
+    EXPECT_TRUE(Boxes[0].startsWith(u"Form 4562, line 11 (business income limitation) is blank, so the Section 179 "
+                                    u"deduction of $50,000 on line 12 is more than the $30,000 of taxable income"_s))
+        << Boxes[0].toStdString();
+
+    Boxes.clear();
+    Answers = {mrOk};
+    EXPECT_TRUE(Menu().OKtoPrint(nullptr));
+    EXPECT_EQ(Boxes.size(), 1);
+
+    // Line 11 entered limits the deduction; income that takes it asks nothing.
+    Boxes.clear();
+    dm4562->ceBrdgIncomeLimitation->SetText(u"0"_s);
+    EXPECT_TRUE(Menu().OKtoPrint(nullptr));
+    dm4562->ceBrdgIncomeLimitation->SetText(QString());
+    for (TCalcElement* line : {c.cePg4M1Total, c.cePg1BeforeNetOpLoss})
+        line->SetText(u"0"_s);
+    EXPECT_TRUE(Menu().OKtoPrint(nullptr));
+    EXPECT_EQ(Boxes, QStringList());
+    dm4562->ceBrdgOvrSec179->SetText(QString());
+    dm4562->ceBrdgOvrSec179Listed->SetText(QString());
 }
 
 TEST_F(RastinMenu, AStateOutsideTheFiftyAsksBeforeTheLetterPrints)

@@ -1,6 +1,7 @@
 // The print events of Schedule M-3 and Form 8879-C: what goes into which
 // print slot, and under which answers, before the host draws the page.
 #include "modules/corp/print/CzM3Print.h"
+#include "host/fedforms/FirmEFile.h"
 #include "modules/corp/print/CzPrintEvents.h"
 
 #include "host/app/DmCommon.h"
@@ -269,7 +270,7 @@ void TCzM3Print::Print8879DlgPrint(TQoformInfo*)
     if (!RawDate(fed.ceEFSignatureDate).isEmpty())
         CzM3_Put(16, fed.ceEFSignatureDate);
     CzM3_Put(14, fed.ceEFOfficerTitle);
-    CzM3_Put(5, fed.ceEFIN->Text() + fed.ceEFEROPIN->Text());
+    CzM3_Put(5, FirmsOwnEFIN() + FirmsOwnPIN());
 }
 
 // ---------------------------------------------------------------- binding

@@ -16,6 +16,7 @@
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "host/runtime/print/OfficialForm.h"
+#include "host/runtime/print/PrintPage.h"
 #include "host/runtime/print/PrintPages_fixture.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/module/CDescriptors.h"
@@ -697,6 +698,68 @@ TEST(CzM3Printed, EachPartPrintsOnThe2024FormWithEachValueInItsBox)
             EXPECT_EQ(WordsInBox(text.Words, 1, field->Box), v.Text);
             EXPECT_TRUE(WordsWhollyInside(text.Words, 1, field->Box));
         }
+    }
+    ForgetOfficialPages();
+}
+
+// The form prints the date's form grey in line 2a's boxes ("MM/DD/YYYY"):
+// the period's dates cover it and read as the form asks, with their century.
+TEST(CzM3Printed, TheIncomeStatementPeriodCoversTheFormsDateHint)
+{
+    TCorpPageBed bed{u"CONTINEN"_s};
+    TDmCClc& c = *DmCClc;
+    c.ceM31FileSEC10K->SetText(u"N"_s);
+    c.ceM31AuditedIncome->SetText(u"N"_s);
+    c.ceM31IncomeStatement->SetText(u"Y"_s);
+    c.ceM31IncomeStartDate->SetText(u"01/01/24"_s);
+    c.ceM31IncomeEndDate->SetText(u"12/31/2024"_s);
+    std::unique_ptr<QWidget> widget(FindClass(u"TFmCzM3p1_08"_s)(nullptr));
+    auto* page = dynamic_cast<TPrintPageForm*>(widget.get());
+    ASSERT_TRUE(page);
+    page->setObjectName(u"TFmCzM3p1_08"_s);
+    TCzM3Print::PrintM3Part1Print(nullptr);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"m3.pdf"_s);
+    ASSERT_EQ(PrintOnIRSForm(*page, pdf), QString());
+    const TPdfText text = ReadPdfText(pdf);
+    TPrintSettings saved = PrintSettings();
+    PrintSettings().ReturnYear = [] { return u"2024"_s; };
+    QImage image(PrintPageWidth, PrintPageHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        SetupPageWindow(painter, QRectF(image.rect()));
+        DrawPrintPage(painter, *page);
+    }
+    PrintSettings() = saved;
+    if (const QString shot = qEnvironmentVariable("CZM3_DATE_PNG"); !shot.isEmpty())
+        image.save(shot);
+    const std::shared_ptr<const TOfficialPage> official = FindOfficialPage(*page, u"2024"_s);
+    ASSERT_TRUE(official);
+    const struct {
+        int Slot;
+        const char16_t* Shown;
+    } dates[] = {{3, u"01/01/2024"}, {4, u"12/31/2024"}};
+    for (const auto& d : dates) {
+        const TQoElement* element = CzM3Test_ElementOf(*page, CzM3Test_Slot(d.Slot));
+        ASSERT_TRUE(element) << d.Slot;
+        const TOfficialField* field = official->FieldOf(element->objectName());
+        ASSERT_TRUE(field) << d.Slot;
+        EXPECT_TRUE(WordsInBox(text.Words, 1, field->Box).contains(QString::fromUtf16(d.Shown)))
+            << WordsInBox(text.Words, 1, field->Box).toStdString();
+        // The date's ink at the box's left; past it, above the box's rule, the
+        // paper: none of the hint's grey letters (its "YYYY" fills the right).
+        const QRect box = field->Box.adjusted(1, 1, -1, -3).toRect();
+        int ink = 0, past = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const int g = qGray(image.pixel(x, y));
+                ink += g < 100 ? 1 : 0;
+                past += x > box.left() + box.width() * 3 / 4 && g < 235 ? 1 : 0;
+            }
+        EXPECT_GT(ink, 20) << d.Slot;
+        EXPECT_EQ(past, 0) << "the form's grey date hint shows beside the date, slot " << d.Slot;
     }
     ForgetOfficialPages();
 }

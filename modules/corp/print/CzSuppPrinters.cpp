@@ -472,10 +472,12 @@ int TPrintVotingStock::PrintHdr(TObjSuppSchs* sender)
     TObjSuppSchs* set = sender ? sender : Set();
     const int y = GetYPos();
     CzSuppTitle(1, y, CzSuppP_Caption(set));
-    static const char16_t* const countryWord[] = {u"incorporation", u"organization", u"organization", u"citizenship"};
+    // As the form's own columns read: Schedule G's entities and individuals,
+    // then the corporations (5a) and partnerships (5b) the corporation owns.
+    static const char16_t* const countryWord[] = {u"organization", u"citizenship", u"incorporation", u"organization"};
     PrintColumnHeader(51, y + 2, 13, {u"Country of"_s, QString::fromUtf16(countryWord[whichOne])});
     if (whichOne == 3)
-        PrintColumnHeader(65, y + 2, 15, {u"% owned in prof"_s, u"loss/capital"_s});
+        PrintColumnHeader(65, y + 2, 15, {u"% of profit,"_s, u"loss or capital"_s});
     else
         PrintColumnHeader(65, y + 2, 15, {u"% owned in"_s, u"voting stock"_s});
     if (whichOne == 0)

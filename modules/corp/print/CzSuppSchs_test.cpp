@@ -283,23 +283,36 @@ TEST_F(CzSuppStatements, OwnershipListsPrintEveryRowThatSaysAnythingUnderTheirOw
         std::map<QString, QString> Row;
         QString Printed;  // what the row's line shows
         QString Heading;
+        // The country column's heading and the percentage's, whole, as the
+        // form's columns name them.
+        QString Country, Percent;
     };
     const TCase cases[] = {
+        {"entity with only a name", &TDmCClc::soCorpOwnsMe,
+         u"Schedule G, Part 1 - Entities Owning Corporation's Voting Stock"_s,
+         {{u"Name"_s, u"Bay Holdings LLC"_s}}, u"Bay Holdings LLC"_s, u"Entity Name"_s, u"organization"_s,
+         u"voting stock"_s},
         {"individual with only a country", &TDmCClc::soIndOwnsMe,
          u"Schedule G, Part 2 - Individuals and Estates Owning Corporation's Voting Stock"_s,
-         {{u"Country"_s, u"Canada"_s}}, u"Canada"_s, u"Name of Individual or Estate"_s},
+         {{u"Country"_s, u"Canada"_s}}, u"Canada"_s, u"Name of Individual or Estate"_s, u"citizenship"_s,
+         u"voting stock"_s},
         {"partnership with only a name", &TDmCClc::soiOwnPship, u"Page 4, Schedule K, Question 5b"_s,
-         {{u"Name"_s, u"Dockside Ventures"_s}}, u"Dockside Ventures"_s, u"loss/capital"_s},
+         {{u"Name"_s, u"Dockside Ventures"_s}}, u"Dockside Ventures"_s, u"Entity Name"_s, u"organization"_s,
+         u"loss or capital"_s},
         {"corporation owned", &TDmCClc::soiOwnCorp, u"Page 4, Schedule K, Question 5a"_s,
          {{u"Name"_s, u"Harbor Fuel Inc"_s}, {u"EIN"_s, u"98-7654321"_s}, {u"Country"_s, u"US"_s},
           {u"Percent"_s, u"55.00"_s}},
-         u"Harbor Fuel Inc"_s, u"voting stock"_s},
+         u"Harbor Fuel Inc"_s, u"Entity Name"_s, u"incorporation"_s, u"voting stock"_s},
     };
     for (const TCase& c : cases) {
         CzSuppTest_Fill(C.*c.Table, {c.Row, {{u"EIN"_s, u"--"_s}}});
         const QStringList s = Supplemental().Statement(c.Caption);
         ASSERT_FALSE(s.isEmpty()) << c.Name;
         EXPECT_EQ(s.filter(c.Heading).size(), 1) << c.Name << "\n" << s.join(u'\n').toStdString();
+        // The two heading lines of the country and the percentage columns.
+        const QString under = s.value(s.indexOf(s.filter(u"Country of"_s).value(0)) + 1);
+        EXPECT_EQ(under.mid(50, 14).trimmed(), c.Country) << c.Name << "\n" << s.join(u'\n').toStdString();
+        EXPECT_EQ(under.mid(64).trimmed(), c.Percent) << c.Name << "\n" << s.join(u'\n').toStdString();
         const QStringList rows = s.filter(c.Printed);
         ASSERT_EQ(rows.size(), 1) << c.Name << "\n" << s.join(u'\n').toStdString();
         // The row without anything but hyphens in its EIN is no owner.

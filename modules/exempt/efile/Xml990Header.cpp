@@ -270,7 +270,7 @@ bool Txml990Header::ErrorInPreparer()
     if (Is8868()) {
         const QString screen = u"efile menu | efile form 8868 dialog"_s;
         errors->SetScreen(screen);
-        CheckEFIN(HostEFIN(), HostPIN());
+        CheckEFIN(FirmsOwnEFIN(), FirmsOwnPIN());
         errors->AddMissing(screen);
         return errors->HasErrors();
     }

@@ -105,9 +105,9 @@ void CheckOfficerGroup(TErrorEntry& e)
 
 void CheckFirmEFINAndPIN(TErrorEntry& e)
 {
-    if (!DmFed || Blank(TextOf(DmFed->ceEFIN)))
+    if (Blank(FirmsOwnEFIN()))
         e.AppendMissing(u"Firm EFIN"_s);
-    if (!DmFed || Blank(TextOf(DmFed->ceEFEROPIN)))
+    if (Blank(FirmsOwnPIN()))
         e.AppendMissing(u"Firm PIN"_s);
 }
 

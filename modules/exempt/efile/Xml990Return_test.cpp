@@ -1,8 +1,10 @@
 #include "modules/exempt/efile/Xml990Return.h"
 
+#include "host/app/AppTestBed_fixture.h"
 #include "host/app/efile/FormJumper.h"
 #include "host/fedforms/Dm8868calc.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/efile/FedEFile.h"
 #include "host/fedforms/efile/FedXml.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -583,6 +585,33 @@ TEST(Form990N, TheGrossReceiptsBoxUncheckedStopsTheReturnWithOneError)
 
     fx.N.ce990NQualifies->SetBoolean(true);
     EXPECT_EQ(ReturnLines(TEfileReturn::Problems(*r)), QString());
+}
+
+// The firm's EFIN and ERO PIN are kept once, in the firm's e-file set-up,
+// for every client: a client whose own set-up holds none is not told they
+// are missing, and an older client's own pair gives way to the firm's.
+TEST(ReturnChecks, TheFirmsEFINAndPINAreKeptOnceForEveryClient)
+{
+    TEfileReturn fx;
+    ReturnReadyToEFile(fx);
+    TAppTestBed bed;
+    bed.Api();
+    SetHostEFIN(u"999999"_s, u"11111"_s);
+    DmFed->ceEFIN->SetText(QString());
+    DmFed->ceEFEROPIN->SetText(QString());
+    const QStringList missing = {u"Missing: Firm EFIN (Efile Setup dialog)"_s, u"Missing: Firm PIN (Efile Setup dialog)"_s};
+    for (const auto& make : std::vector<std::function<std::unique_ptr<TxmlReturn>()>>{
+             [&] { return std::unique_ptr<TxmlReturn>(fx.Make<T8868xmlReturn>()); },
+             [&] { return std::unique_ptr<TxmlReturn>(fx.Make<T990xmlReturn>()); }}) {
+        const std::unique_ptr<TxmlReturn> r = make();
+        const QStringList problems = GenInfoProblems(*r);
+        for (const QString& line : missing)
+            EXPECT_FALSE(problems.contains(line)) << r->XmlTag().toStdString() << '\n' << ReturnLines(problems).toStdString();
+    }
+    DmFed->ceEFIN->SetText(u"123456"_s);
+    DmFed->ceEFEROPIN->SetText(u"54321"_s);
+    EXPECT_EQ(FirmsOwnEFIN(), u"999999"_s);
+    EXPECT_EQ(FirmsOwnPIN(), u"11111"_s);
 }
 
 // Gross receipts normally more than $50,000, by the years the preparer

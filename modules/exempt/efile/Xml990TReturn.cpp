@@ -1,6 +1,7 @@
 #include "modules/exempt/efile/Xml990T.h"
 
 #include "host/fedforms/Dm3115calc.h"
+#include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedXml.h"
 #include "host/fedforms/efile/FedXmlCorpA.h"
@@ -41,6 +42,11 @@ void T990TxmlReturn::GenerateErrorsAndWarnings()
 {
     // Unlike the 990 no Schedule O is asked for.
     T990BaseReturn::GenerateErrorsAndWarnings();
+    if (dm4562 && Dm990T)
+        if (const QString beyond = dm4562->Sec179BeyondIncomeWarning(Dm990T->ceT1AllUnrelated->AsAmount());
+            !beyond.isEmpty())
+            Errors().AddWarning(NForms ? NForms->Input4562 : nullptr,
+                                u"edBrdgIncomeLimitation"_s, beyond);
 }
 
 void T990TxmlReturn::GenFormList()

@@ -8,6 +8,7 @@
 #include "host/app/efile/ErrorEntry.h"
 #include "host/app/efile/IrsSchema_fixture.h"
 #include "host/app/efile/XmlReturn.h"
+#include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -538,6 +539,38 @@ TEST_F(T990TReturn, ExploitedActivitiesOnTheFormOrOnTheStatements)
     EXPECT_EQ(FirstText(xml, u"GrossIncomeActyNotUBIExpnsAmt"_s), u"800"_s);
     EXPECT_EQ(FirstText(xml, u"ExploitExExmptExpnsAllwDedAmt"_s), u"700"_s);
     EXPECT_EQ(TEfileReturn::SectionProblems(*Return()), QStringList());
+}
+
+// Form 4562 line 11 left blank sets no business income limit: a Section 179
+// deduction beyond what the 990-T's income takes is warned of at line 11.
+TEST_F(T990TReturn, ASection179DeductionBeyondTheIncomeIsWarnedOfAtLine11)
+{
+    ASSERT_TRUE(dm4562);
+    dm4562->ceBrdgOvrSec179->SetText(u"50000"_s);
+    struct TCase {
+        const char* Name;
+        const char16_t* Line11;
+        const char16_t* Income;  // the unrelated business taxable income, the deduction taken
+        const char16_t* Warned;  // the income figured before the deduction; none: no warning
+    } cases[] = {
+        {"a loss made by the deduction", u"", u"-20000", u"$30,000 of taxable income"},
+        {"no income at all", u"", u"-75000", u"$0 of taxable income"},
+        {"income that takes the whole deduction", u"", u"0", nullptr},
+        {"line 11 entered limits it", u"0", u"-20000", nullptr},
+    };
+    for (const TCase& c : cases) {
+        dm4562->ceBrdgIncomeLimitation->SetText(QString::fromUtf16(c.Line11));
+        F.T.ceT1AllUnrelated->SetText(QString::fromUtf16(c.Income));
+        auto r = Return();
+        TEfileReturn::Problems(*r);
+        const TEfileReturn::TFound found = TEfileReturn::Find(*r, u"Form 4562, line 11"_s);
+        EXPECT_EQ(found.Found, c.Warned != nullptr) << c.Name;
+        if (!c.Warned || !found.Found)
+            continue;
+        EXPECT_TRUE(found.Text.contains(u"Section 179 deduction of $50,000"_s)) << found.Text.toStdString();
+        EXPECT_TRUE(found.Text.contains(QString::fromUtf16(c.Warned))) << found.Text.toStdString();
+        EXPECT_EQ(found.Page, u"Input4562"_s) << c.Name;
+    }
 }
 
 TEST_F(T990TReturn, ScheduleACodeAndDescriptionChecks)

@@ -7,6 +7,7 @@
 #include "host/app/print/PrintList.h"
 #include "host/app/print/PrintSetup.h"
 #include "host/app/print/TransLtr.h"
+#include "host/fedforms/pages/Fm4562Page.h"
 #include "host/fedforms/FedPrint.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/EFileChanged.h"
@@ -531,6 +532,8 @@ bool TFmMenuVelmo::OKtoPrint(QObject*)
             ShowHostMessage(TTaxInterface::TMessageKind::Error, refusal);
             return false;
         }
+        if (Sec179BeyondIncomeStopsPrinting(Dm990T->ceT1AllUnrelated->AsAmount()))
+            return false;
     }
     return !ShowOutOfBalanceMessage();
 }

@@ -2,6 +2,7 @@
 // print-out and the e-file signature authorization (Form 8879-EO up to 2020,
 // Form 8879-TE from 2021), with the preparation of the authorization's pages.
 #include "modules/exempt/core/DmNCalc.h"
+#include "host/fedforms/FirmEFile.h"
 
 #include "host/app/DmCommon.h"
 #include "host/app/print/PrintList.h"
@@ -433,6 +434,6 @@ void TDmNClc::Print8879DlgPrint(TQoformInfo* Sender)
         if (!RawDate(fed->ceEFSignatureDate).isEmpty())
             Put(16, fed->ceEFSignatureDate);
         Put(14, officerTitle);
-        Put(5, fed->ceEFIN->Text() + fed->ceEFEROPIN->Text());
+        Put(5, FirmsOwnEFIN() + FirmsOwnPIN());
     }
 }
