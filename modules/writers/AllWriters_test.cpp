@@ -105,6 +105,39 @@ const TNoStylesheet kNoStylesheet[] = {
     {u"AffiliatedGroupSchedule", 2020, 2025, u"the 7004's list of group members has no form stylesheet"},
 };
 
+// Paths a year's stylesheet misses though the form has them: the writer
+// keeps them, since the IRS's schemas of the form hold them and another
+// year's stylesheet (or another spelling in the same one) reads them.
+struct TStylesheetGap {
+    const char16_t* Path;
+    int From;
+    int To;
+    const char16_t* Why;
+};
+const TStylesheetGap kStylesheetGaps[] = {
+    {u"/IRS990/NetRentalIncomeOrLossGrp/UnrelatedBusinessRevenueAmt", 2023, 2025,
+     u"the stylesheet reads this one group's column as UnrelatedRevenueAmt, a name no 990 schema has"},
+    {u"/IRS990ScheduleD/DonorAdvisedFundsHeldCnt", 2023, 2025,
+     u"the stylesheet reads it as \"/IRS990ScheduleD//DonorAdvisedFundsHeldCnt\", a doubled slash"},
+    {u"/IRS990ScheduleG/ThirdPartyBusinessName/BusinessNameLine1Txt", 2023, 2025,
+     u"the stylesheet reads BusinessNameLine1 without its \"Txt\", a name no schema has"},
+    {u"/IRS990ScheduleN/DirectorOfSuccessor2Ind", 2023, 2023,
+     u"Part II line 2, in every schema 2019-2022 and read by the stylesheets of 2024 and 2025"},
+    {u"/IRS990ScheduleN/EmployeeOfSuccessor2Ind", 2023, 2023,
+     u"Part II line 2, in every schema 2019-2022 and read by the stylesheets of 2024 and 2025"},
+    {u"/IRS990ScheduleN/OwnerOfSuccessor2Ind", 2023, 2023,
+     u"Part II line 2, in every schema 2019-2022 and read by the stylesheets of 2024 and 2025"},
+    {u"/IRS990ScheduleN/ReceiveCompensation2Ind", 2023, 2023,
+     u"Part II line 2, in every schema 2019-2022 and read by the stylesheets of 2024 and 2025"},
+};
+
+bool StylesheetGap(const QString& path, int year)
+{
+    return std::any_of(std::begin(kStylesheetGaps), std::end(kStylesheetGaps), [&](const TStylesheetGap& g) {
+        return path == QStringView(g.Path) && year >= g.From && year <= g.To;
+    });
+}
+
 // Writers the sources declare that write no document of their own in any
 // run, and why.
 struct TNotWritten {
@@ -569,7 +602,8 @@ TEST(AllWriters, EveryWriterWritesOnlyWhatTheIrsReads)
     for (const QString& writer : checked) {
         for (const auto& [year, docs] : out.Paths.at(writer))
             for (const auto& [tag, paths] : docs) {
-                const QStringList unknown = UnknownPaths(tag, year, paths);
+                QStringList unknown = UnknownPaths(tag, year, paths);
+                unknown.removeIf([&](const QString& path) { return StylesheetGap(path, year); });
                 if (unknown == QStringList{u"no stylesheet"_s}) {
                     EXPECT_TRUE(NoStylesheetListed(tag, year))
                         << qPrintable(writer) << " writes " << qPrintable(tag) << " for " << year
