@@ -58,60 +58,30 @@ namespace {
 constexpr int kFirstYear = 2020;
 constexpr int kLastYear = 2025;
 
-// Documents no stylesheet of the year here reads: the tag, the years, why.
+// Documents no stylesheet of the year here reads: the tags, the years, why.
 struct TNoStylesheet {
-    const char16_t* Tag;
+    const char16_t* Tags;  // separated by blanks
     int From;
     int To;
     const char16_t* Why;
 };
 const TNoStylesheet kNoStylesheet[] = {
-    {u"IRS1120", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS1120ScheduleB", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS1120ScheduleD", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS1120ScheduleG", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS1120ScheduleM3", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS1120ScheduleO", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS1120SchedulePH", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS1120X", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS1125A", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS1125E", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS7004", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS3800", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS4562", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS4797", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS990", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS990EZ", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS990T", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS990TScheduleA", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS8868", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS990ScheduleA", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS990ScheduleB", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS990ScheduleC", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS990ScheduleD", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS990ScheduleE", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS990ScheduleF", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS990ScheduleG", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS990ScheduleI", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS990ScheduleJ", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS990ScheduleL", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS990ScheduleM", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS990ScheduleN", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS990ScheduleO", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS1118", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS1118ScheduleI", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
-    {u"IRS1118ScheduleL", 2020, 2022, u"the main forms' stylesheets here begin with 2023"},
+    {u"IRS1120 IRS1120ScheduleB IRS1120ScheduleD IRS1120ScheduleG IRS1120ScheduleM3 IRS1120ScheduleO "
+     u"IRS1120SchedulePH IRS1120X IRS1125A IRS1125E IRS7004 IRS3800 IRS4562 IRS4797 IRS1118 IRS1118ScheduleI "
+     u"IRS1118ScheduleL IRS990 IRS990EZ IRS990T IRS990TScheduleA IRS8868 IRS990ScheduleA IRS990ScheduleB "
+     u"IRS990ScheduleC IRS990ScheduleD IRS990ScheduleE IRS990ScheduleF IRS990ScheduleG IRS990ScheduleI "
+     u"IRS990ScheduleJ IRS990ScheduleL IRS990ScheduleM IRS990ScheduleN IRS990ScheduleO",
+     2020, 2022, u"the main forms' stylesheets here begin with 2023"},
     {u"ReturnHeader", 2020, 2025, u"the return header has no form stylesheet"},
     {u"IRSPayment", 2020, 2025, u"the payment record has no form stylesheet"},
     {u"AffiliatedGroupSchedule", 2020, 2025, u"the 7004's list of group members has no form stylesheet"},
 };
 
-// Paths a year's stylesheet misses though the form has them (a path ending
-// in "/" is a group with all inside it): the writer
+// Paths a year's stylesheet misses though the form has them: the writer
 // keeps them, since the IRS's schemas of the form hold them and another
 // year's stylesheet (or another spelling in the same one) reads them.
 struct TStylesheetGap {
-    const char16_t* Path;
+    const char16_t* Paths;  // separated by blanks; one ending in "/" is a group with all inside it
     int From;
     int To;
     const char16_t* Why;
@@ -121,26 +91,22 @@ const TStylesheetGap kStylesheetGaps[] = {
      u"the stylesheet reads this one group's column as UnrelatedRevenueAmt, a name no 990 schema has"},
     {u"/IRS990ScheduleG/ThirdPartyBusinessName/BusinessNameLine1Txt", 2023, 2025,
      u"the stylesheet reads BusinessNameLine1 without its \"Txt\", a name no schema has"},
-    {u"/IRS8283/PropertyInformation/OrganizationUSAddress/", 2020, 2022,
-     u"the stylesheets of 2020-2022 read it as OrganizatonUSAddress, a misspelling no schema has"},
-    {u"/IRS8283/PropertyInformation/OrganizationForeignAddress/", 2020, 2022,
-     u"the stylesheets of 2020-2022 read it as OrganizatonForeignAddress, a misspelling no schema has"},
-    {u"/IRS990ScheduleN/DirectorOfSuccessor2Ind", 2023, 2023,
-     u"Part II line 2, in every schema 2019-2022 and read by the stylesheets of 2024 and 2025"},
-    {u"/IRS990ScheduleN/EmployeeOfSuccessor2Ind", 2023, 2023,
-     u"Part II line 2, in every schema 2019-2022 and read by the stylesheets of 2024 and 2025"},
-    {u"/IRS990ScheduleN/OwnerOfSuccessor2Ind", 2023, 2023,
-     u"Part II line 2, in every schema 2019-2022 and read by the stylesheets of 2024 and 2025"},
-    {u"/IRS990ScheduleN/ReceiveCompensation2Ind", 2023, 2023,
-     u"Part II line 2, in every schema 2019-2022 and read by the stylesheets of 2024 and 2025"},
+    {u"/IRS8283/PropertyInformation/OrganizationUSAddress/ /IRS8283/PropertyInformation/OrganizationForeignAddress/",
+     2020, 2022, u"the stylesheets of 2020-2022 spell the groups \"Organizaton\", a name no schema has"},
+    {u"/IRS990ScheduleN/DirectorOfSuccessor2Ind /IRS990ScheduleN/EmployeeOfSuccessor2Ind "
+     u"/IRS990ScheduleN/OwnerOfSuccessor2Ind /IRS990ScheduleN/ReceiveCompensation2Ind",
+     2023, 2023, u"Part II line 2, in every schema 2019-2022 and read by the stylesheets of 2024 and 2025"},
 };
 
 bool StylesheetGap(const QString& path, int year)
 {
     return std::any_of(std::begin(kStylesheetGaps), std::end(kStylesheetGaps), [&](const TStylesheetGap& g) {
-        const QStringView gap(g.Path);
-        // A path ending in "/" names the group and all inside it.
-        return (gap.endsWith(u'/') ? path.startsWith(gap) : path == gap) && year >= g.From && year <= g.To;
+        if (year < g.From || year > g.To)
+            return false;
+        const QStringList gaps = QString::fromUtf16(g.Paths).split(u' ', Qt::SkipEmptyParts);
+        return std::any_of(gaps.begin(), gaps.end(), [&](const QString& gap) {
+            return gap.endsWith(u'/') ? path.startsWith(gap) : path == gap;
+        });
     });
 }
 
@@ -418,7 +384,7 @@ void SetYear(TTaxInterface& api, int year)
 bool NoStylesheetListed(const QString& tag, int year)
 {
     for (const TNoStylesheet& n : kNoStylesheet)
-        if (tag == QStringView(n.Tag) && year >= n.From && year <= n.To)
+        if (year >= n.From && year <= n.To && QString::fromUtf16(n.Tags).split(u' ', Qt::SkipEmptyParts).contains(tag))
             return true;
     return false;
 }
