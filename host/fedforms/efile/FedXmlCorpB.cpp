@@ -688,9 +688,9 @@ std::vector<TXmlFigure> TIRS8827::Figures() const
     if (GetxmlReturn() && GetxmlReturn()->ReturnYear() >= 2024) {
         // The form of 2024 on works the limit out of the regular tax, the
         // base erosion tax, the credits and the tentative minimum tax (lines
-        // 4 to 10). The module keeps the limit net of credits only, which is
-        // line 8; the parts and the tentative minimum tax it does not keep
-        // stay off. Line 3, the credit available, shares line 1's element
+        // 4 to 10). The module keeps the limit net of credits only (with no
+        // base erosion tax), which is line 8; the parts and the tentative
+        // minimum tax it does not keep stay off. Line 3, the credit available, shares line 1's element
         // while line 2 is reserved.
         return {
             {u"PYCorpAlternativeMinimumTaxAmt"_s, f->ce8827Available},
