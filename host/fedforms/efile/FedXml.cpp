@@ -2,6 +2,7 @@
 
 #include "host/app/efile/ErrorEntry.h"
 #include "host/app/efile/IrsTypes.h"
+#include "host/app/efile/XmlReturn.h"
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/FedPrint.h"
 #include "host/fedforms/FederalForms.h"
@@ -325,8 +326,18 @@ void TIRS8868::GenXML()
     TCalcSchedule* rows = Dm8868->so8868;
     const auto cell = [&](const QString& column) { return CellText(rows, row, column); };
 
-    AddIt(u"ExtensionReturnCd"_s, ReturnCode8868(cell(u"ExtType"_s)));
-    StartElement(u"EOAutomaticExtensionFileTmGrp"_s);
+    // Until 2023 the form had the exempt organization's extension alone:
+    // the return's code went inside its one group, which the form of 2024
+    // (with the Form 5330 extension beside it) renamed and left the code out
+    // of.
+    const TxmlReturn* ret = GetxmlReturn();
+    const bool before2024 = ret && ret->ReturnYear() < 2024;
+    const QString group = before2024 ? u"Automatic6MonthExtensionOfTime"_s : u"EOAutomaticExtensionFileTmGrp"_s;
+    if (!before2024)
+        AddIt(u"ExtensionReturnCd"_s, ReturnCode8868(cell(u"ExtType"_s)));
+    StartElement(group);
+    if (before2024)
+        AddIt(u"ExtensionReturnCd"_s, ReturnCode8868(cell(u"ExtType"_s)));
 
     const bool books = HasValues(QStringList{cell(u"Books"_s), cell(u"BooksAddress"_s), cell(u"BooksCity"_s),
                                              cell(u"TelNo"_s), cell(u"FaxNo"_s)});
@@ -347,11 +358,11 @@ void TIRS8868::GenXML()
 
     // The number is four digits; one entered without its leading zeros gets
     // them, anything else goes as entered for the IRS to refuse visibly.
-    QString group = cell(u"GroupNum"_s).trimmed();
+    QString groupNumber = cell(u"GroupNum"_s).trimmed();
     static const QRegularExpression shortNumber(u"^[0-9]{1,4}$"_s);
-    if (shortNumber.match(group).hasMatch())
-        group = group.rightJustified(4, u'0');
-    if (AddIt(u"GroupExemptionNum"_s, group)) {
+    if (shortNumber.match(groupNumber).hasMatch())
+        groupNumber = groupNumber.rightJustified(4, u'0');
+    if (AddIt(u"GroupExemptionNum"_s, groupNumber)) {
         // Members listed with the row: the extension is for them only.
         CheckYes(Dm8868->ForPartOfGroup(row) ? u"PartialGroupInd"_s : u"WholeGroupInd"_s, true);
     }
@@ -371,7 +382,7 @@ void TIRS8868::GenXML()
           SumOfAmounts(rows, row, {u"PriorOverpay"_s, u"EstTax"_s, u"Credits"_s}));
     AddIt(u"BalanceDueAmt"_s, UsedAmount(rows, row, u"BalDue"_s));
 
-    EndElement(u"EOAutomaticExtensionFileTmGrp"_s);
+    EndElement(group);
 }
 
 // ------------------------------------------------------------- TIRSPayment

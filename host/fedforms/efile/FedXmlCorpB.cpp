@@ -684,7 +684,21 @@ std::vector<TXmlFigure> TIRS8827::Figures() const
     const TDm8827* f = Dm8827;
     if (!f)
         return {};
-    // The IRS spells line 4 "Carryfoward".
+    // The IRS spells the carryforward "Carryfoward".
+    if (GetxmlReturn() && GetxmlReturn()->ReturnYear() >= 2024) {
+        // The form of 2024 on works the limit out of the regular tax, the
+        // base erosion tax, the credits and the tentative minimum tax (lines
+        // 4 to 10). The module keeps the limit net of credits only (with no
+        // base erosion tax), which is line 8; the parts and the tentative
+        // minimum tax it does not keep stay off. Line 3, the credit available, shares line 1's element
+        // while line 2 is reserved.
+        return {
+            {u"PYCorpAlternativeMinimumTaxAmt"_s, f->ce8827Available},
+            XCB_Given(u"Section53c1LimitationAmt"_s, f->ce8827RegTax),
+            {u"CurrentYearMinimumTaxCreditAmt"_s, f->ce8827Credit},
+            {u"MinimumTaxCreditCarryfowardAmt"_s, f->ce8827Carryforward},
+        };
+    }
     return {
         {u"PriorYearMinimumTaxCreditAmt"_s, f->ce8827Available},
         XCB_Given(u"CYRegTaxLiabiMinusAllwblCrAmt"_s, f->ce8827RegTax),

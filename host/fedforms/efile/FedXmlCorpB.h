@@ -253,7 +253,7 @@ public:
 // Form 8827, the credit for prior-year minimum tax (Dm8827): the credit
 // carried into the year, the regular tax less credits it is limited by,
 // the year's credit (Schedule J, line 5d) and what carries on. Needed when
-// a credit is available.
+// a credit is available. From 2024 the form's lines differ (see Figures).
 class TIRS8827 : public TxmFedFigures {
 public:
     std::vector<TXmlFigure> Figures() const override;

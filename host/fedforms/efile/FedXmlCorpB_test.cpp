@@ -523,6 +523,34 @@ TEST(FedXmlCorpB, OnlyAFigureOfTheModulesOwnSendsTheForm)
               (QStringList{u"InstallmentSaleIncomeAmt=-300"_s, u"InstalSaleLessOrdnryIncmAmt=-300"_s}));
 }
 
+// Form 8827 was redrawn for 2024: the credit available stands on lines 1
+// and 3, the limit net of credits on line 8. Each year's figures go under
+// the names that year's form reads, and only those.
+TEST(FedXmlCorpB, TheMinimumTaxCreditGoesOnTheLinesOfItsYear)
+{
+    XCBT_Modules m;
+    m.F8827.ce8827Available->SetText(u"7000"_s);
+    m.F8827.Calc8827([&m] { m.F8827.ce8827RegTax->SetText(u"4500"_s); });
+    const QStringList before2024 = {u"PriorYearMinimumTaxCreditAmt=7000"_s, u"CYRegTaxLiabiMinusAllwblCrAmt=4500"_s,
+                                    u"CurrentYearMinimumTaxCreditAmt=4500"_s,
+                                    u"MinimumTaxCreditCarryfowardAmt=2500"_s};
+    const QStringList from2024 = {u"PYCorpAlternativeMinimumTaxAmt=7000"_s, u"Section53c1LimitationAmt=4500"_s,
+                                  u"CurrentYearMinimumTaxCreditAmt=4500"_s,
+                                  u"MinimumTaxCreditCarryfowardAmt=2500"_s};
+    const struct {
+        int Year;
+        QStringList Leaves;
+    } cases[] = {{2020, before2024}, {2022, before2024}, {2023, before2024},
+                 {2024, from2024},   {2025, from2024}};
+    for (const auto& c : cases) {
+        TFedReturn r(XCBT_Section<TIRS8827>(u"IRS8827"_s));
+        r.SetReturnYear(c.Year);
+        const QByteArray xml = r.GenXmlBytes();
+        EXPECT_EQ(XmlLeavesOf(xml, u"IRS8827"_s), c.Leaves) << c.Year;
+        EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS8827"_s, c.Year), QStringList()) << c.Year;
+    }
+}
+
 // One Form 6252 per installment sale, each with its own figures; a sale
 // without figures of the year sends no form, and a row the list no longer
 // has sends nothing.

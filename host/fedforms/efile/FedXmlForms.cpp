@@ -1005,7 +1005,15 @@ std::vector<TXmlFigure> TIRS4255::Figures() const
 {
     if (!Dm4255)
         return {};
-    return {{u"TotalIncreaseInTaxAmt"_s, Either(Dm4255->ce4255Tax, Dm4255->ce4255TaxEntered)}};
+    const ICalcElement* tax = Either(Dm4255->ce4255Tax, Dm4255->ce4255TaxEntered);
+    // The form of 2024 splits its total into the chapter 1 tax and the tax
+    // outside chapter 1; the recapture the module figures is chapter 1 tax,
+    // as the 990-T of 2024 carries it.
+    if (GetxmlReturn() && GetxmlReturn()->ReturnYear() >= 2024)
+        return {{u"<TotalAmountsPYCreditsGrp"_s, nullptr},
+                {u"TotalChapter1TaxAmt"_s, tax},
+                {u">TotalAmountsPYCreditsGrp"_s, nullptr}};
+    return {{u"TotalIncreaseInTaxAmt"_s, tax}};
 }
 
 namespace {

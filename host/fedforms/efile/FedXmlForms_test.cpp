@@ -182,6 +182,25 @@ TEST(FedXmlForms, AFormIsNeededOnlyForAFigureOfItsOwn)
 // the lines figured from them and the tentative minimum tax of line 9,
 // the preparer's when typed; under the names the IRS's 2023 stylesheet
 // reads, every one of them.
+// Form 4255 of 2024 has no total increase in tax: its total line splits the
+// tax into chapter 1 tax and the rest, and the recapture is chapter 1 tax.
+TEST(FedXmlForms, Form4255WritesItsTotalUnderItsYearsLine)
+{
+    TModules m;
+    m.F4255.ce4255TaxEntered->SetText(u"640"_s);
+    const std::pair<int, QStringList> cases[] = {
+        {2023, {u"TotalIncreaseInTaxAmt=640"_s}},
+        {2024, {u"TotalAmountsPYCreditsGrp/TotalChapter1TaxAmt=640"_s}},
+        {2025, {u"TotalAmountsPYCreditsGrp/TotalChapter1TaxAmt=640"_s}},
+    };
+    for (const auto& [year, leaves] : cases) {
+        SCOPED_TRACE(year);
+        TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS4255>(u"IRS4255"_s, u"IRS4255"_s); });
+        r.SetReturnYear(year);
+        EXPECT_EQ(XmlLeavesOf(r.GenXmlBytes(), u"IRS4255"_s), leaves);
+    }
+}
+
 TEST(FedXmlForms, Form4626WritesPartTwoWithTheTentativeMinimumTaxItFigures)
 {
     TModules m;

@@ -454,6 +454,7 @@ struct T8868Case {
     TBed Bed;
     int Row = -1;
     QList<std::pair<QDate, int>> DueDateAsked;
+    int Year = 2024;  // the form with the Form 5330 extension beside the exempt organization's
 
     QByteArray Xml()
     {
@@ -464,6 +465,7 @@ struct T8868Case {
                                            return u"05/15/2025"_s;
                                        }));
         });
+        r.SetReturnYear(Year);
         return r.GenXmlBytes();
     }
 };
@@ -520,6 +522,31 @@ TEST(FedXml8868, TheRowOfTheReturnYearsIdentifierIsWritten)
     AddRow(t.Bed.Ext.so8868, {{u"ID"_s, u"990"_s}, {u"ExtType"_s, u"Form 990-PF"_s}});
     AddRow(t.Bed.Ext.so8868, {{u"ID"_s, u"1"_s}, {u"ExtType"_s, u"Form 990-T - Corporation"_s}});
     EXPECT_EQ(Texts(t.Xml(), u"ExtensionReturnCd"_s), QStringList{u"07"_s});
+}
+
+// The form of 2023 and before keeps the return's code inside its one group;
+// the form of 2024 has the code first and the group under its new name.
+TEST(FedXml8868, WritesTheGroupOfTheYearsForm)
+{
+    const struct {
+        int Year;
+        QStringList Form, Group;
+    } cases[] = {
+        {2022, {u"Automatic6MonthExtensionOfTime"_s}, {u"ExtensionReturnCd"_s, u"ExtensionDt"_s}},
+        {2023, {u"Automatic6MonthExtensionOfTime"_s}, {u"ExtensionReturnCd"_s, u"ExtensionDt"_s}},
+        {2024, {u"ExtensionReturnCd"_s, u"EOAutomaticExtensionFileTmGrp"_s}, {u"ExtensionDt"_s}},
+        {2025, {u"ExtensionReturnCd"_s, u"EOAutomaticExtensionFileTmGrp"_s}, {u"ExtensionDt"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Year);
+        T8868Case t;
+        t.Year = c.Year;
+        AddRow(t.Bed.Ext.so8868, {{u"ID"_s, u"990"_s}, {u"ExtType"_s, u"Form 990-PF"_s}});
+        const QByteArray xml = t.Xml();
+        EXPECT_EQ(Children(xml, u"IRS8868"_s), c.Form);
+        EXPECT_EQ(Children(xml, c.Form.last()), c.Group);
+        EXPECT_EQ(Texts(xml, u"ExtensionReturnCd"_s), QStringList{u"04"_s});
+    }
 }
 
 TEST(FedXml8868, WritesTheExtensionOfTheRow)

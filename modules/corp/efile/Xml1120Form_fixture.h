@@ -444,7 +444,7 @@ inline QStringList Xml1120FormTypeErrors(const QByteArray& xml, const QString& f
 // The element names under the first element `formTag` that the IRS's
 // display stylesheet `stylesheet` ("IRS1120ScheduleG") of tax year `year`
 // never reads, once each. A leaf is known when the stylesheet reads its
-// whole path, or, inside a repeating group (whose children the stylesheet
+// whole path or an attribute of it, or, inside a repeating group (whose children the stylesheet
 // reads relative to the group), when it reads the group's path and every
 // name on the way.
 inline QStringList Xml1120FormUnknownNames(const QByteArray& xml, const QString& formTag, const QString& stylesheet,
@@ -470,9 +470,14 @@ inline QStringList Xml1120FormUnknownNames(const QByteArray& xml, const QString&
                 const QString line = in.readLine();
                 if (!line.startsWith(prefix))
                     continue;
-                if (QByteArray(file).contains("-paths-"))
-                    k.Paths.insert(line.section(u',', 3, 3));
-                else
+                if (QByteArray(file).contains("-paths-")) {
+                    // An element whose attribute the stylesheet reads is read
+                    // with it: it is what carries the attribute.
+                    const QString path = line.section(u',', 3, 3);
+                    k.Paths.insert(path);
+                    if (path.contains(QStringLiteral("/@")))
+                        k.Paths.insert(path.section(QStringLiteral("/@"), 0, 0));
+                } else
                     k.Names.insert(line.section(u',', 2, 2));
             }
         }

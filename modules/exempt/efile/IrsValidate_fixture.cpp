@@ -60,8 +60,8 @@ const TLater990T kLater990T[] = {
     {u"RecaptureTaxAmt", 2023},          {u"NetAmtOfInterestOwedAmt", 2023},
     {u"IntDueUndLkbckMthdIncmFrcstAmt", 2023}, {u"OtherAmt", 2023},
     {u"Section1294Ind", 2023},           {u"Section1294Amt", 2023},
-    {u"ElectivePaymentAmt", 2023},       {u"TotalUndistributedLTCapGainAmt", 2023},
-    {u"TotalFuelTaxCreditAmt", 2023},    {u"CreditsAdjPaymentOtherAmt", 2023},
+    {u"ElectivePaymentAmt", 2024},       {u"TotalUndistributedLTCapGainAmt", 2024},
+    {u"TotalFuelTaxCreditAmt", 2024},    {u"CreditsAdjPaymentOtherAmt", 2024},
 };
 
 using TDoc = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;

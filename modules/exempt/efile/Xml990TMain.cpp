@@ -260,7 +260,11 @@ void TIRS990TMain::GenXML()
     AddIt(u"BackupWithholdingAmt"_s, t->ceT2BackupWH);
     RefDocs(*this, {doc(u"IRS8941"_s)});
     AddIt(u"SmllEmplrHIPTaxExemptCreditAmt"_s, t->ceT2SmallEmpHI);
-    if (year < 2023) {
+    if (year < 2024) {
+        // The form of 2023 gives each of these its own line, but the IRS
+        // reads them there as the earlier years' amounts on the check boxes
+        // and has no element for line 6g's elective payment or for a total:
+        // the payment stays out of the breakdown and counts in line 7 alone.
         if (NonBlank(t->ceT22439))
             AddAttr(u"totalUndistributedLTCapGainAmt"_s, Text(t->ceT22439));
         RefDocs(*this, {GetAllScheduleDocIDs(u"IRS2439"_s)});
@@ -274,7 +278,8 @@ void TIRS990TMain::GenXML()
             AddAttr(u"creditsAdjPaymentOtherAmt"_s, Text(t->ceT2OtherCred));
         RefDocs(*this, {doc(u"OtherCreditPaymentSchedule"_s)});
         CheckYes(u"CreditsAdjPaymentOtherInd"_s, NonBlank(t->ceT2OtherCred));
-        AddIt(u"TotalOtherCreditsAdjPaymentAmt"_s, t->ceT2OtherCredTot);
+        if (year < 2023)
+            AddIt(u"TotalOtherCreditsAdjPaymentAmt"_s, t->ceT2OtherCredTot);
     } else {
         RefDocs(*this, {doc(u"IRS3800"_s)});
         AddIt(u"ElectivePaymentAmt"_s, t->ceT23800Payment);
@@ -540,7 +545,8 @@ bool TIRS990TMain::CheckForErrors()
     // 37 - 44
     if (A(t->ceT22439) > 0 && GetAllScheduleDocIDs(u"IRS2439"_s).isEmpty())
         e.AddFatal(p1, u"ed2439"_s,
-                   u"When 990T, Part 3, line 6g, Form 2439 has a value, Form 2439 must be in the return"_s);
+                   u"When 990T, Part 3, line %1, Form 2439 has a value, Form 2439 must be in the return"_s.arg(
+                       year < 2023 ? u"6g"_s : u"6h"_s));
     if (A(t->ceT24136Ovr) > 0)
         e.AddFatal(p1, u"SEdit11"_s,
                    u"Cannot efile this return because 990T, Part 3, line 6g, Form 4136 is overridden.  Please remove "

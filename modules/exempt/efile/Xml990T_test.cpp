@@ -17,6 +17,8 @@
 #include "modules/exempt/efile/IrsValidate_fixture.h"
 
 #include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -225,6 +227,16 @@ void BooksAbroad(TDm990T& t, const QString& postalCode)
     t.ceGenTBooksTel->SetText(u"6135550101"_s);
 }
 
+// A payment of 300 from Form 2439, the totals following it.
+void Form2439Paid(TDm990T& t)
+{
+    t.ceT22439->SetText(u"300"_s);
+    t.ceT2OtherCredTot->SetText(u"300"_s);
+    t.ceT2Payments->SetText(u"2300"_s);
+    t.ceT2OverPayment->SetText(u"410"_s);
+    t.ceT2Refund->SetText(u"410"_s);
+}
+
 TEST(T990TChecks, MainFormChecks)
 {
     const QString S = u"General Information screen"_s;
@@ -317,6 +329,13 @@ TEST(T990TChecks, MainFormChecks)
              t.ceT2OverPayment->SetText(u"320"_s);
          },
          {}},
+        // Form 2439's payment is line 6g's check box before 2023, line 6h after.
+        {"Form 2439 payment without the form in 2022", 2022, [](TDm990T& t) { Form2439Paid(t); },
+         {u"InputT1 ed2439: Error: When 990T, Part 3, line 6g, Form 2439 has a value, Form 2439 must be in the "
+          u"return"_s}},
+        {"Form 2439 payment without the form in 2023", 2023, [](TDm990T& t) { Form2439Paid(t); },
+         {u"InputT1 ed2439: Error: When 990T, Part 3, line 6h, Form 2439 has a value, Form 2439 must be in the "
+          u"return"_s}},
         {"accounting method changed without 4b", 2022, [](TDm990T& t) { t.ceTAcctMethChg->SetText(u"Y"_s); },
          {u"InputT1 -: Error: When 990T, Part 4, line 4a is answered \"Yes\",line 4b must also be answered"_s}},
         {"a kept accounting-method answer in 2023", 2023, [](TDm990T& t) { t.ceTAcctMethChg->SetText(u"Y"_s); },
@@ -375,6 +394,83 @@ TEST_F(T990TReturn, RefundOnlyWritesTheZeroTaxAndNoFurtherPartI)
     EXPECT_FALSE(xml.contains("SpecificDeductionAmt"));
     EXPECT_FALSE(xml.contains("TaxLessCreditsAmt"));
     EXPECT_FALSE(xml.contains("BalanceDueAmt"));
+}
+
+// The 990-T's elements of `names` as written, "Name=text" each and every
+// attribute of one as "Name/@attribute=value" ahead of it.
+QStringList TopLevelWritten(const QByteArray& xml, const QSet<QString>& names)
+{
+    QStringList written;
+    QXmlStreamReader r(xml);
+    int depth = -1;  // below IRS990T; -1 outside it
+    QString name;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            if (depth < 0 && r.name() == u"IRS990T"_s) {
+                depth = 0;
+                continue;
+            }
+            if (depth >= 0 && ++depth == 1 && names.contains(r.name().toString())) {
+                name = r.name().toString();
+                for (const QXmlStreamAttribute& a : r.attributes())
+                    if (a.name() != u"referenceDocumentId"_s)
+                        written << name + u"/@"_s + a.name().toString() + u'=' + a.value().toString();
+                written << name + u'=' + r.readElementText().trimmed();
+                --depth;
+            }
+        } else if (r.isEndElement() && depth >= 0) {
+            if (depth == 0)
+                break;
+            --depth;
+        }
+    }
+    return written;
+}
+
+// Part III's payments other than those listed on their own lines: before
+// 2023 line 6g holds 2439, 4136 and other amounts on its check boxes and a
+// total; 2023 is read the same way without the total, the elective payment
+// counting in line 7 only; from 2024 each is an element of its own.
+TEST_F(T990TReturn, OtherPaymentsAreWrittenInTheLayoutOfTheirYear)
+{
+    TDm990T& t = F.T;
+    t.ceT22439->SetText(u"300"_s);
+    t.ceT24136Clc->SetText(u"200"_s);
+    t.ceT24136->SetText(u"200"_s);
+    t.ceT2OtherCred->SetText(u"100"_s);
+    t.ceT2OtherCredTot->SetText(u"600"_s);
+    const QSet<QString> line6 = {u"Form2439Ind"_s, u"Form4136Ind"_s, u"CreditsAdjPaymentOtherInd"_s,
+                                 u"TotalOtherCreditsAdjPaymentAmt"_s, u"ElectivePaymentAmt"_s,
+                                 u"TotalUndistributedLTCapGainAmt"_s, u"TotalFuelTaxCreditAmt"_s,
+                                 u"CreditsAdjPaymentOtherAmt"_s, u"TotalPaymentsAmt"_s};
+    const QStringList checkBoxes = {u"Form2439Ind/@totalUndistributedLTCapGainAmt=300"_s, u"Form2439Ind=X"_s,
+                                    u"Form4136Ind/@totalFuelTaxCreditAmt=200"_s, u"Form4136Ind=X"_s,
+                                    u"CreditsAdjPaymentOtherInd/@creditsAdjPaymentOtherAmt=100"_s,
+                                    u"CreditsAdjPaymentOtherInd=X"_s};
+    const struct {
+        int Year;
+        const char16_t* Elective;  // Form 3800's elective payment, none before 2023
+        QStringList Written;
+    } cases[] = {
+        {2022, u"", checkBoxes + QStringList{u"TotalOtherCreditsAdjPaymentAmt=600"_s, u"TotalPaymentsAmt=2600"_s}},
+        {2023, u"900", checkBoxes + QStringList{u"TotalPaymentsAmt=3500"_s}},
+        {2024, u"900",
+         {u"ElectivePaymentAmt=900"_s, u"TotalUndistributedLTCapGainAmt=300"_s, u"TotalFuelTaxCreditAmt=200"_s,
+          u"CreditsAdjPaymentOtherAmt=100"_s, u"TotalPaymentsAmt=3500"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Year);
+        F.SetYear(c.Year);
+        t.ceT23800Payment->SetText(QString::fromUtf16(c.Elective));
+        t.ceT2Payments->SetText(c.Year < 2023 ? u"2600"_s : u"3500"_s);
+        const QByteArray xml = Xml();
+        EXPECT_EQ(TopLevelWritten(xml, line6), c.Written);
+        if (c.Year >= 2023) {
+            EXPECT_EQ(NamesTheIrsDoesNotRead(xml, u"IRS990T"_s, c.Year), QStringList());
+        }
+        EXPECT_EQ(SchemaProblems(xml), QString());
+    }
 }
 
 // A trust's tax comes from the rate schedule or from the federal Schedule D
