@@ -465,18 +465,30 @@ void F1118_SchHLine3(TxmlBaseClass& w, QStringView column)
     w.EndElement(u"ApportionmentStatutoryGrp"_s);
 }
 
+// Whether a column writes the line: lines 1a to 1d and 2 where the column
+// has them (1d the nonfinancial corporations' assets alone), line 2 alone
+// in Part III.
+bool F1118_SchHColumnHasLine(const TSchHColumn& c, const TCellTag& line)
+{
+    const bool apportion = QStringView(line.Column) == u"Apportion";
+    const bool excluded = QStringView(line.Column) == u"Excluded";
+    return (c.Lines1To2 && (!excluded || QStringView(c.Column) == u"AvgValueNonFi")) || (apportion && c.Line2);
+}
+
+// Whether the column writes anything: a line it has, or a category of line
+// 3 the IRS has a group for. A group with nothing in it is never written.
 bool F1118_SchHColumnHolds(const TSchHColumn& c)
 {
-    TCalcSchedule* t = Dm1118->so1118SchHPart2;
-    for (int row = 0; row < t->RowCount(); ++row)
-        if (!F1118_Text(t, row, c.Column).isEmpty()) {
-            const QString id = F1118_Text(t, row, u"ID");
-            const bool line = std::any_of(std::begin(kSchHLines), std::end(kSchHLines),
-                                          [&](const TCellTag& l) { return id == QStringView(l.Column); });
-            if ((!line && !F1118_SchHCategoryGroup(id.mid(id.indexOf(u'-') + 1)).isEmpty()) || (c.Lines1To2 && (id != u"Excluded"_s || QStringView(c.Column) == u"AvgValueNonFi")) ||
-                (c.Line2 && id == u"Apportion"_s))
+    for (const TCellTag& line : kSchHLines)
+        if (F1118_SchHColumnHasLine(c, line) && !F1118_Record(QString::fromUtf16(line.Column), c.Column).isEmpty())
+            return true;
+    for (const QString& category : Dm1118->GetAllCategoriesAndCountries(true, true)) {
+        if (F1118_SchHCategoryGroup(category).isEmpty())
+            continue;
+        for (const QString& prefix : {u"Sec245A-"_s, u"Other-"_s, u"Total-"_s})
+            if (!F1118_Record(prefix + category, c.Column).isEmpty())
                 return true;
-        }
+    }
     return false;
 }
 
@@ -495,7 +507,8 @@ void F1118_ScheduleH(TxmlBaseClass& w)
     for (const TSchHColumn& c : kSchHColumns) {
         const QString group = QString::fromUtf16(c.Group);
         const QString outer = group.contains(u'/') ? group.section(u'/', 0, 0) : QString();
-        const bool methods = outer == u"AverageValueAssetsGrp"_s && !method.isEmpty();
+        // Only a method the form has a box for is marked.
+        const bool methods = outer == u"AverageValueAssetsGrp"_s && (method == u"Tax"_s || method == u"Alt"_s);
         const bool other = group == u"ApprtnOtherDeductionsGrp"_s && !otherDeductions.isEmpty();
         if (!F1118_SchHColumnHolds(c) && !methods && !other)
             continue;
@@ -516,12 +529,9 @@ void F1118_ScheduleH(TxmlBaseClass& w)
             w.StartElement(inner);
             if (other)
                 w.AddIt(u"OthDedNotAllcblTotalsAmt"_s, otherDeductions);
-            for (const TCellTag& line : kSchHLines) {
-                const bool apportion = QStringView(line.Column) == u"Apportion";
-                const bool excluded = QStringView(line.Column) == u"Excluded";
-                if ((c.Lines1To2 && (!excluded || QStringView(c.Column) == u"AvgValueNonFi")) || (apportion && c.Line2))
+            for (const TCellTag& line : kSchHLines)
+                if (F1118_SchHColumnHasLine(c, line))
                     w.AddIt(QString::fromUtf16(line.Tag), F1118_Record(QString::fromUtf16(line.Column), c.Column));
-            }
             F1118_SchHLine3(w, c.Column);
             w.EndElement(inner);
         }

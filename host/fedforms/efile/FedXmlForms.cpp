@@ -118,7 +118,8 @@ void TxmSchDFigures::WriteSalesByBox(bool longTerm)
     const QString boxes = longTerm ? u"DEF"_s : u"ABC"_s;
     for (int box = 0; box < 3; ++box) {
         const T8949Box group = Form8949Box(sales, longTerm, boxes[box]);
-        if (group.Sales.empty())
+        // A box whose sales hold no figure has no totals: no empty group.
+        if (group.Sales.empty() || !(group.Proceeds || group.Cost || group.Adjustment || group.Gain))
             continue;
         const QString tag = QString::fromUtf16(groups[longTerm][box]);
         StartElement(tag);
