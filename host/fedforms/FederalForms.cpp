@@ -184,7 +184,7 @@ TDm1116::TDm1116() : TControlledDataModule(u"Dm1116"_s)
         Headers({Rec(u"FORM1116MISC$"_s, u"io1116Misc"_s, &io1116Misc),
                  Rec(u"FORM1116$"_s, u"io1116"_s, &io1116,
                      {El(u"ce1116ForeignIncome"_s, &ce1116ForeignIncome),
-                      El(u"ce1116TaxesAvail"_s, &ce1116TaxesAvail)})}),
+                      El(u"ce1116TaxesAvail"_s, &ce1116TaxesAvail), El(u"ce1116Category"_s, &ce1116Category)})}),
         Loose({El(u"ce1116Input1"_s, &ce1116Input1), El(u"ce1116TaxableIncome"_s, &ce1116TaxableIncome),
                El(u"ce1116TotalTax"_s, &ce1116TotalTax), El(u"ce1116Input2"_s, &ce1116Input2),
                El(u"ce1116Input3"_s, &ce1116Input3), El(u"ce1116Input4"_s, &ce1116Input4),
@@ -194,6 +194,18 @@ TDm1116::TDm1116() : TControlledDataModule(u"Dm1116"_s)
 }
 
 TDm1116::~TDm1116() { Unregister(Dm1116, this); }
+
+const QStringList& TDm1116::Categories()
+{
+    static const QStringList categories{u"Section 951A category income"_s,
+                                        u"Foreign branch category income"_s,
+                                        u"Passive category income"_s,
+                                        u"General category income"_s,
+                                        u"Section 901(j) income"_s,
+                                        u"Certain income re-sourced by treaty"_s,
+                                        u"Lump-sum distributions"_s};
+    return categories;
+}
 
 void TDm1116::Rollover()
 {

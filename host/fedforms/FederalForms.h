@@ -134,9 +134,12 @@ public:
     ~TDm1116() override;
     TSimpleHeader* io1116Misc = nullptr;
     TSimpleHeader* io1116 = nullptr;
-    // Entered ("FORM1116$" positions 1-2):
+    // Entered ("FORM1116$" positions 1-3, the third added by this build):
     TCalcElement* ce1116ForeignIncome = nullptr;  // line 15: net foreign source taxable income
     TCalcElement* ce1116TaxesAvail = nullptr;     // line 14: foreign taxes available for credit
+    // The category of income the form is for, the letter of its box above
+    // Part I ("a" section 951A ... "g" lump-sum distributions), "" unchosen.
+    TCalcElement* ce1116Category = nullptr;
     // Handed over by the return:
     TCalcElement* ce1116Input1 = nullptr;         // emptied by the return
     TCalcElement* ce1116TaxableIncome = nullptr;  // line 18: taxable income
@@ -150,6 +153,12 @@ public:
 
     void Calc1116(const TReturnValues& getReturnValues);
     void Rollover();
+
+    // The categories of income, in the order of the form's boxes a to g
+    // ("Section 951A category income" ...).
+    static const QStringList& Categories();
+    // The category's letter ("a" for the first).
+    static QString CategoryLetter(int category) { return QString(QChar(u'a' + category)); }
 };
 
 // Form 8801, a trust's credit for prior-year minimum tax: the credit

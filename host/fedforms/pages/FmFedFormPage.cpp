@@ -64,6 +64,15 @@ TFedLine Explain(const QString& line, const QString& caption, const QString& pat
     return explanation;
 }
 
+// Form 1116's category of income, one box a to g.
+TFedLine Category(const QString& caption, const QString& path)
+{
+    TFedLine category = In(QString(), caption, path);
+    for (int i = 0; i < TDm1116::Categories().size(); ++i)
+        category.Choices.emplace_back(TDm1116::CategoryLetter(i), TDm1116::Categories()[i]);
+    return category;
+}
+
 std::vector<TFedFormPage> MakePages()
 {
     return {
@@ -192,7 +201,8 @@ std::vector<TFedFormPage> MakePages()
                 u"Dm8995.ce8995REITLossNext"_s)}}}},
         {u"TFmFed1116"_s, u"1116"_s, u"Form 1116"_s, u"Form 1116 - Foreign Tax Credit"_s,
          {{QString(),
-           {In(u"14"_s, u"Foreign taxes available for credit"_s, u"Dm1116.ce1116TaxesAvail"_s),
+           {Category(u"Category of income the form is for (check only one box)"_s, u"Dm1116.ce1116Category"_s),
+            In(u"14"_s, u"Foreign taxes available for credit"_s, u"Dm1116.ce1116TaxesAvail"_s),
             In(u"15"_s, u"Net foreign source taxable income"_s, u"Dm1116.ce1116ForeignIncome"_s),
             Out(u"18"_s, u"Taxable income"_s, u"Dm1116.ce1116TaxableIncome"_s),
             Out(u"20"_s, u"Tax against which the credit is taken"_s, u"Dm1116.ce1116TotalTax"_s),
@@ -594,6 +604,15 @@ TSectionDef FedSectionDef(QWidget* form, const TFedSection& section, std::functi
         }
         if (line.Box) {
             rows.push_back(Row(LabelOf(line), {Check(name, line.CalcPath, QString())}));
+            continue;
+        }
+        // The boxes under the line's caption, a row each as the form lists
+        // them, each box where the page's other boxes stand.
+        if (!line.Choices.empty()) {
+            rows.push_back(Row(LabelOf(line), {}));
+            for (const auto& [value, caption] : line.Choices)
+                rows.push_back(Row(value + u"  "_s + caption,
+                                   {Check(name + value, line.CalcPath, QString()).Checked(value).Group(line.CalcPath)}));
             continue;
         }
         if (line.Explanation) {

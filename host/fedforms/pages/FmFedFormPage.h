@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class TQoformInfo;
@@ -40,6 +41,9 @@ struct TFedLine {
     // The control's name where the page shows the element twice, once by
     // each year's form ("" for the name the element gives).
     QString Name = {};
+    // One box of the form's to check (value, caption) in place of an
+    // amount: checking one gives the element its value and clears the others.
+    std::vector<std::pair<QString, QString>> Choices = {};
 };
 
 // A list of the form's (a table of its module) shown under a section's

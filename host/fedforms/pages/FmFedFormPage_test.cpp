@@ -16,6 +16,8 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QTest>
+#include <QCheckBox>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -67,6 +69,14 @@ TEST(FedFormPages, EntriesAreTypedAndCalculatedFiguresOnlyShown)
             for (const TFedLine& line : section.Lines) {
                 if (line.YesNo || line.Box)
                     continue;
+                // A box per choice, each giving the one element its value.
+                if (!line.Choices.empty()) {
+                    for (const auto& choice : line.Choices) {
+                        EXPECT_NE(form->findChild<QCheckBox*>(TFmFedForm::ControlName(line) + choice.first), nullptr)
+                            << line.CalcPath.toStdString() << ' ' << choice.first.toStdString();
+                    }
+                    continue;
+                }
                 auto* edit = form->findChild<TSEdit*>(TFmFedForm::ControlName(line));
                 ASSERT_NE(edit, nullptr) << line.CalcPath.toStdString();
                 EXPECT_EQ(edit->CalcNm(), line.CalcPath);

@@ -19,9 +19,9 @@ constexpr int F1116_LayoutYear = 2021;
 const QString F1116_Title = u"Foreign Tax Credit (Individual, Estate, or Trust)"_s;
 
 // Page 1: the category boxes a to g, the country of residence, Part I's
-// rows in columns A, B, C and Total, Part II's total. The module holds the
-// credit's figures only, so every slot of page 1 prints as the print event
-// cleared it.
+// rows in columns A, B, C and Total, Part II's total. Of page 1 the module
+// holds the category only: the other slots print as the print event cleared
+// them.
 enum : int { F1116_Category = 1, F1116_Resident = 8, F1116_PartI = 10, F1116_Line8 = 99 };
 
 class TFmz1116p1 final : public TFmzPage {
@@ -32,14 +32,10 @@ public:
         TPrintLayout l(*this);
         NameAndEIN(l);
         l.Note(u"Use a separate Form 1116 for each category of income. Check only one box."_s);
-        const QString categories[] = {u"a Section 951A category income"_s, u"b Foreign branch category income"_s,
-                                      u"c Passive category income"_s,      u"d General category income"_s,
-                                      u"e Section 901(j) income"_s,
-                                      u"f Certain income re-sourced by treaty"_s,
-                                      u"g Lump-sum distributions"_s};
         std::vector<TField> boxes;
-        for (int i = 0; i < 7; ++i)
-            boxes.push_back(Box(categories[i], Slot(F1116_Category + i)));
+        for (int i = 0; i < TDm1116::Categories().size(); ++i)
+            boxes.push_back(
+                Box(TDm1116::CategoryLetter(i) + u' ' + TDm1116::Categories()[i], Slot(F1116_Category + i)));
         l.Fields(QString(), boxes);
         l.Text(u"h"_s, u"Resident of (name of country)"_s, Slot(F1116_Resident), 30);
 
@@ -138,12 +134,11 @@ public:
                  F1116(u"ce1116Credit"));
         l.Part(u"Part IV"_s, u"Summary of Credits From Separate Parts III"_s);
         l.Columns(2);
-        const QString kinds[] = {u"section 951A category income"_s, u"foreign branch category income"_s,
-                                 u"passive category income"_s,      u"general category income"_s,
-                                 u"section 901(j) income"_s,        u"certain income re-sourced by treaty"_s,
-                                 u"lump-sum distributions"_s};
-        for (int i = 0; i < 7; ++i)
-            inner(QString::number(25 + i), u"Credit for taxes on "_s + kinds[i], Slot(F1116_Line25 + i));
+        for (int i = 0; i < TDm1116::Categories().size(); ++i) {
+            QString kind = TDm1116::Categories()[i];
+            kind[0] = kind[0].toLower();
+            inner(QString::number(25 + i), u"Credit for taxes on "_s + kind, Slot(F1116_Line25 + i));
+        }
         l.Amount(u"32"_s, u"Add lines 25 through 31"_s, Slot(F1116_Line32));
         l.Amount(u"33"_s, u"Enter the smaller of line 20 or line 32"_s, Slot(F1116_Line33));
         l.Amount(u"34"_s, u"Reduction of credit for international boycott operations"_s, Slot(F1116_Line34));
@@ -158,12 +153,26 @@ QWidget* F1116_Make(QWidget* parent) { return new T(parent); }
 const TFedPrintClass F1116_Class1(u"TFmz1116p1", &F1116_Make<TFmz1116p1>);
 const TFedPrintClass F1116_Class2(u"TFmz1116p2", &F1116_Make<TFmz1116p2>);
 
+// The box of the category the form is for; none while it is not chosen.
+void F1116_PrintPage1(TQoformInfo*)
+{
+    ClearFedPrintSlots();
+    if (!Dm1116)
+        return;
+    const QString category = Dm1116->ce1116Category->Text().trimmed();
+    for (int i = 0; i < TDm1116::Categories().size(); ++i)
+        PutSlot(F1116_Category + i, category == TDm1116::CategoryLetter(i) ? u"Y"_s : QString());
+}
+
 void F1116_PrintPage2(TQoformInfo*)
 {
     ClearFedPrintSlots();
     if (!Dm1116)
         return;
     const TDm1116& f = *Dm1116;
+    // The net foreign source income is entered as line 15; with line 16
+    // blank, line 17 (the element's own field) is the same figure.
+    PutAmount(F1116_Line15, f.ce1116ForeignIncome);
     PutSlot(F1116_Line19, ForeignIncomeShare(f.ce1116ForeignIncome, f.ce1116TaxableIncome));
     // Line 22 stays blank, so line 23 is line 21; the one Form 1116 of the
     // return skips lines 25 through 32 and carries line 24 to line 33.
@@ -197,6 +206,6 @@ void PrintPrepare1116(bool all)
     if (!Dm1116 || (!all && !RecordHoldsEntries(Dm1116->io1116)))
         return;
     const QString hint = u"Foreign Tax Credit"_s;
-    AddFormCopy(u"Form 1116 p1"_s, hint, u"TFmz1116p1"_s, [](TQoformInfo*) { ClearFedPrintSlots(); }, &F1116_Link);
+    AddFormCopy(u"Form 1116 p1"_s, hint, u"TFmz1116p1"_s, &F1116_PrintPage1, &F1116_Link);
     AddFormCopy(u"Form 1116 p2"_s, hint, u"TFmz1116p2"_s, &F1116_PrintPage2, &F1116_Link);
 }

@@ -101,21 +101,28 @@ TEST_F(ForeignTaxPrintTest, Form1116PrintsItsTwoPagesOnlyWithAnEntryOrWithEveryF
               u"Form 1116 p1=TFmz1116p1, Form 1116 p2=TFmz1116p2"_s);
 }
 
-TEST_F(ForeignTaxPrintTest, Form1116sDerivedLinesFollowTheCreditAndStayBlankWithoutIt)
+TEST_F(ForeignTaxPrintTest, Form1116PrintsTheLinesItHoldsWithItsCategoryAndDerivesTheRest)
 {
     TDm1116& f = *Dm1116;
-    // Slots of page 2: 8 line 19, 10 line 23, 19 line 33, 21 line 35.
+    // Slots of page 1: 1 to 7 the category boxes a to g. Of page 2: 6 line
+    // 15, 8 line 19, 10 line 23, 19 line 33, 21 line 35.
     const struct {
         const char* Name;
-        const char16_t *Avail, *Foreign, *Taxable, *Tax;
-        const char16_t *L19, *L23, *L33, *L35;
+        const char16_t *Category, *Avail, *Foreign, *Taxable, *Tax;
+        int Box;  // the box checked, 0 for none
+        const char16_t *L15, *L19, *L23, *L33, *L35;
     } cases[] = {
-        {"limited by the share", u"900", u"2500", u"10000", u"2000", u"0.2500", u"500", u"500", u"500"},
-        {"the taxes available", u"300", u"2500", u"10000", u"2000", u"0.2500", u"500", u"300", u"300"},
-        {"no taxes available", u"", u"2500", u"10000", u"2000", u"0.2500", u"", u"", u""},
+        {"limited by the share", u"d", u"900", u"2500", u"10000", u"2000", 4, u"2500", u"0.2500", u"500", u"500",
+         u"500"},
+        {"the taxes available", u"a", u"300", u"2500", u"10000", u"2000", 1, u"2500", u"0.2500", u"500", u"300",
+         u"300"},
+        {"no taxes available", u"g", u"", u"2500", u"10000", u"2000", 7, u"2500", u"0.2500", u"", u"", u""},
+        {"no category chosen", u"", u"300", u"2500", u"10000", u"2000", 0, u"2500", u"0.2500", u"500", u"300",
+         u"300"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
+        f.ce1116Category->SetText(QString::fromUtf16(c.Category));
         f.ce1116TaxesAvail->SetText(QString::fromUtf16(c.Avail));
         f.ce1116ForeignIncome->SetText(QString::fromUtf16(c.Foreign));
         f.ce1116TaxableIncome->SetText(QString::fromUtf16(c.Taxable));
@@ -124,9 +131,13 @@ TEST_F(ForeignTaxPrintTest, Form1116sDerivedLinesFollowTheCreditAndStayBlankWith
                          f.ce1116Limitation, f.ce1116Credit);
         const std::vector<TPrinted> pages = Prepare([] { PrintPrepare1116(true); }, 110);
         ASSERT_EQ(pages.size(), 2u);
-        // Page 1: nothing of it is held.
-        EXPECT_EQ(pages[0].Slots.join(QString()), QString());
+        // Page 1: the category's box alone; nothing else of it is held.
+        QStringList p1(110);
+        if (c.Box > 0)
+            p1[c.Box - 1] = u"Y"_s;
+        EXPECT_EQ(pages[0].Slots, p1);
         const QStringList& p2 = pages[1].Slots;
+        EXPECT_EQ(p2[6 - 1], QString::fromUtf16(c.L15));
         EXPECT_EQ(p2[8 - 1], QString::fromUtf16(c.L19));
         EXPECT_EQ(p2[10 - 1], QString::fromUtf16(c.L23));
         EXPECT_EQ(p2[19 - 1], QString::fromUtf16(c.L33));
@@ -134,8 +145,8 @@ TEST_F(ForeignTaxPrintTest, Form1116sDerivedLinesFollowTheCreditAndStayBlankWith
         int filled = 0;
         for (const QString& slot : p2)
             filled += slot.isEmpty() ? 0 : 1;
-        EXPECT_EQ(filled, int(!p2[7].isEmpty()) + int(!p2[9].isEmpty()) + int(!p2[18].isEmpty()) +
-                              int(!p2[20].isEmpty()))
+        EXPECT_EQ(filled, int(!p2[5].isEmpty()) + int(!p2[7].isEmpty()) + int(!p2[9].isEmpty()) +
+                              int(!p2[18].isEmpty()) + int(!p2[20].isEmpty()))
             << "a line the module does not hold stays blank";
     }
 }

@@ -640,6 +640,26 @@ bool TFmMenuRastin::OKtoPrint(QObject* Sender)
            && !(DmCClc && Sec179BeyondIncomeStopsPrinting(DmCClc->cePg1BeforeNetOpLoss->AsAmount()));
 }
 
+namespace {
+
+// The question asked before printing when receipts and assets are both under
+// $250,000 but Schedule K's line 13 does not say so: it names the answer
+// given, or that none was.
+QString SmallReceiptsMessage(bool unanswered)
+{
+    // Line 13 and its distributions open page 5 on the Form 1120 of every
+    // year the program prints.
+    constexpr int line13Page = 5;
+    return u"Total receipts and total assets are both less than $250,000. "_s
+        + (unanswered ? u"Schedule K, Line 13 is not answered. "_s
+                      : u"Schedule K, Line 13 is answered No (receipts and total assets not both less than "
+                        u"$250,000). "_s)
+        + u"If it is answered Yes, you will not have to file Schedules L, M-1, and M-2, and you should check the "
+          u"cash and property distributions entered on Line 13, Page %1.  Cancel printing?"_s.arg(line13Page);
+}
+
+}  // namespace
+
 bool TFmMenuRastin::ShowOutOfBalanceMessage()
 {
     if (!DmCClc)
@@ -672,11 +692,7 @@ bool TFmMenuRastin::ShowOutOfBalanceMessage()
     if (small == answeredSmall)
         return false;
     if (small)
-        return MessageDlg(u"Total receipts and total assets are both less than $250,000. Schedule K, Line 13 states "
-                          u"receipts are in excess of $250,000. You will not have to file Schedules L, M-1, and "
-                          u"M-2, and you should check the values entered for Total Cash and property at the bottom "
-                          u"of Page 3.  Cancel printing?"_s,
-                          TMsgDlgType::mtConfirmation, mbYes | mbNo)
+        return MessageDlg(SmallReceiptsMessage(c.cePg3TotRec->IsEmpty()), TMsgDlgType::mtConfirmation, mbYes | mbNo)
                == mrYes;
     if (MessageDlg(u"Total receipts and/or total assets are $250,000 or greater. Schedule K, Line 13 states receipts "
                    u"are less than $250,000. You will need to file Schedules L, M-1, and M-2 if you have not already "

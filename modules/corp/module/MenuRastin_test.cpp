@@ -191,10 +191,17 @@ TEST_F(RastinMenu, AnOutOfBalanceReturnNamesEveryPairWithItsDifference)
 
 TEST_F(RastinMenu, TheReceiptsAnswerOfScheduleKIsCheckedAtTwoHundredFiftyThousand)
 {
-    const QString small = u"Total receipts and total assets are both less than $250,000. Schedule K, Line 13 states "
-                          u"receipts are in excess of $250,000. You will not have to file Schedules L, M-1, and M-2, "
-                          u"and you should check the values entered for Total Cash and property at the bottom of "
-                          u"Page 3.  Cancel printing?"_s;
+    // The question names the answer line 13 holds, or that it holds none,
+    // and the page of the return's form the line is on.
+    const QString smallNo = u"Total receipts and total assets are both less than $250,000. Schedule K, Line 13 is "
+                            u"answered No (receipts and total assets not both less than $250,000). If it is "
+                            u"answered Yes, you will not have to file Schedules L, M-1, and M-2, and you should "
+                            u"check the cash and property distributions entered on Line 13, Page 5.  Cancel "
+                            u"printing?"_s;
+    const QString smallUnanswered =
+        u"Total receipts and total assets are both less than $250,000. Schedule K, Line 13 is not answered. If it "
+        u"is answered Yes, you will not have to file Schedules L, M-1, and M-2, and you should check the cash and "
+        u"property distributions entered on Line 13, Page 5.  Cancel printing?"_s;
     const QString large = u"Total receipts and/or total assets are $250,000 or greater. Schedule K, Line 13 states "
                           u"receipts are less than $250,000. You will need to file Schedules L, M-1, and M-2 if you "
                           u"have not already done so. Change Schedule K, Line 13 and continue?"_s;
@@ -212,8 +219,9 @@ TEST_F(RastinMenu, TheReceiptsAnswerOfScheduleKIsCheckedAtTwoHundredFiftyThousan
         {249999, 250000, u"", mrOk, nullptr, false, u""},
         {249999, 250000, u"Y", mrOk, &large, false, u"N"},
         {250000, 1000, u"Y", mrCancel, &large, true, u"Y"},
-        {249999, 249999, u"", mrYes, &small, true, u""},
-        {0, 0, u"N", mrNo, &small, false, u"N"},
+        {249999, 249999, u"", mrYes, &smallUnanswered, true, u""},
+        {0, 0, u"", mrNo, &smallUnanswered, false, u""},
+        {0, 0, u"N", mrNo, &smallNo, false, u"N"},
     };
     for (const RastinMenu_ReceiptsCase& r : cases) {
         Balanced(r.Receipts, r.Assets, QString::fromUtf16(r.Answered));

@@ -2,6 +2,7 @@
 
 #include "host/app/DmCommon.h"
 #include "host/app/TaxInterface.h"
+#include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm6252.h"
 #include "host/fedforms/FedPageLinks.h"
 #include "host/fedforms/FederalForms.h"
@@ -624,9 +625,12 @@ void TNDescriptors::SetInUse()
     // Pages of the federal forms library without a page of lines: in use
     // only by its answer, which it gives once it provides the form.
     const auto federal = [](TQoformInfo*) { return false; };
-    for (TQoformInfo* info : {Input3115List, Input970List, Input5884, Input8868, Input8936, Input8994})
+    for (TQoformInfo* info : {Input5884, Input8868, Input8936, Input8994})
         info->OnGetInUse = federal;
     Print8995ASchC->OnGetInUse = [](TQoformInfo*) { return Print8995ASchCGetInUse(); };
+    // The client's lists of changes of method and LIFO elections.
+    Input3115List->OnGetInUse = [](TQoformInfo*) { return Dm3115 && Dm3115->Input3115ListGetInUse(); };
+    Input970List->OnGetInUse = [](TQoformInfo*) { return Dm3115 && Dm3115->Input970ListGetInUse(); };
     // The federal forms the 990-T reads, each a page of the form's lines,
     // in use once one of its entries holds a figure.
     const std::pair<TQoformInfo*, const char16_t*> formPages[] = {
@@ -635,8 +639,15 @@ void TNDescriptors::SetInUse()
         {Input4797, u"4797"},         {Input4952, u"4952"},     {Input6252, u"6252"},     {Input6765, u"6765"},
         {Input8801, u"8801"},         {Input8824, u"8824"},     {Input8844, u"8844"},     {Input8845, u"8845"},
         {Input8941, u"8941"},         {Input8995, u"8995"},     {Detail4626SchA, u"4626SchA"}};
-    for (const auto& [info, form] : formPages)
+    // Each entry recalculates the return: the figures these pages show (a
+    // credit, its limit) are the return's, and must follow what is typed.
+    for (const auto& [info, form] : formPages) {
         AttachFedFormPage(info, QString::fromUtf16(form));
+        SetFedFormEntryRecalculation(info, [] {
+            if (DmOrNull())
+                DmOrNull()->RecalcAll();
+        });
+    }
     // Form 3468 keeps its own in-use answer; only its page is the form's.
     if (const TFedFormPage* page = FindFedFormPage(u"3468"_s))
         Input3468->PageForm = page->ClassName;
@@ -744,8 +755,14 @@ void TNDescriptors::SetLinks()
     InputSchC3->OnGetLinkForm = indexed(u"Sch C p3", 1);
     InputContrib->OnGetLinkForm = indexed(u"Form 8283", 0);
     Input4255->OnGetLinkForm = indexed(u"Form 4255", 0);
-    Input970List->OnGetLinkForm = indexed(u"F970 p1", 0);
-    Input3115List->OnGetLinkForm = indexed(u"F3115 p1", 0);
+    // The page of the line current in the federal list.
+    const auto current = [this](const char16_t* form, TCalcSchedule* TDm3115::*list) {
+        return [this, form, list](TQoformInfo*) {
+            return GetIndexedPrintForm(QString::fromUtf16(form), Dm3115 ? (Dm3115->*list)->Current() : 0);
+        };
+    };
+    Input970List->OnGetLinkForm = current(u"F970 p1", &TDm3115::so970List);
+    Input3115List->OnGetLinkForm = current(u"F3115 p1", &TDm3115::so3115List);
     Input6252->OnGetLinkForm = [this](TQoformInfo*) {
         // The form of the sale current in the federal list.
         return GetIndexedPrintForm(u"Form 6252"_s, Dm6252 ? Dm6252->so6252->Current() : 0);

@@ -4,6 +4,7 @@
 #include "host/app/AppTestBed_fixture.h"
 #include "host/app/DmCommon.h"
 #include "host/fedforms/Dm3468.h"
+#include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/pages/FmFedFormPage.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -184,6 +185,24 @@ TEST_F(Descriptors, LinkInputPagesAndPrintPagesBothWays)
     EXPECT_EQ(Forms.Input3468->OnGetLinkForm(Forms.Input3468), second);
     f3468.so3468->SetCurrent(0);
     EXPECT_EQ(Forms.Input3468->OnGetLinkForm(Forms.Input3468), first);
+
+    // The client's Forms 3115 and 970: the page of the line current in its list.
+    ASSERT_NE(Dm3115, nullptr);
+    for (TCalcSchedule* list : {Dm3115->so3115List, Dm3115->so970List}) {
+        const bool changes = list == Dm3115->so3115List;
+        SCOPED_TRACE(changes ? "3115" : "970");
+        const QString name = changes ? u"F3115 p1"_s : u"F970 p1"_s;
+        TQoformInfo* input = changes ? Forms.Input3115List : Forms.Input970List;
+        const auto empty = qScopeGuard([list] { list->Clear(); });
+        TQoformInfo* page1 = copy(name, 0);
+        TQoformInfo* page2 = copy(name + u" (2)"_s, 1);
+        list->AddRow();
+        list->AddRow();
+        list->SetCurrent(1);
+        EXPECT_EQ(input->OnGetLinkForm(input), page2);
+        list->SetCurrent(0);
+        EXPECT_EQ(input->OnGetLinkForm(input), page1);
+    }
 }
 
 TEST_F(Descriptors, AnswerWhetherASchedulePageIsInUse)

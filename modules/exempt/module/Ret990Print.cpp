@@ -39,6 +39,7 @@
 #include "host/fedforms/print/F1118SchHPrint.h"
 #include "host/fedforms/print/F1118SchIPrint.h"
 #include "host/fedforms/print/F1118SchLPrint.h"
+#include "host/fedforms/print/F3115Print.h"
 #include "host/fedforms/print/F3468Print.h"
 #include "host/fedforms/print/F3800BreakdownPrint.h"
 #include "host/fedforms/print/F3800Print.h"
@@ -115,7 +116,10 @@ void T990Return::UpdatePrintList()
     else
         Update990List();
 
-    // The federal Forms 970 and 3115 print nothing yet; the extension does.
+    // The client's LIFO elections and changes of method, a page each, go
+    // with whichever return is printed: they are filed on paper only.
+    PrintPrepare970(list.PrintAllForms(), [page = FForms->Input970List](TQoformInfo*) { return page; });
+    PrintPrepare3115s(list.PrintAllForms(), [page = FForms->Input3115List](TQoformInfo*) { return page; });
     PrintPrepare8868();
 
     // One authorization alone when the e-file set-up asks to print it.

@@ -12,6 +12,7 @@
 #include "host/app/print/PrintList.h"
 #include "host/app/print/PrintSetup.h"
 #include "host/app/print/TransLtr.h"
+#include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm8868calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -44,6 +45,7 @@
 #include <QSpinBox>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -204,6 +206,47 @@ TEST_F(Printing990, ScheduleMsPartIIPrintsOnlyWithTheSchedule)
     const qsizetype page1 = list.indexOf(u"Sch M p1"_s);
     ASSERT_GE(page1, 0) << list.join(u", ").toStdString();
     EXPECT_EQ(list.indexOf(u"Sch M - Supp 1"_s), page1 + 1) << list.join(u", ").toStdString();
+}
+
+// The client's changes of method and LIFO elections are filed on paper only:
+// a page for each line of their lists, after the return's own pages and
+// before the extension, whichever return of the family is printed.
+TEST_F(Printing990, EachFormOfTheClients3115And970ListsPrintsWithTheReturn)
+{
+    ASSERT_NE(Dm3115, nullptr);
+    File8868();
+    File8868(u"T"_s);
+    const QStringList before = Built();
+    for (const QString& page : {u"F970 p1"_s, u"F3115 p1"_s})
+        EXPECT_FALSE(before.contains(page)) << "no form of the list: " << before.join(u", ").toStdString();
+    EXPECT_FALSE(Demo.Forms().Input3115List->InUse());
+    EXPECT_FALSE(Demo.Forms().Input970List->InUse());
+
+    const auto add = [](TCalcSchedule* list, const QString& column, const QString& text) {
+        list->GetSchItem(list->AddRow(), column)->SetText(text);
+    };
+    add(Dm3115->so3115List, u"DCN"_s, u"7"_s);
+    add(Dm3115->so970List, u"FirstYear"_s, u"2023"_s);
+    add(Dm3115->so970List, u"FirstYear"_s, u"2024"_s);
+    EXPECT_TRUE(Demo.Forms().Input3115List->InUse());
+    EXPECT_TRUE(Demo.Forms().Input970List->InUse());
+
+    struct TCase {
+        const char16_t *ReturnType, *LastOfReturn;
+    };
+    for (const TCase& c : {TCase{u"990", u"Sch O - Page 1"}, TCase{u"990T", u"990-T  Page 2"}}) {
+        DmNClc->ceGenReturnType->SetText(QString::fromUtf16(c.ReturnType));
+        const QStringList list = Built();
+        SCOPED_TRACE(list.join(u", ").toStdString());
+        const qsizetype first970 = list.indexOf(u"F970 p1"_s);
+        ASSERT_GE(first970, 0) << "Form 970 is not printed";
+        EXPECT_GT(first970, list.indexOf(QString::fromUtf16(c.LastOfReturn)));
+        EXPECT_EQ(list.mid(first970, 3), (QStringList{u"F970 p1"_s, u"F970 p1 (2)"_s, u"F3115 p1"_s}));
+        const auto extension = std::find_if(list.begin(), list.end(),
+                                            [](const QString& page) { return page.startsWith(u"Form 8868"); });
+        ASSERT_NE(extension, list.end());
+        EXPECT_EQ(extension - list.begin(), first970 + 3);
+    }
 }
 
 TEST_F(Printing990, TheWorksheetsOfA990TPrintLastAndOnlyFor990Ts)

@@ -51,6 +51,7 @@ TEST_F(F1116OfficialPdf, TheTrustsForm1116PrintsOnThe2024FormWithEachFigureInIts
     TPrintReturnBed bed(u"MILLWORK"_s);
     ASSERT_TRUE(bed.Open()) << bed.Demo.TakeMessages().toStdString();
     ASSERT_EQ(Dm990T->ceGenTaxedAs->Text(), u"Trust"_s);
+    Dm1116->ce1116Category->SetText(u"c"_s);  // passive category income
     Dm1116->ce1116TaxesAvail->SetText(u"400"_s);
     Dm1116->ce1116ForeignIncome->SetText(u"5000"_s);
     const QString pdf = Dir.filePath(u"MILLWORK.pdf"_s);
@@ -90,8 +91,10 @@ TEST_F(F1116OfficialPdf, TheTrustsForm1116PrintsOnThe2024FormWithEachFigureInIts
         EXPECT_TRUE(words.contains(QString::fromUtf16(w.Words))) << w.Page << ": " << words.toStdString();
     }
 
-    // The figures in the boxes of their lines, amounts with separators; the
-    // lines the module does not hold stay blank. The trust's own figures
+    // The figures in the boxes of their lines, amounts with separators, and
+    // the category's box checked; the lines the module does not hold stay
+    // blank. The net foreign source income is line 15 and, with line 16
+    // blank, line 17 too. The trust's own figures
     // come from its return: line 18 its taxable income, line 19 the share,
     // lines 24, 33 and 35 the credit (here the taxes available).
     const QLocale english(QLocale::English);
@@ -107,12 +110,15 @@ TEST_F(F1116OfficialPdf, TheTrustsForm1116PrintsOnThe2024FormWithEachFigureInIts
     } figures[] = {
         {page1, u"TFmz1116p1"_s, u"DmFed.ceNameOnReturn"_s, name},
         {page1, u"TFmz1116p1"_s, u"DmFed.ceFEIN"_s, DmFed->ceFEIN->Text()},
+        {page1, u"TFmz1116p1"_s, slot(1), QString()},
+        {page1, u"TFmz1116p1"_s, slot(3), u"X"_s},
+        {page1, u"TFmz1116p1"_s, slot(4), QString()},
         {page1, u"TFmz1116p1"_s, slot(8), QString()},
         {page1, u"TFmz1116p1"_s, slot(16), QString()},
         {page1, u"TFmz1116p1"_s, slot(99), QString()},
         {page2, u"TFmz1116p2"_s, slot(1), QString()},
         {page2, u"TFmz1116p2"_s, u"Dm1116.ce1116TaxesAvail"_s, u"400"_s},
-        {page2, u"TFmz1116p2"_s, slot(6), QString()},
+        {page2, u"TFmz1116p2"_s, slot(6), u"5,000"_s},
         {page2, u"TFmz1116p2"_s, u"Dm1116.ce1116ForeignIncome"_s, u"5,000"_s},
         {page2, u"TFmz1116p2"_s, u"Dm1116.ce1116TaxableIncome"_s, english.toString(taxable)},
         {page2, u"TFmz1116p2"_s, slot(8), QString::number(5000.0 / double(taxable), 'f', 4)},

@@ -13,6 +13,7 @@
 #include "host/app/print/PrintJob.h"
 #include "host/app/print/PrintList.h"
 #include "host/app/print/PrintSetup.h"
+#include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/FormTestKit_fixture.h"
@@ -42,6 +43,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -440,6 +442,60 @@ TEST_F(PrintReturn990, AReturnWithScheduleLPrintsItsPages)
     for (const QString& shown : {u"Chesapeake Cold Storage, Inc."_s, u"36,000"_s, u"Business Transactions"_s,
                                  u"refrigerated warehouse space"_s})
         EXPECT_TRUE(page.contains(shown)) << shown.toStdString() << ":\n" << page.toStdString();
+}
+
+// The food bank changes its method for the groceries it sells and elects
+// LIFO for them: both forms print with the return, each with its lines, and
+// neither is named as left out.
+TEST_F(PrintReturn990, AReturnWithTheClientsForms3115And970PrintsThemWithTheirLines)
+{
+    ASSERT_NE(Dm3115, nullptr);
+    TCalcSchedule* changes = Dm3115->so3115List;
+    const int change = changes->AddRow();
+    const std::pair<const char16_t*, const char16_t*> changeLines[] = {
+        {u"DCN", u"122"},
+        {u"YearOfChange", u"2024"},
+        {u"Sec481Adj", u"18500"},
+        {u"DateFiled", u"03/14/2025"},
+        {u"Description", u"From the cash method to an accrual method for the sales of the grocery outlet"}};
+    for (const auto& [column, text] : changeLines)
+        changes->GetSchItem(change, QStringView(column))->SetText(QString::fromUtf16(text));
+    TCalcSchedule* elections = Dm3115->so970List;
+    const int election = elections->AddRow();
+    elections->GetSchItem(election, u"FirstYear")->SetText(u"2024"_s);
+    elections->GetSchItem(election, u"Description")->SetText(u"Dollar-value LIFO, one natural pool"_s);
+    elections->GetSchItem(election, u"Goods")->SetText(u"Canned and dry groceries held for sale"_s);
+
+    const QString pdf = Dir.filePath(u"Food bank 990 with Forms 3115 and 970.pdf"_s);
+    PrintReturnInto(pdf);
+    const QString messages = Demo.TakeMessages();
+    for (const QString& page : {u"F3115"_s, u"F970"_s})
+        EXPECT_FALSE(messages.contains(page)) << messages.toStdString();
+    const TPrintedReturn printed(pdf, messages);
+    const struct {
+        QString Page;
+        QStringList Shows;
+    } forms[] = {
+        {u"F970 p1"_s,
+         {u"Application To Use LIFO Inventory Method"_s, DmNClc->ceGenName->Text(), u"2024"_s,
+          u"Dollar-value LIFO, one natural pool"_s, u"Canned and dry groceries held for sale"_s}},
+        {u"F3115 p1"_s,
+         {u"Application for Change in Accounting Method"_s, DmNClc->ceGenName->Text(), u"122"_s, u"18,500"_s,
+          u"03/14/2025"_s, u"grocery outlet"_s}},
+    };
+    for (const auto& form : forms) {
+        const QString shown = printed.Shown(form.Page);
+        for (const QString& text : form.Shows)
+            EXPECT_TRUE(shown.contains(text)) << form.Page.toStdString() << " lacks " << text.toStdString() << ":\n"
+                                              << shown.toStdString();
+    }
+    const qsizetype election970 = printed.Pages.indexOf(u"F970 p1"_s);
+    EXPECT_GT(election970, printed.Pages.indexOf(u"990 - Page 12"_s)) << "after the return's own pages";
+    EXPECT_EQ(printed.Pages.indexOf(u"F3115 p1"_s), election970 + 1);
+    const QString pictures = qEnvironmentVariable("F3115_PNG");
+    if (!pictures.isEmpty())
+        QProcess::execute(u"pdftoppm"_s, {u"-r"_s, u"80"_s, u"-png"_s, u"-f"_s, QString::number(election970 + 1),
+                                          u"-l"_s, QString::number(election970 + 2), pdf, pictures + u"/f3115-970"_s});
 }
 
 TEST_F(PrintReturn990, APrintIntoAFileThatCannotBeWrittenSaysWhyAndLeavesNothing)
