@@ -255,7 +255,8 @@ TEST_F(ShellWith990, TheClientListAdvancesTheDatesOfTheClientsSelectedIntoCopies
         ASSERT_FALSE(c.Acquired.isEmpty()) << c.Base.toStdString();
     }
 
-    // Two clients selected with the mouse, as the preparer does.
+    // Two clients selected, as Ctrl and a click select the second (a click
+    // made with Ctrl would leave the key held for the tests after).
     clients->SelectClient(folder + u"/DEMOFOUN"_s);
     QTreeWidget* list = clients->ClientList();
     QTreeWidgetItem* second = nullptr;
@@ -263,8 +264,7 @@ TEST_F(ShellWith990, TheClientListAdvancesTheDatesOfTheClientsSelectedIntoCopies
         if (list->topLevelItem(i)->data(0, Qt::UserRole).toString() == folder + u"/HARBORMA"_s)
             second = list->topLevelItem(i);
     ASSERT_NE(second, nullptr);
-    list->scrollToItem(second);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(second).center());
+    second->setSelected(true);
     ASSERT_EQ(clients->SelectedClientFiles().size(), 2);
     ASSERT_TRUE(bumpUp->isEnabled());
 
@@ -280,8 +280,8 @@ TEST_F(ShellWith990, TheClientListAdvancesTheDatesOfTheClientsSelectedIntoCopies
         << "this year's client folder offered for the copies";
     EXPECT_EQ(Demo.TakeMessages(),
               u"Dates advanced one year, copies in %1:\n\n"
-              "Riverside Community Food Bank (DEMOFOUN): dates advanced; with its depreciation\n"
-              "Harbor Marine Supply Inc (HARBORMA): dates advanced; with its depreciation"_s.arg(
+              "Harbor Marine Supply Inc (HARBORMA): dates advanced; with its depreciation\n"
+              "Riverside Community Food Bank (DEMOFOUN): dates advanced; with its depreciation"_s.arg(
                   QDir::toNativeSeparators(copies.path())));
     EXPECT_EQ(QDir(copies.path()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
               (QStringList{u"DEMOFOUN.prm"_s, u"DEMOFOUN24Z"_s, u"HARBORMA.prm"_s, u"HARBORMA24Z"_s}));
