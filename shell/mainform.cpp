@@ -4,6 +4,7 @@
 #include "host/app/Help.h"
 #include "host/app/IniText.h"
 #include "host/app/Package.h"
+#include "host/app/PrmFile.h"
 #include "host/app/Programs.h"
 #include "host/app/TaxInterface.h"
 #include "host/runtime/archive/ClientZipFile.h"
@@ -251,9 +252,9 @@ void TfmParven::CreateControls()
         ->setShortcut(QKeySequence(Qt::Key_F1));
     helpItem(u"mnFormsInstructions"_s, u"Forms Instructions"_s, [] { ShowFormsInstructions(ScreenInFront()); });
     mnHelp->addSeparator();
-    helpItem(u"mnShellAbout"_s, u"&About"_s, [this] { ShowAbout(); });
-    helpItem(u"mnTechSupport"_s, u"&Technical Support"_s,
-             [] { ShowTechnicalSupport(QStringLiteral(PARVEN_VERSION)); });
+    helpItem(u"mnVersion"_s, u"&Version"_s, [this] { ShowAbout(); });
+    helpItem(u"mnShellAbout"_s, u"&About PARVEN"_s, [] { ShowHelp(u"contents"_s); });
+    helpItem(u"mnTechSupport"_s, u"&Technical Support"_s, [] { ShowTechnicalSupport(ProgramVersion()); });
     helpItem(u"MnParvenPrograms"_s, u"PARVEN Programs"_s, [] { ShowPrograms(); });
     // F1 in a dialog, which the menu's key does not reach.
     InstallHelpKey();
@@ -788,7 +789,14 @@ void TfmParven::ArrangeShellMenus()
 
 void TfmParven::ShowAbout()
 {
-    const QString text = u"PARVEN for Tax Year 2024\nVersion %1"_s.arg(QStringLiteral(PARVEN_VERSION));
+    QString text = u"PARVEN for Tax Year 2024\nVersion %1"_s.arg(ProgramVersion());
+    // The open client's return names the version that saved it last.
+    if (const int program = TaxApi->OpenClientProgram(); program && TaxApi->PrmFile()) {
+        const QString saved = TDmPrm::GetVersion(*TaxApi->PrmFile(), program);
+        text += u"\n\n"_s
+                + (saved.isEmpty() ? u"%1's return was not saved by this program yet."_s.arg(TaxApi->GetClName())
+                                   : u"%1's return was last saved by version %2."_s.arg(TaxApi->GetClName(), saved));
+    }
     if (TaxApi->ShowMessage)
         TaxApi->ShowMessage(TTaxInterface::TMessageKind::Information, text);
     else

@@ -733,7 +733,7 @@ TEST_F(MainWindow, ItsOwnMenusFrameTheModulesMenusAndAboutNamesTheVersion)
     QCoreApplication::processEvents();
     EXPECT_EQ(titles(), (QStringList{u"&File"_s, u"&Help"_s, u"Window"_s}));
 
-    window.mnHelp->findChild<QAction*>(u"mnShellAbout"_s)->trigger();
+    window.mnHelp->findChild<QAction*>(u"mnVersion"_s)->trigger();
     ASSERT_EQ(FMessages.size(), 1);
     EXPECT_TRUE(FMessages.front().contains(u"Version 24.1.0"_s)) << FMessages.front().toStdString();
 

@@ -3,13 +3,14 @@
 #include "host/app/Package.h"
 #include "host/app/Programs.h"
 #include "host/app/TaxInterface.h"
+#include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/forms/PageControl.h"
 #include "host/runtime/forms/PageForm.h"
 #include "host/runtime/log/Log.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
+#include <QProcess>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -36,6 +37,13 @@
 #include <typeinfo>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+void OpenInBrowser(const QUrl& url, const std::function<void()>& refused);
+void ShowTextToCopy(const QString& name, const QString& title, const QString& heading, const QString& text);
+
+}  // namespace
 
 const std::vector<THelpSection>& HelpSections()
 {
@@ -103,6 +111,10 @@ const TTopicRule TopicRules[] = {
     {u"^(email|sendemail)", u"email", u"", u""},
     {u"^(prdlg|letters|abortdlg)$", u"printing", u"", u""},
     {u"^efileerrors$", u"efile", u"", u""},
+    // The e-file set-up of a return, its attachments, payment and transmission.
+    {u"^(efilesetup|payment|pdfattachment|publicaddress|transsettings|webservice)$", u"efile", u"", u""},
+    {u"^(clientbill|abortit)$", u"printing", u"", u""},
+    {u"^prepsignature$", u"client-list", u"", u""},
     {u"^calculator$", u"keys", u"", u""},
     {u"^linedetails$", u"line-details", u"", u""},
     // Depreciation.
@@ -116,21 +128,22 @@ const TTopicRule TopicRules[] = {
     {u"^1118", u"form-1118", u"Form 1118", u"i1118"},
     {u"^(1065)?s?k[23]|^passthrugen$", u"k2-k3", u"Schedules K-2 and K-3 (Form 1065)", u"i1065s23"},
     // Exempt organizations: the schedules first.
-    {u"^990scha|^scha(excessco|supporg)|^supportpage$", u"exempt-schedules", u"Schedule A (Form 990)", u"i990sa"},
+    {u"^990scha|^scha(excessco|supporg)|^schasuporg$|^supportpage$", u"exempt-schedules", u"Schedule A (Form 990)", u"i990sa"},
     {u"^990schb", u"exempt-schedules", u"Schedule B (Form 990)", u"i990sb"},
     {u"^990schc|^schcaffil|^schc527", u"exempt-schedules", u"Schedule C (Form 990)", u"i990sc"},
-    {u"^990schd|^schdpage$|^schd(descinv|invest)", u"exempt-schedules", u"Schedule D (Form 990)", u"i990sd"},
+    {u"^990schd|^schdpage$|^schd(descinv|invest|othliab)", u"exempt-schedules", u"Schedule D (Form 990)", u"i990sd"},
     {u"^990sche", u"exempt-schedules", u"Schedule E (Form 990)", u"i990se"},
     {u"^990schf", u"exempt-schedules", u"Schedule F (Form 990)", u"i990sf"},
     {u"^990schg", u"exempt-schedules", u"Schedule G (Form 990)", u"i990sg"},
     {u"^990schi", u"exempt-schedules", u"Schedule I (Form 990)", u"i990si"},
     {u"^990schj|^990j2", u"exempt-schedules", u"Schedule J (Form 990)", u"i990sj"},
-    {u"^990schl|^schlbase", u"exempt-schedules", u"Schedule L (Form 990)", u"i990sl"},
+    {u"^990schl|^schlbase|^schl(bustrans|grants|loans)", u"exempt-schedules", u"Schedule L (Form 990)", u"i990sl"},
     {u"^990schm", u"exempt-schedules", u"Schedule M (Form 990)", u"i990sm"},
     {u"^990schn", u"exempt-schedules", u"Schedule N (Form 990)", u"i990sn"},
     {u"^990ez", u"exempt-990ez", u"Form 990-EZ", u"i990ez"},
     {u"^990w$", u"exempt-990t", u"Form 990-W", u"f990w"},
-    {u"^990t|^t3|^oldnollimit$|^proxytax$|^scha(setasides|dirconndeducs)$|^tpage|^assetsales$|^detaillistpage$",
+    {u"^990t|^t3|^oldnollimit$|^proxytax$|^scha(setasides|dirconndeducs)$|^tpage|^assetsales$|^detaillistpage$|"
+     u"^(periodicals|slzaz)(_\\d+)?$|^scha(pships|scorps)",
      u"exempt-990t", u"Form 990-T", u"i990t"},
     {u"^8868", u"exempt-8868", u"Form 8868", u"f8868"},
     {u"^990n$", u"exempt-8868", u"Form 990-N",
@@ -141,13 +154,15 @@ const TTopicRule TopicRules[] = {
      u"exempt-990", u"Form 990", u"i990"},
     // Corporations: the other forms of the family first.
     {u"^1120h", u"corp-forms", u"Form 1120-H", u"i1120h"},
-    {u"^1120ph|^phdeducfordiv$", u"corp-forms", u"Schedule PH (Form 1120)", u"i1120sph"},
+    {u"^1120ph|^ph(deducfordiv|excessexp|sh|warprofits)$", u"corp-forms", u"Schedule PH (Form 1120)", u"i1120sph"},
     {u"^1120w", u"corp-forms", u"Form 1120-W", u"f1120w"},
     {u"^1120x", u"corp-forms", u"Form 1120-X", u"i1120x"},
-    {u"^1120m3|^m3p|^schm3$", u"corp-forms", u"Schedule M-3 (Form 1120)", u"i1120sm3"},
-    {u"^scho(_|$)", u"corp-forms", u"Schedule O (Form 1120)", u"i1120so"},
+    {u"^1120m3|^m3|^schm3(list)?$", u"corp-forms", u"Schedule M-3 (Form 1120)", u"i1120sm3"},
+    {u"^scho(_|$|income$|tax$|other)", u"corp-forms", u"Schedule O (Form 1120)", u"i1120so"},
     {u"^8879c$", u"efile", u"Form 8879-C", u"f8879c"},
-    {u"^1120|^balsheet$|^kownership$|^noldeduc$|^compare(opt)?$|^sch[bg]$", u"corp-1120", u"Form 1120",
+    {u"^1120|^(big)?balsheet|^kownership$|^k(corpownsme|votingstock|iownpship)$|^noldeduc(_\\d+)?$|"
+     u"^compare(opt)?$|^sch[bg]$|^(incothinc|contribco|noncashcontrib)$",
+     u"corp-1120", u"Form 1120",
      u"i1120"},
     {u"^usrelec$", u"line-details", u"Form 1120", u"i1120"},
     // The federal forms' own pages.
@@ -436,7 +451,10 @@ THelpWindow::THelpWindow(QWidget* parent)
             if (!url.fragment().isEmpty())
                 FBrowser->scrollToAnchor(url.fragment());
         } else {
-            QDesktopServices::openUrl(url);
+            OpenInBrowser(url, [address = url.toString()] {
+                ShowTextToCopy(u"TFmDgHelpLink"_s, u"Help"_s, u"No web browser opened. Copy this address into your browser:"_s,
+                               address);
+            });
         }
     });
     auto* findButton = new QPushButton(u"&Find"_s);
@@ -514,6 +532,34 @@ TUrlOpener& UrlOpener()
 {
     static TUrlOpener opener;
     return opener;
+}
+
+// Hands the address to the desktop's opener and calls `refused` when no
+// browser took it: the opener did not start, or it ended in failure (it
+// starts whether or not the computer has a browser, and then finds none).
+// Not waited for: a browser may keep its opener until it closes. The
+// opener is nobody's child, so that ending the program ends no browser.
+void OpenInBrowser(const QUrl& url, const std::function<void()>& refused)
+{
+    if (UrlOpener()) {
+        if (!UrlOpener()(url))
+            refused();
+        return;
+    }
+    auto* opener = new QProcess;
+    QObject::connect(opener, &QProcess::finished, opener,
+                     [opener, refused](int code, QProcess::ExitStatus status) {
+                         opener->deleteLater();
+                         if (status != QProcess::NormalExit || code != 0)
+                             refused();
+                     });
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, refused](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        opener->deleteLater();
+        refused();
+    });
+    opener->start(u"xdg-open"_s, {url.toString(QUrl::FullyEncoded)});
 }
 
 // Brings a window up in front; while a modal dialog waits, as a modal one
@@ -618,14 +664,12 @@ void ShowFormsInstructions(QWidget* screen)
 {
     const THelpTopic topic = HelpTopicOf(screen);
     const QString address = InstructionsUrl(topic);
-    const QUrl url(address);
-    const bool opened = UrlOpener() ? UrlOpener()(url) : QDesktopServices::openUrl(url);
-    if (opened)
-        return;
     const QString what = topic.Form.isEmpty() ? u"the IRS's forms and instructions"_s
                                               : u"the IRS's instructions for %1"_s.arg(topic.Form);
-    ShowTextToCopy(u"TFmDgFormsInstructions"_s, u"Forms Instructions"_s,
-                   u"No web browser opened. Copy this address of %1 into your browser:"_s.arg(what), address);
+    OpenInBrowser(QUrl(address), [address, what] {
+        ShowTextToCopy(u"TFmDgFormsInstructions"_s, u"Forms Instructions"_s,
+                       u"No web browser opened. Copy this address of %1 into your browser:"_s.arg(what), address);
+    });
 }
 
 void ShowPrograms() { ShowTextToCopy(u"TFmDgParvenPrograms"_s, u"PARVEN Programs"_s, u"The programs found:"_s, ProgramsText()); }
@@ -638,6 +682,7 @@ void ShowTechnicalSupport(const QString& version)
 
 void InstallHelpKey()
 {
+    SetGridDialogHelp([](QWidget* dialog) { ShowHelpFor(dialog); });
     static QPointer<THelpKeyFilter> filter;
     if (!filter && qApp) {
         filter = new THelpKeyFilter(qApp);

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -93,9 +94,18 @@ TEST_F(HelpTest, APageOrDialogClassLeadsToItsSectionAndTheIrsInstructionsOfItsFo
         {u"TFmNzTPage1_23", u"exempt-990t", u"i990t.pdf"},
         {u"TFm990W", u"exempt-990t", u"f990w.pdf"},
         {u"TFm8868_16", u"exempt-8868", u"f8868.pdf"},
+        {u"TFmDgPeriodicals_21", u"exempt-990t", u"i990t.pdf"},
+        {u"TFmDgSchAPships", u"exempt-990t", u"i990t.pdf"},
+        {u"TFmDgSchLGrants_12", u"exempt-schedules", u"i990sl.pdf"},
+        {u"TFmdgSchDOthLiab", u"exempt-schedules", u"i990sd.pdf"},
         // Corporations.
         {u"TFm11201_23", u"corp-1120", u"i1120.pdf"},
         {u"TFmDgNOLDeduc", u"corp-1120", u"i1120.pdf"},
+        {u"TFmDgNOLDeduc_21", u"corp-1120", u"i1120.pdf"},
+        {u"TFmDgKCorpOwnsMe", u"corp-1120", u"i1120.pdf"},
+        {u"TFmDgSchOTax", u"corp-forms", u"i1120so.pdf"},
+        {u"TFmDgM31DivAdj", u"corp-forms", u"i1120sm3.pdf"},
+        {u"TFmDgPHSH", u"corp-forms", u"i1120sph.pdf"},
         {u"TFm1120H_23", u"corp-forms", u"i1120h.pdf"},
         {u"TFmCzM3p2_10", u"corp-forms", u"i1120sm3.pdf"},
         {u"TFm1120ph_15", u"corp-forms", u"i1120sph.pdf"},
@@ -130,7 +140,17 @@ TEST_F(HelpTest, APageOrDialogClassLeadsToItsSectionAndTheIrsInstructionsOfItsFo
     for (const auto& [name, section] : {std::pair{u"TfmMainMenu"_s, u"client-list"_s},
                                         std::pair{u"TFmDgEMailRastin"_s, u"email"_s},
                                         std::pair{u"TFmPrDlg"_s, u"printing"_s},
-                                        std::pair{u"TFmDgEfileErrors"_s, u"efile"_s}}) {
+                                        std::pair{u"TFmDgEfileErrors"_s, u"efile"_s},
+                                        // Dialogs of every program: their own sections, not the program's.
+                                        std::pair{u"TFmDgEFileSetup"_s, u"efile"_s},
+                                        std::pair{u"TFmDgPayment"_s, u"efile"_s},
+                                        std::pair{u"TFmDgPdfAttachment"_s, u"efile"_s},
+                                        std::pair{u"TFmDgPublicAddress"_s, u"efile"_s},
+                                        std::pair{u"TFmDgTransSettings"_s, u"efile"_s},
+                                        std::pair{u"TFmWebService"_s, u"efile"_s},
+                                        std::pair{u"TFmDgClientBill"_s, u"printing"_s},
+                                        std::pair{u"TFmAbortIt"_s, u"printing"_s},
+                                        std::pair{u"TfmPrepSignature"_s, u"client-list"_s}}) {
         EXPECT_EQ(HelpTopicOfClass(name).Section, section) << name.toStdString();
         EXPECT_TRUE(HelpTopicOfClass(name).Form.isEmpty()) << name.toStdString();
     }
@@ -262,6 +282,46 @@ TEST_F(HelpTest, FormsInstructionsOpenTheAddressAndShowItToCopyWhenNoBrowserOpen
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->findChild<QPlainTextEdit*>(u"mmText"_s)->toPlainText(),
               u"https://www.irs.gov/pub/irs-pdf/i1118.pdf"_s);
+}
+
+// The desktop's opener starts on a computer with no browser and then finds
+// none: the address is shown to copy once it says so, and not when it
+// hands the address on.
+TEST_F(HelpTest, FormsInstructionsShowTheAddressWhenTheDesktopsOpenerFindsNoBrowser)
+{
+    QTemporaryDir bin;
+    const QByteArray path = qgetenv("PATH");
+    const auto restorePath = qScopeGuard([path] { qputenv("PATH", path); });
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+    const auto opener = [&bin](int exitCode) {
+        QFile script(bin.filePath(u"xdg-open"_s));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write("#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/asked\"\nexit " + QByteArray::number(exitCode)
+                     + "\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    TFmDg1118Category dialog;
+    struct TCase {
+        int ExitCode;
+        bool Shown;
+    };
+    // xdg-open's "no tool found" and "action failed"; 0 is a browser that took it.
+    for (const TCase c : {TCase{3, true}, TCase{4, true}, TCase{0, false}}) {
+        SCOPED_TRACE(c.ExitCode);
+        QFile::remove(bin.filePath(u"asked"_s));
+        opener(c.ExitCode);
+        ShowFormsInstructions(&dialog);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(bin.filePath(u"asked"_s)), 20000);
+        // The opener's end reaches the program by its event loop.
+        QTest::qWait(300);
+        QTRY_COMPARE_WITH_TIMEOUT(Shown(u"TFmDgFormsInstructions"_s) != nullptr, c.Shown, 20000);
+        if (QDialog* shown = Shown(u"TFmDgFormsInstructions"_s)) {
+            EXPECT_EQ(shown->findChild<QPlainTextEdit*>(u"mmText"_s)->toPlainText(),
+                      u"https://www.irs.gov/pub/irs-pdf/i1118.pdf"_s);
+            delete shown;
+        }
+    }
 }
 
 TEST_F(HelpTest, TheProgramsFoundAreListedWithTheirYearsAndTheMissingOnesNamed)

@@ -204,7 +204,8 @@ TfmMainMenu::TfmMainMenu(QWidget* parent)
       btDepreciation(new QPushButton(u"&Depreciation"_s)), btEdit(new QPushButton(u"&Edit..."_s)),
       btDelete(new QPushButton(u"&Delete..."_s)), btSignature(new QPushButton(u"Si&gnature..."_s)),
       acDepreciation(new QAction(u"&Depreciation"_s, this)),
-      acRollover(new QAction(u"Roll Over to Next Year..."_s, this))
+      acRollover(new QAction(u"Roll Over to Next Year..."_s, this)),
+      acBumpUp(new QAction(u"Advance Dates One Year..."_s, this))
 {
     setObjectName(ClassName());
     setWindowTitle(u"Clients"_s);
@@ -254,20 +255,29 @@ TfmMainMenu::TfmMainMenu(QWidget* parent)
     acDepreciation->setObjectName(u"acDepreciation"_s);
     lsClients->addAction(acDepreciation);
     lsClients->addAction(acRollover);
-    AskRolloverFolder = [this](const QString& suggested) {
-        // The dialog offers only a folder that exists: next year's is made
-        // for it, and what was made goes again unless the preparer takes it.
+    acBumpUp->setObjectName(u"acBumpUp"_s);
+    acBumpUp->setToolTip(u"Copies the selected clients into a folder with the dates of their returns one year on"_s);
+    lsClients->addAction(acBumpUp);
+    const auto askFolder = [this](const QString& title, const QString& suggested) {
+        // The dialog offers only a folder that exists: the suggested one is
+        // made for it, and what was made goes again unless the preparer takes it.
         QStringList made;
         for (QString folder = QDir::cleanPath(suggested); !folder.isEmpty() && !QFileInfo::exists(folder);
              folder = QFileInfo(folder).path())
             made << folder;
         if (!made.isEmpty() && !QDir().mkpath(suggested))
             made.clear();
-        const QString chosen = QFileDialog::getExistingDirectory(window(), u"Next Year's Client Folder"_s, suggested);
+        const QString chosen = QFileDialog::getExistingDirectory(window(), title, suggested);
         if (QFileInfo(chosen).canonicalFilePath() != QFileInfo(suggested).canonicalFilePath())
             for (const QString& folder : std::as_const(made))
                 QDir().rmdir(folder);
         return chosen;
+    };
+    AskRolloverFolder = [askFolder](const QString& suggested) {
+        return askFolder(u"Next Year's Client Folder"_s, suggested);
+    };
+    AskBumpUpFolder = [askFolder](const QString& suggested) {
+        return askFolder(u"Folder of the Copies with Dates Advanced"_s, suggested);
     };
 
     auto* top = new QHBoxLayout;
@@ -302,6 +312,7 @@ TfmMainMenu::TfmMainMenu(QWidget* parent)
     connect(lsClients, &QTreeWidget::currentItemChanged, this, [this] { UpdateButtons(); });
     connect(lsClients, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
     connect(acRollover, &QAction::triggered, this, [this] { RollOverSelected(); });
+    connect(acBumpUp, &QAction::triggered, this, [this] { BumpUpSelected(); });
     connect(edFind, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
 
     // The main window moves the focus on Enter unless the page takes the key.
@@ -503,6 +514,7 @@ void TfmMainMenu::UpdateButtons()
     btNew->setEnabled(TaxApi != nullptr);
     btSignature->setEnabled(TaxApi != nullptr && TaxApi->FirmInfo() != nullptr);
     acRollover->setEnabled(TaxApi != nullptr && chosen > 0);
+    acBumpUp->setEnabled(TaxApi != nullptr && chosen > 0);
 }
 
 QStringList TfmMainMenu::SelectedClientFiles() const
@@ -516,22 +528,47 @@ QStringList TfmMainMenu::SelectedClientFiles() const
     return files;
 }
 
-void TfmMainMenu::RollOverSelected()
+namespace {
+
+using TCarryResults = std::vector<TTaxInterface::TRolloverResult>;
+
+// The rollover or the date bump-up of the clients selected in the list
+// into the folder asked for, each client's outcome reported.
+void CarrySelected(TfmMainMenu& list, const std::function<QString(const QString&)>& askFolder,
+                   const QString& suggested, const QString& heading,
+                   TCarryResults (TTaxInterface::*carry)(const QStringList&, const QString&),
+                   QString (*report)(const TCarryResults&))
 {
-    const QStringList clients = SelectedClientFiles();
-    if (clients.isEmpty() || !TaxApi || !AskRolloverFolder)
+    const QStringList clients = list.SelectedClientFiles();
+    if (clients.isEmpty() || !TaxApi || !askFolder)
         return;
-    const QString folder = AskRolloverFolder(TaxApi->DefaultRolloverFolder());
+    const QString folder = askFolder(suggested);
     if (folder.isEmpty())
         return;
-    const std::vector<TTaxInterface::TRolloverResult> results = TaxApi->RollOverClients(clients, folder);
+    const TCarryResults results = (TaxApi->*carry)(clients, folder);
     const bool allDone = std::all_of(results.begin(), results.end(), [](const TTaxInterface::TRolloverResult& r) {
         return r.Outcome != TTaxInterface::TRolloverResult::Failed;
     });
     ShowHostMessage(allDone ? TTaxInterface::TMessageKind::Information : TTaxInterface::TMessageKind::Warning,
-                    u"Roll over into %1:\n\n%2"_s.arg(QDir::toNativeSeparators(folder),
-                                                     TTaxInterface::RolloverReport(results)));
-    RefreshList();
+                    heading.arg(QDir::toNativeSeparators(folder)) + u"\n\n"_s + report(results));
+    list.RefreshList();
+}
+
+}  // namespace
+
+void TfmMainMenu::RollOverSelected()
+{
+    CarrySelected(*this, AskRolloverFolder, TaxApi ? TaxApi->DefaultRolloverFolder() : QString(),
+                  u"Roll over into %1:"_s, &TTaxInterface::RollOverClients, &TTaxInterface::RolloverReport);
+}
+
+void TfmMainMenu::BumpUpSelected()
+{
+    // The copies are of this year: they go beside this year's client
+    // folder, never into it.
+    const QString suggested = TaxApi ? TaxApi->ClientFolder() + u"-dates-advanced"_s : QString();
+    CarrySelected(*this, AskBumpUpFolder, suggested, u"Dates advanced one year, copies in %1:"_s,
+                  &TTaxInterface::BumpUpClients, &TTaxInterface::BumpUpReport);
 }
 
 void TfmMainMenu::NewClient()

@@ -82,6 +82,11 @@ public:
     // each client's outcome. The commands that act on one client wait
     // while several are selected.
     void RollOverSelected();
+    // The list's "Advance Dates One Year...": asks for the folder of the
+    // copies and makes, in it, a copy of each selected client whose dates
+    // are one year on (TTaxInterface::BumpUpClients), then reports each
+    // client's outcome.
+    void BumpUpSelected();
     // The signed-in preparer's signature settings (TfmPrepSignature).
     void EditSignature();
     // The clients selected and shown, in list order; the current one when
@@ -92,6 +97,8 @@ public:
     // when there is none to offer); empty cancels. A folder dialog unless
     // replaced (tests).
     std::function<QString(const QString& suggested)> AskRolloverFolder;
+    // Asks for the folder of the date bump-up's copies, as AskRolloverFolder.
+    std::function<QString(const QString& suggested)> AskBumpUpFolder;
 
     void PageTurn(QObject* sender) override;
     bool PageKeyDown(QKeyEvent* event) override;
@@ -124,4 +131,5 @@ private:
     QPushButton* btSignature;
     QAction* acDepreciation;
     QAction* acRollover;
+    QAction* acBumpUp;
 };

@@ -230,3 +230,30 @@ void TDmPrm::AddEMailRecs(const TPrmFile& client, const QList<TEMailLogRow>& row
     ini.endArray();
     ini.Save();
 }
+
+// ------------------------------------------------------------ the version
+
+QString ProgramVersion() { return u"24.1.0"_s; }
+
+namespace {
+
+QString VersionKey(int program) { return u"Versions/%1"_s.arg(program); }
+
+}  // namespace
+
+void TDmPrm::SetVersion(const TPrmFile& client, int program)
+{
+    if (client.ClientFile.isEmpty() || !QFileInfo(client.Path()).isFile() || GetVersion(client, program) == ProgramVersion())
+        return;
+    TIniFile ini(client.Path(), PrmFileWhat);
+    ini.setValue(VersionKey(program), ProgramVersion());
+    ini.Save();
+}
+
+QString TDmPrm::GetVersion(const TPrmFile& client, int program)
+{
+    if (client.ClientFile.isEmpty() || !QFileInfo(client.Path()).isFile())
+        return {};
+    QSettings ini(client.Path(), PlainIniFormat());
+    return IniText(ini, VersionKey(program));
+}

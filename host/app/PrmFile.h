@@ -113,4 +113,15 @@ public:
     // Exception naming the file when it cannot be written; the log then
     // stays as it was.
     static void AddEMailRecs(const TPrmFile& client, const QList<TEMailLogRow>& rows);
+
+    // The version of this program (ProgramVersion) that last saved the
+    // client's return of a program, kept in the permanent file (section
+    // "Versions", by program number); a client without a permanent file
+    // keeps none (a file of it alone would pass for a client). "" when none
+    // is kept.
+    static void SetVersion(const TPrmFile& client, int program);
+    static QString GetVersion(const TPrmFile& client, int program);
 };
+
+// The version of this program, as Help > Version names it ("24.1.0").
+QString ProgramVersion();

@@ -439,3 +439,11 @@ void TReturn::RefuseThisYearsFolder(const QString& folder, const QString& client
     if (!thisYears.isEmpty() && QDir(folder).canonicalPath() == thisYears)
         throw Exception(u"%1 is this year's client folder, not next year's."_s.arg(QDir::toNativeSeparators(folder)));
 }
+
+void TReturn::MovePrmFileTo(TTaxInterface& api, const QString& clientFile)
+{
+    if (api.PrmFile())
+        api.MovePrmFileTo(QFileInfo(clientFile).path());
+    else
+        api.SetTempClFile(clientFile);
+}

@@ -21,6 +21,7 @@
 
 class TControlledDataModule;
 class TQoformInfo;
+class TTaxInterface;
 class TTransLtr;
 class TfiList;
 
@@ -238,6 +239,11 @@ public:
     // client's own folder it would take this client's place. Raises
     // Exception when the folder is the client file's.
     static void RefuseThisYearsFolder(const QString& folder, const QString& clientFile);
+    // The date bump-up's copy of the client (`clientFile`, in the folder
+    // the copy goes into) takes the host's permanent file with it: read
+    // from there when the folder holds one, else the record as the host has
+    // it under the new name (TTaxInterface::MovePrmFileTo).
+    static void MovePrmFileTo(TTaxInterface& api, const QString& clientFile);
 
 protected:
     // Waits for the loader thread to end, without raising what the builder

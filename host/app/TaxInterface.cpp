@@ -938,6 +938,18 @@ void TTaxInterface::SetDueDates(int returnID, const QString& dueDate, const QStr
     FDueDatesChanged = true;
 }
 
+void TTaxInterface::SetProgramVersion(int program)
+{
+    if (FPrmFile)
+        TDmPrm::SetVersion(*FPrmFile, program);
+}
+
+int TTaxInterface::OpenClientProgram() const
+{
+    const TPackage* open = ClientPackage();
+    return open ? open->Program() : 0;
+}
+
 QString TTaxInterface::GetDueDate(int returnID) const
 {
     return PrmValue(GetClFile(), TReturnFacts::Key(u"DueDates"_s, returnID));
@@ -1003,6 +1015,17 @@ void TTaxInterface::SetTempClFile(const QString& clientFile)
         prm->ClientFile = clientFile;
     }
     FPrmFile = std::move(prm);
+}
+
+void TTaxInterface::MovePrmFileTo(const QString& folder)
+{
+    if (!FPrmFile)
+        return;
+    const QString clientFile = QDir(folder).filePath(QFileInfo(FPrmFile->ClientFile).fileName());
+    if (QFileInfo::exists(clientFile + u".prm"_s))
+        SetTempClFile(clientFile);
+    else
+        FPrmFile->ClientFile = clientFile;
 }
 
 // ----------------------------------------------------------------- pages
@@ -1530,8 +1553,40 @@ TNextYearsProgram::~TNextYearsProgram()
 std::vector<TTaxInterface::TRolloverResult> TTaxInterface::RollOverClients(const QStringList& clientFiles,
                                                                              const QString& folder)
 {
+    return CarryClients(clientFiles, folder, TCarry::Rollover);
+}
+
+TTaxInterface::TRolloverResult TTaxInterface::RollOverClient(const QString& clientFile, const QString& folder)
+{
+    return CarryClient(clientFile, folder, TCarry::Rollover);
+}
+
+QString TTaxInterface::RolloverReport(const std::vector<TRolloverResult>& results)
+{
+    return CarryReport(results, TCarry::Rollover);
+}
+
+std::vector<TTaxInterface::TRolloverResult> TTaxInterface::BumpUpClients(const QStringList& clientFiles,
+                                                                           const QString& folder)
+{
+    return CarryClients(clientFiles, folder, TCarry::DateBumpUp);
+}
+
+TTaxInterface::TRolloverResult TTaxInterface::BumpUpClient(const QString& clientFile, const QString& folder)
+{
+    return CarryClient(clientFile, folder, TCarry::DateBumpUp);
+}
+
+QString TTaxInterface::BumpUpReport(const std::vector<TRolloverResult>& results)
+{
+    return CarryReport(results, TCarry::DateBumpUp);
+}
+
+std::vector<TTaxInterface::TRolloverResult> TTaxInterface::CarryClients(const QStringList& clientFiles,
+                                                                          const QString& folder, TCarry carry)
+{
     std::vector<TRolloverResult> results;
-    // The open client's latest entries are what goes into next year.
+    // The open client's latest entries are what is carried.
     if (ClientPackage() && !CloseClient()) {
         for (const QString& clientFile : clientFiles)
             results.push_back({clientFile, QFileInfo(clientFile).fileName(), TRolloverResult::Failed,
@@ -1539,41 +1594,46 @@ std::vector<TTaxInterface::TRolloverResult> TTaxInterface::RollOverClients(const
         return results;
     }
     for (const QString& clientFile : clientFiles)
-        results.push_back(RollOverClient(clientFile, folder));
-    // Other clients' rollovers into the folder that a killed program left.
+        results.push_back(CarryClient(clientFile, folder, carry));
+    // Other clients' runs into the folder that a killed program left.
     TRolloverStaging::SettleAbandoned(folder);
     return results;
 }
 
-TTaxInterface::TRolloverResult TTaxInterface::RollOverClient(const QString& clientFile, const QString& folder)
+TTaxInterface::TRolloverResult TTaxInterface::CarryClient(const QString& clientFile, const QString& folder,
+                                                          TCarry carry)
 {
+    const bool bumpUp = carry == TCarry::DateBumpUp;
+    const QString what = bumpUp ? u"Date bump-up"_s : u"Rollover"_s;
     TRolloverResult result;
     result.ClientFile = clientFile;
     const QString baseName = QFileInfo(clientFile).fileName();
     result.Name = baseName;
-    LogData(u"Rollover of "_s + clientFile + u" into "_s + folder);
+    LogData(what + u" of "_s + clientFile + u" into "_s + folder);
     try {
         TPrmFile prm;
         prm.Load(clientFile);
         result.Name = prm.Name;
         if (folder.trimmed().isEmpty())
-            throw Exception(u"no folder for next year's clients was chosen"_s);
+            throw Exception(bumpUp ? u"no folder for the copies was chosen"_s
+                                   : u"no folder for next year's clients was chosen"_s);
+        // A copy of this year's archive there would be the client's own.
         if (SameFolder(folder, QFileInfo(clientFile).absolutePath()))
             throw Exception(u"%1 is this year's client folder"_s.arg(QDir::toNativeSeparators(folder)));
         if (!QDir().mkpath(folder))
             throw Exception(u"the folder %1 cannot be created"_s.arg(QDir::toNativeSeparators(folder)));
         // Written beside the folder's clients first and moved in once whole:
-        // a client that fails leaves nothing behind. A rollover of the
-        // client that a killed program left between its moves is finished.
+        // a client that fails leaves nothing behind. A run for the client
+        // that a killed program left between its moves is finished.
         TRolloverStaging staging(folder, baseName);
         if (staging.FinishedEarlier()) {
             result.Outcome = TRolloverResult::Rolled;
-            result.Reason = u"finished the rollover that an earlier run, stopped midway, had begun"_s;
-            LogData(u"Rollover of "_s + clientFile + u": "_s + RolloverReport({result}));
+            result.Reason = bumpUp ? u"finished the date bump-up that an earlier run, stopped midway, had begun"_s
+                                   : u"finished the rollover that an earlier run, stopped midway, had begun"_s;
+            LogData(what + u" of "_s + clientFile + u": "_s + CarryReport({result}, carry));
             return result;
         }
-        // Next year's work on the client may have begun there: it is never
-        // written over.
+        // Work on the client may have begun there: it is never written over.
         if (!ClientFilesIn(folder, baseName).isEmpty())
             throw Exception(u"%1 holds this client already"_s.arg(QDir::toNativeSeparators(folder)));
         const int program = ProgramOfClientType(prm.ClientType);
@@ -1581,11 +1641,11 @@ TTaxInterface::TRolloverResult TTaxInterface::RollOverClient(const QString& clie
         if (!package)
             throw Exception(u"its client type \"%1\" has no program"_s.arg(QString(prm.ClientType)));
         // The client's depreciation goes with it: the depreciation program
-        // rolls the register and the bridge it keeps in the client's archive.
+        // carries the register and the bridge it keeps in the client's archive.
         TPackage* depreciation = program != prDepreciation ? GetPack(prDepreciation) : nullptr;
         const bool hasDepreciation = depreciation && HoldsDepreciation(ArchiveOf(clientFile), FTaxYear, *depreciation);
         // A client whose own program is not installed has the depreciation
-        // program alone to roll it.
+        // program alone to carry it.
         const bool depreciationAlone = hasDepreciation && !package->Installed() && depreciation->Installed();
 
         // No one may change this year's return while it is read.
@@ -1605,18 +1665,27 @@ TTaxInterface::TRolloverResult TTaxInterface::RollOverClient(const QString& clie
         next.ClientFile = QDir(staging.Path()).filePath(baseName);
         next.Save();
 
-        // Each program's rollover starts on this year's client and leaves
-        // the host on next year's.
-        const auto rollWith = [&](TPackage& pack) {
+        // Each program's run starts on this year's client and leaves the
+        // host on the folder's.
+        const auto carryWith = [&](TPackage& pack) {
             FPrmFile = std::make_unique<TPrmFile>(prm);
             zip->SetFilename(ArchiveOf(clientFile));
             zip->Lock();
             SetReturnYear(FTaxYear.GetAsInt());
-            pack.GetRet()->Rollover(QFileInfo(clientFile).absolutePath(), staging.Path(), prm.Name);
+            TReturn* ret = pack.GetRet();
+            if (!bumpUp) {
+                ret->Rollover(QFileInfo(clientFile).absolutePath(), staging.Path(), prm.Name);
+                return;
+            }
+            if (!ret->OnBumpUpDates)
+                throw Exception(u"the %1 program cannot advance its dates"_s.arg(pack.Name()));
+            ret->OnBumpUpDates(staging.Path());
         };
+        // The copy a bump-up makes is of this year; a rollover's is next year's.
+        const QString carried = ArchiveOf(next.ClientFile, TYear(FTaxYear.GetAsInt() + (bumpUp ? 0 : 1)));
         if (!depreciationAlone) {
-            rollWith(*package);
-            if (!QFileInfo::exists(ArchiveOf(next.ClientFile, FTaxYear.GetAsInt() + 1))) {
+            carryWith(*package);
+            if (!bumpUp && !QFileInfo::exists(carried)) {
                 // A return that carries nothing forward without a word is the
                 // organization's last.
                 result.Outcome = TRolloverResult::SkippedFinal;
@@ -1624,31 +1693,36 @@ TTaxInterface::TRolloverResult TTaxInterface::RollOverClient(const QString& clie
             }
         }
         if (hasDepreciation && depreciation->Installed()) {
-            rollWith(*depreciation);
+            carryWith(*depreciation);
             result.Reason = depreciationAlone
                                 ? u"its depreciation alone: the %1 program is not installed"_s.arg(package->Name())
                                 : u"with its depreciation"_s;
         } else if (hasDepreciation) {
-            result.Reason = u"its depreciation was not rolled over: the depreciation program is not installed"_s;
+            result.Reason = bumpUp ? u"its depreciation's dates were not advanced: the depreciation program is not installed"_s
+                                   : u"its depreciation was not rolled over: the depreciation program is not installed"_s;
         }
+        // The bump-up of a return stops when this year's has no data file.
+        if (bumpUp && !QFileInfo::exists(carried))
+            throw Exception(u"it has no return of %1 whose dates could be advanced"_s.arg(FTaxYear.GetAsInt()));
         staging.MoveIn();
         result.Outcome = TRolloverResult::Rolled;
     } catch (const std::exception& e) {
         result.Outcome = TRolloverResult::Failed;
         result.Reason = Describe(e);
     }
-    LogData(u"Rollover of "_s + clientFile + u": "_s + RolloverReport({result}));
+    LogData(what + u" of "_s + clientFile + u": "_s + CarryReport({result}, carry));
     return result;
 }
 
-QString TTaxInterface::RolloverReport(const std::vector<TRolloverResult>& results)
+QString TTaxInterface::CarryReport(const std::vector<TRolloverResult>& results, TCarry carry)
 {
+    const bool bumpUp = carry == TCarry::DateBumpUp;
     QStringList lines;
     for (const TRolloverResult& result : results) {
         QString line = u"%1 (%2): "_s.arg(result.Name, QFileInfo(result.ClientFile).fileName());
         switch (result.Outcome) {
         case TRolloverResult::Rolled:
-            line += u"rolled over"_s;
+            line += bumpUp ? u"dates advanced"_s : u"rolled over"_s;
             if (!result.Reason.isEmpty())
                 line += u"; "_s + result.Reason;
             break;
@@ -1656,7 +1730,7 @@ QString TTaxInterface::RolloverReport(const std::vector<TRolloverResult>& result
             line += u"skipped: final return"_s;
             break;
         case TRolloverResult::Failed:
-            line += u"not rolled over: "_s + result.Reason;
+            line += (bumpUp ? u"dates not advanced: "_s : u"not rolled over: "_s) + result.Reason;
             break;
         }
         lines << line;

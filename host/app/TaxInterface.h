@@ -194,6 +194,12 @@ public:
     QDate GetFYEnd() const;
     void SetTempClFile(const QString& clientFile);
     TPrmFile* PrmFile() const { return FPrmFile.get(); }
+    // The permanent file follows a client's return saved into another
+    // folder: it names the client there and is read again from there when
+    // the folder holds one (the client list's rollover and date bump-up
+    // write it before the return is saved), so the return's due dates go
+    // with the copy; otherwise the record stays as read, under the new name.
+    void MovePrmFileTo(const QString& folder);
     // The open client's two status flags, cleared when a client opens: its
     // due dates changed, and its status was changed (from the client list,
     // the status window) while it was open.
@@ -204,6 +210,11 @@ public:
     // return of the open client, kept in its permanent file; a change sets
     // the due-dates flag.
     void SetDueDates(int returnID, const QString& dueDate, const QString& extensionDate);
+    // Records in the open client's permanent file that this version of the
+    // program saved its return of the program (TDmPrm::SetVersion).
+    void SetProgramVersion(int program);
+    // The program the open client's return is open in; 0 with none open.
+    int OpenClientProgram() const;
     QString GetDueDate(int returnID) const;
     QString GetExtensionDate(int returnID) const;
     // A return's status text kept in the open client's permanent file.
@@ -388,9 +399,11 @@ private:
 
     // ================================================================
     // Year-end rollover of clients into next year's folder (the client
-    // list's "Roll Over to Next Year...").
+    // list's "Roll Over to Next Year..."), and the date bump-up, a copy of
+    // this year's return with its dates one year on (its "Advance Dates One
+    // Year...").
 public:
-    // How one client's rollover ended.
+    // How one client's rollover (or bump-up: Rolled is a copy made) ended.
     struct TRolloverResult {
         enum TOutcome { Rolled, SkippedFinal, Failed };
         QString ClientFile;
@@ -418,6 +431,21 @@ public:
     TRolloverResult RollOverClient(const QString& clientFile, const QString& folder);
     // One line of the report per client: its name and file, and how it ended.
     static QString RolloverReport(const std::vector<TRolloverResult>& results);
+
+    // The date bump-up of each client into the folder, with the locking,
+    // staging and refusals of the rollover: the client's permanent file and
+    // a copy of this year's archive whose return (through its program's
+    // date bump-up) and depreciation have their dates one year on. A client
+    // without a return of this year whose dates can be advanced gets no copy.
+    std::vector<TRolloverResult> BumpUpClients(const QStringList& clientFiles, const QString& folder);
+    TRolloverResult BumpUpClient(const QString& clientFile, const QString& folder);
+    static QString BumpUpReport(const std::vector<TRolloverResult>& results);
+
+private:
+    enum class TCarry { Rollover, DateBumpUp };
+    std::vector<TRolloverResult> CarryClients(const QStringList& clientFiles, const QString& folder, TCarry carry);
+    TRolloverResult CarryClient(const QString& clientFile, const QString& folder, TCarry carry);
+    static QString CarryReport(const std::vector<TRolloverResult>& results, TCarry carry);
 };
 
 // While it lives, the host works as next year's program would: its tax,

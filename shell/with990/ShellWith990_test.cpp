@@ -17,7 +17,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -178,6 +186,157 @@ TEST_F(ShellWith990, EachClientReopensOnItsOwnLastPageAndANewOneOnItsFirst)
     EXPECT_EQ(ActivePageName(), u"InputPart5"_s);
 }
 
+// What a client's archive holds of its depreciation register: the date
+// each asset was acquired, group after group, as the saved file has them.
+QStringList DatesAcquired(const QString& archive, const QString& dataFile)
+{
+    const QJsonObject file = QJsonDocument::fromJson(TClientZipFile(archive).ReadEntry(dataFile)).object();
+    QStringList dates;
+    for (const QJsonValue record : file.value(u"records"_s).toArray()) {
+        if (record[u"tag"_s].toString() != u"ASSETS$"_s)
+            continue;
+        const QJsonObject groups = record[u"table"_s].toObject();
+        const qsizetype assetsColumn = groups[u"columns"_s].toVariant().toStringList().indexOf(u"soAssets"_s);
+        for (const QJsonValue group : groups[u"rows"_s].toArray()) {
+            const QJsonObject assets = group.toArray().at(assetsColumn).toObject();
+            const qsizetype acquired = assets[u"columns"_s].toVariant().toStringList().indexOf(u"DateAcq"_s);
+            for (const QJsonValue asset : assets[u"rows"_s].toArray())
+                dates << asset.toArray().at(acquired).toString();
+        }
+    }
+    return dates;
+}
+
+// The date one year on, written as it was ("03/15/24" or "03/15/2024").
+QString YearOn(const QString& date)
+{
+    const bool fourDigits = date.size() == 10;
+    const QString format = fourDigits ? u"MM/dd/yyyy"_s : u"MM/dd/yy"_s;
+    QDate day = QDate::fromString(date, format);
+    if (!fourDigits)
+        day = day.addYears(100 * ((day.year() < 1950) ? 1 : 0));
+    return day.addYears(1).toString(format);
+}
+
+// The client list's date bump-up of two demo clients of two programs (the
+// food bank's 990 and the corporation's 1120, each with its depreciation):
+// a copy of each in the folder chosen, its register's dates one year on,
+// its permanent file there holding what its return's save recorded; this
+// year's clients as they were.
+TEST_F(ShellWith990, TheClientListAdvancesTheDatesOfTheClientsSelectedIntoCopiesInTheFolderChosen)
+{
+    auto* clients = dynamic_cast<TfmMainMenu*>(TaxApi->FormByClass(TfmMainMenu::ClassName()));
+    ASSERT_NE(clients, nullptr);
+    auto* bumpUp = clients->findChild<QAction*>(u"acBumpUp"_s);
+    ASSERT_NE(bumpUp, nullptr) << "the client list has no date bump-up command";
+    ASSERT_TRUE(clients->ClientList()->actions().contains(bumpUp)) << "not in the list's menu";
+
+    const QString folder = Demo.Bed.ClientFolder();
+    struct TClient {
+        QString Base;
+        QChar Letter;    // its return's data file
+        int ReturnID;    // its due date's in the permanent file
+        int Program;
+        QByteArray Archive;
+        QByteArray Prm;
+        QStringList Acquired;
+    };
+    std::vector<TClient> chosen = {{u"DEMOFOUN"_s, u'N', 1, prExempt, {}, {}, {}},
+                                   {u"HARBORMA"_s, u'C', 4, prCorporation, {}, {}, {}}};
+    const auto bytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    for (TClient& c : chosen) {
+        const QString client = folder + u'/' + c.Base;
+        c.Archive = bytes(client + u"24Z"_s);
+        c.Prm = bytes(client + u".prm"_s);
+        c.Acquired = DatesAcquired(client + u"24Z"_s, c.Base + u"24D"_s);
+        ASSERT_FALSE(c.Acquired.isEmpty()) << c.Base.toStdString();
+    }
+
+    // Two clients selected, as Ctrl and a click select the second (a click
+    // made with Ctrl would leave the key held for the tests after).
+    clients->SelectClient(folder + u"/DEMOFOUN"_s);
+    QTreeWidget* list = clients->ClientList();
+    QTreeWidgetItem* second = nullptr;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->data(0, Qt::UserRole).toString() == folder + u"/HARBORMA"_s)
+            second = list->topLevelItem(i);
+    ASSERT_NE(second, nullptr);
+    second->setSelected(true);
+    ASSERT_EQ(clients->SelectedClientFiles().size(), 2);
+    ASSERT_TRUE(bumpUp->isEnabled());
+
+    QTemporaryDir copies;
+    QString offered;
+    clients->AskBumpUpFolder = [&](const QString& suggested) {
+        offered = suggested;
+        return copies.path();
+    };
+    bumpUp->trigger();
+    EXPECT_FALSE(offered.isEmpty());
+    EXPECT_NE(QFileInfo(offered).canonicalFilePath(), QFileInfo(folder).canonicalFilePath())
+        << "this year's client folder offered for the copies";
+    EXPECT_EQ(Demo.TakeMessages(),
+              u"Dates advanced one year, copies in %1:\n\n"
+              "Harbor Marine Supply Inc (HARBORMA): dates advanced; with its depreciation\n"
+              "Riverside Community Food Bank (DEMOFOUN): dates advanced; with its depreciation"_s.arg(
+                  QDir::toNativeSeparators(copies.path())));
+    EXPECT_EQ(QDir(copies.path()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{u"DEMOFOUN.prm"_s, u"DEMOFOUN24Z"_s, u"HARBORMA.prm"_s, u"HARBORMA24Z"_s}));
+
+    for (const TClient& c : chosen) {
+        SCOPED_TRACE(c.Base.toStdString());
+        const QString copy = copies.filePath(c.Base);
+        // Read back as a program reads them.
+        QStringList advanced;
+        for (const QString& date : c.Acquired)
+            advanced << (date.isEmpty() ? date : YearOn(date));
+        EXPECT_EQ(DatesAcquired(copy + u"24Z"_s, c.Base + u"24D"_s), advanced);
+        EXPECT_FALSE(TClientZipFile(copy + u"24Z"_s).ReadEntry(c.Base + u"24"_s + c.Letter).isEmpty())
+            << "the return's own copy";
+        TPrmFile prm;
+        prm.Load(copy);
+        const TPrmFile original = [&] {
+            TPrmFile p;
+            p.Load(folder + u'/' + c.Base);
+            return p;
+        }();
+        EXPECT_EQ(prm.Name, original.Name);
+        EXPECT_EQ(prm.SSNorFEIN, original.SSNorFEIN);
+        // The host copied the client's record alone: the due date is there
+        // because the return's save wrote into the copy's permanent file.
+        EXPECT_EQ(TReturnFacts::Read(copy, c.ReturnID).DueDate,
+                  TReturnFacts::Read(folder + u'/' + c.Base, c.ReturnID).DueDate);
+        EXPECT_FALSE(TReturnFacts::Read(copy, c.ReturnID).DueDate.isEmpty());
+        // Both saves into the copy recorded the version that made them.
+        EXPECT_EQ(TDmPrm::GetVersion(prm, c.Program), ProgramVersion());
+        EXPECT_EQ(TDmPrm::GetVersion(prm, prDepreciation), ProgramVersion());
+        EXPECT_EQ(bytes(folder + u'/' + c.Base + u"24Z"_s), c.Archive) << "this year's archive changed";
+        EXPECT_EQ(bytes(folder + u'/' + c.Base + u".prm"_s), c.Prm) << "this year's permanent file changed";
+    }
+    EXPECT_EQ(TaxApi->GetClFile(), QString()) << "the host kept a copy as its client";
+}
+
+// The return's save records the version of the program in the client's
+// permanent file; Help > Version names it for the client open.
+TEST_F(ShellWith990, HelpVersionNamesTheVersionThatLastSavedTheOpenClientsReturn)
+{
+    TPrmFile prm;
+    prm.Load(Demo.ClientFile());
+    EXPECT_EQ(TDmPrm::GetVersion(prm, prExempt), ProgramVersion()) << "the first session's save recorded none";
+
+    OpenFromList(Demo.ClientFile());
+    Demo.TakeMessages();
+    auto* version = Window->mnHelp->findChild<QAction*>(u"mnVersion"_s);
+    ASSERT_NE(version, nullptr) << "no Version item in the Help menu";
+    version->trigger();
+    EXPECT_EQ(Demo.TakeMessages(), u"PARVEN for Tax Year 2024\nVersion %1\n\n"
+                                   "Riverside Community Food Bank's return was last saved by version %1."_s.arg(
+                                       ProgramVersion()));
+}
+
 }  // namespace
 
 TEST_F(ShellWith990, F1AndTheHelpMenuOpenTheGuideAtThePageInFront)
@@ -215,7 +374,8 @@ TEST_F(ShellWith990, F1AndTheHelpMenuOpenTheGuideAtThePageInFront)
     for (QAction* action : Window->mnHelp->actions())
         items << (action->isSeparator() ? u"-"_s : action->text());
     EXPECT_EQ(items, (QStringList{u"&Contents && Index"_s, u"This &Screen"_s, u"Forms Instructions"_s, u"-"_s,
-                                  u"&About"_s, u"&Technical Support"_s, u"PARVEN Programs"_s}));
+                                  u"&Version"_s, u"&About PARVEN"_s, u"&Technical Support"_s,
+                                  u"PARVEN Programs"_s}));
     Window->mnHelp->findChild<QAction*>(u"mnContents"_s)->trigger();
     EXPECT_EQ(HelpWindow()->CurrentSection(), u"contents"_s);
 

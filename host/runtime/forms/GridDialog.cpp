@@ -88,6 +88,12 @@ void EditCellAgain(TQoGrid* grid, int row, int column)
         }
 }
 
+TScreenHelp& GridDialogHelp()
+{
+    static TScreenHelp help;
+    return help;
+}
+
 QPushButton* GridButton(QWidget* parent, const QString& name, const QString& caption)
 {
     auto* button = new QPushButton(caption, parent);
@@ -209,12 +215,14 @@ TFmGridDlg::TFmGridDlg(QWidget* parent) : TQoDialog(parent)
     sbDelete = GridButton(this, u"sbDelete"_s, u"&Delete"_s);
     sbOkay = GridButton(this, u"sbOkay"_s, u"&OK"_s);
     sbCancel = GridButton(this, u"sbCancel"_s, u"&Cancel"_s);
+    sbHelp = GridButton(this, u"sbHelp"_s, u"&Help"_s);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(sbInsert);
     buttons->addWidget(sbDelete);
     buttons->addStretch(1);
     buttons->addWidget(sbOkay);
     buttons->addWidget(sbCancel);
+    buttons->addWidget(sbHelp);
 
     PnStatusBar = new QLabel(this);
     PnStatusBar->setObjectName(u"PnStatusBar"_s);
@@ -231,6 +239,10 @@ TFmGridDlg::TFmGridDlg(QWidget* parent) : TQoDialog(parent)
     QObject::connect(sbDelete, &QPushButton::clicked, this, [this] { Guarded([this] { sbDeleteClick(); }); });
     QObject::connect(sbOkay, &QPushButton::clicked, this, [this] { OkClick(); });
     QObject::connect(sbCancel, &QPushButton::clicked, this, [this] { CancelClick(); });
+    QObject::connect(sbHelp, &QPushButton::clicked, this, [this] {
+        if (GridDialogHelp())
+            GridDialogHelp()(this);
+    });
     QObject::connect(Grid, &QTableWidget::currentCellChanged, this,
                      [this](int row, int col, int previousRow, int previousCol) {
                          GridCellChanged(row, col, previousRow, previousCol);
@@ -807,3 +819,5 @@ int TFmGridDlg::GoToLastRow()
     Grid->setCurrentCell(last, 0);
     return last;
 }
+
+void SetGridDialogHelp(TScreenHelp help) { GridDialogHelp() = std::move(help); }

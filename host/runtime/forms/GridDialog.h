@@ -70,6 +70,12 @@ private:
     QWidget* FLastField = nullptr;
 };
 
+// What a grid dialog's Help button opens: the application's help at the
+// dialog's section, put in place when the application installs its help;
+// a run without help keeps none and the button does nothing.
+using TScreenHelp = std::function<void(QWidget* screen)>;
+void SetGridDialogHelp(TScreenHelp help);
+
 class TFmGridDlg : public TQoDialog {
 public:
     explicit TFmGridDlg(QWidget* parent = nullptr);
@@ -111,6 +117,7 @@ public:
     QPushButton* sbDelete = nullptr;
     QPushButton* sbOkay = nullptr;
     QPushButton* sbCancel = nullptr;
+    QPushButton* sbHelp = nullptr;
 
     // Before the cursor moves to (col, row): an override checks the cell
     // being left, clears canSelect or raises to stay there. The base enables

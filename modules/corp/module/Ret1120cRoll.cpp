@@ -54,6 +54,7 @@ void T1120CReturn::SetReturnDueDates(QObject*)
         return;
     const QString due = TDmCClc::GetDueDate(yearEnd, 0);
     const QString extended = c.Filed7004() ? TDmCClc::GetDueDate(yearEnd, -1) : QString();
+    api.SetProgramVersion(prCorporation);
     api.SetDueDates(fpd1120, due, extended);
     // An association that files Form 1120-H files it in place of Form 1120.
     const bool files1120H = Dm1120H && Dm1120H->Input1120HGetInUse();
@@ -165,11 +166,12 @@ void T1120CReturn::BumpUpDates(const QString& path)
     if (stamp < 0)
         return;
     RollDm().BumpUpDates();
+    // The due dates the save records go into the copy's permanent file.
+    MovePrmFileTo(api, target);
 
     const TPackage* pack = api.GetPack(prCorporation);
     if (ClZip)
         ClZip->SetFilename(base + u'Z');
     SetDataFile(base + QString(pack ? pack->Letter() : u'C'));
-    api.SetTempClFile(target);
     SaveDataFile(-1);
 }

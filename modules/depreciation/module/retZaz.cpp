@@ -440,6 +440,7 @@ void TZazReturn::SaveDataFile(int dosOrZipFormat)
     if (FLoadFailed)
         throw Exception(LoadFailedText());
     LoadedDm().SaveF(DataFile(), dosOrZipFormat);
+    Api().SetProgramVersion(prDepreciation);
 }
 
 void TZazReturn::CleanUp(int)

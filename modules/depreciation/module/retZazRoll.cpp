@@ -177,12 +177,8 @@ void TZazReturn::BumpUpZazDates(const QString& Path)
         Dm4797->so4797SaleIDsZaz->BumpDates({u"DateSold"_s});
     }
 
-    // The client's permanent information goes with the copy: the host reads
-    // the copy's own permanent file when the folder holds one.
-    if (TPrmFile* prm = host.PrmFile(); prm && !QFileInfo::exists(target + u".prm"_s))
-        prm->ClientFile = target;
-    else
-        host.SetTempClFile(target);
+    // The client's permanent information goes with the copy.
+    MovePrmFileTo(host, target);
     SetHostFacts();
     SetDataFile(DataFileName());
     // A copy is written whatever the bump changed.

@@ -4,6 +4,7 @@
 #include "host/app/TaxInterface.h"
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm6252.h"
+#include "host/fedforms/FedLinkAnswers.h"
 #include "host/fedforms/FedPageLinks.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/pages/FmFedFormPage.h"
@@ -15,6 +16,7 @@
 #include "modules/exempt/schedules/Dm990SchNCalc.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -736,31 +738,46 @@ void TNDescriptors::SetLinks()
         {Print1041SchI3, Print1041SchI1}, {Print67651, Input6765}, {Print67652, Input6765},
         {Print89361, Input8936}, {Print89362, Input8936}, {Print8941, Input8941}, {Print8844, Input8844},
         {Print8845, Input8845}, {Print8994, Input8994}, {Print4952, Input4952}, {Print5884, Input5884},
-        // The federal forms library answers these links itself once it
-        // provides the forms; until then each page leads to its form's input page.
-        {Print38001, Input3800}, {Print38002, Input3800}, {Print3800p3, Input3800}, {Print3800p4, Input3800},
-        {Print3800p5, Input3800}, {Print3800p6, Input3800}, {Print4626p1, Input4626}, {Print4626p2, Input4626},
-        {Print4626p3, Input4626}, {Print4626p4, Input4626}, {Print4626p6, Input4626}, {Print8995, Input8995},
-        {Print8995ASchC, Input8995}, {Input8995, Print8995},
     };
     for (const auto& [from, target] : fixed)
         from->OnGetLinkForm = to(target);
 
+    // The federal forms library answers where these forms' pages lead.
+    const auto federal = [](TQoformInfo* (*answer)()) { return [answer](TQoformInfo*) { return answer(); }; };
+    for (TQoformInfo* page : {Print38001, Print38002, Print3800p3, Print3800p4, Print3800p5, Print3800p6})
+        page->OnGetLinkForm = federal(&Print3800GetLinkForm);
+    for (TQoformInfo* page : {Print4626p1, Print4626p2, Print4626p3, Print4626p4, Print4626p6})
+        page->OnGetLinkForm = federal(&Print4626GetLinkForm);
+    for (TQoformInfo* page : {Print8995, Print8995ASchC})
+        page->OnGetLinkForm = federal(&Print8995GetLinkForm);
+    Input1116List->OnGetLinkForm = [this](TQoformInfo*) {
+        return Detail1116GetLinkForm(
+            [this](const QString& form, int record) { return GetIndexedPrintForm(form, record); });
+    };
+    Input8995->OnGetLinkForm = [this](TQoformInfo*) -> TQoformInfo* {
+        if (!Using8995A())
+            return Print8995;
+        // The 8995-A's first page as printed; the 8995 while it is not.
+        TQoformInfo* formA = GetIndexedPrintForm(u"8995-A p1"_s, 0);
+        return formA ? formA : Print8995;
+    };
+
     // Pages of one copy per record: the copy of the current record, or the
-    // first. The federal lists' current rows are theirs; until they exist
-    // the first copy is the one.
+    // first.
     const auto indexed = [this](const char16_t* form, int row) {
         return [this, form, row](TQoformInfo*) { return GetIndexedPrintForm(QString::fromUtf16(form), row); };
+    };
+    // The copy of the row current in the client's list of the form (the
+    // first without one).
+    const auto current = [this](const char16_t* form, TCalcSchedule* TDm3115::*list) {
+        return [this, form, list](TQoformInfo*) {
+            const TCalcSchedule* rows = Dm3115 ? Dm3115->*list : nullptr;
+            return GetIndexedPrintForm(QString::fromUtf16(form), rows ? std::max(0, rows->Current()) : 0);
+        };
     };
     InputSchC3->OnGetLinkForm = indexed(u"Sch C p3", 1);
     InputContrib->OnGetLinkForm = indexed(u"Form 8283", 0);
     Input4255->OnGetLinkForm = indexed(u"Form 4255", 0);
-    // The page of the line current in the federal list.
-    const auto current = [this](const char16_t* form, TCalcSchedule* TDm3115::*list) {
-        return [this, form, list](TQoformInfo*) {
-            return GetIndexedPrintForm(QString::fromUtf16(form), Dm3115 ? (Dm3115->*list)->Current() : 0);
-        };
-    };
     Input970List->OnGetLinkForm = current(u"F970 p1", &TDm3115::so970List);
     Input3115List->OnGetLinkForm = current(u"F3115 p1", &TDm3115::so3115List);
     Input6252->OnGetLinkForm = [this](TQoformInfo*) {
@@ -768,7 +785,13 @@ void TNDescriptors::SetLinks()
         return GetIndexedPrintForm(u"Form 6252"_s, Dm6252 ? Dm6252->so6252->Current() : 0);
     };
     Input8824->OnGetLinkForm = indexed(u"Form 8824", 0);
-    Input8868->OnGetLinkForm = indexed(u"Form 8868", 0);
+    Input8868->OnGetLinkForm = [this](TQoformInfo*) {
+        // The extension of the program the return is now (the 990's or the 990-T's).
+        int row = -1;
+        if (Dm8868 && Dm8868->cs8868)
+            row = Dm8868->cs8868->FindProgAndExtPage(TDm8868::GetProgAndExtID(Dm8868->cs8868->GetProg()));
+        return GetIndexedPrintForm(u"Form 8868"_s, std::max(row, 0));
+    };
     Input3468->OnGetLinkForm = [this](TQoformInfo*) {
         // From 2023 the copy of the form current in the federal list.
         return ReturnYear() <= 2022 ? Print34681
@@ -954,6 +977,7 @@ void TNDescriptors::SetFedFormInfos() const
     f.Input3115List = Input3115List;
     f.Input3468 = Input3468;
     f.Detail3800Line = Detail3800Line;
+    f.Input3800 = Input3800;
     f.Input4136 = Input4136;
     f.Input4255 = Input4255;
     f.Input4626 = Input4626;

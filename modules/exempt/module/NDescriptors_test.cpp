@@ -3,6 +3,7 @@
 
 #include "host/app/AppTestBed_fixture.h"
 #include "host/app/DmCommon.h"
+#include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm3468.h"
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/FederalForms.h"
@@ -203,6 +204,120 @@ TEST_F(Descriptors, LinkInputPagesAndPrintPagesBothWays)
         list->SetCurrent(0);
         EXPECT_EQ(input->OnGetLinkForm(input), page1);
     }
+}
+
+// The federal forms as the return meets them, made by the test when no
+// earlier one left them made.
+class TFederalForms {
+public:
+    TFederalForms() : FMade(Dm3115 == nullptr)
+    {
+        if (FMade)
+            CreateFederalForms();
+    }
+    ~TFederalForms()
+    {
+        if (FMade)
+            FreeFederalForms();
+    }
+    TFederalForms(const TFederalForms&) = delete;
+    TFederalForms& operator=(const TFederalForms&) = delete;
+
+private:
+    bool FMade;
+};
+
+// A page of a form printed once per row of the client's list (or per
+// extension) leads to the copy of the row the preparer is on.
+TEST_F(Descriptors, LinkAListsPageToTheCopyOfItsCurrentRow)
+{
+    const TFederalForms federal;
+    ASSERT_NE(Dm3115, nullptr);
+    ASSERT_NE(Dm8868, nullptr);
+    const auto copy = [this](const QString& description, int param) { return NDesc_Copy(&Forms, description, param); };
+    struct TCase {
+        TQoformInfo* Page;
+        QString Form;
+        TCalcSchedule* List;
+    };
+    const TCase cases[] = {
+        {Forms.Input970List, u"F970 p1"_s, Dm3115->so970List},
+        {Forms.Input3115List, u"F3115 p1"_s, Dm3115->so3115List},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Form.toStdString());
+        const auto clear = qScopeGuard([&c] { c.List->Clear(); });
+        TQoformInfo* first = copy(c.Form, 0);
+        TQoformInfo* second = copy(c.Form + u" (2)"_s, 1);
+        c.List->AddRow();
+        c.List->AddRow();
+        c.List->SetCurrent(1);
+        EXPECT_EQ(c.Page->OnGetLinkForm(c.Page), second);
+        c.List->SetCurrent(0);
+        EXPECT_EQ(c.Page->OnGetLinkForm(c.Page), first);
+    }
+
+    // The extension of the 990 the return is, listed after the 990-T's.
+    TCalcSchedule& extensions = *Dm8868->so8868;
+    const auto clear = qScopeGuard([&extensions] { extensions.Clear(); });
+    for (const QString& program : {u"T"_s, QString()})
+        extensions.GetSchItem(extensions.AddRow(), u"ID")->SetText(TDm8868::GetProgAndExtID(program));
+    ASSERT_EQ(Dm8868->cs8868->GetProg(), QString());
+    copy(u"Form 8868"_s, 0);
+    TQoformInfo* the990s = copy(u"Form 8868 (2)"_s, 1);
+    EXPECT_EQ(Forms.Input8868->OnGetLinkForm(Forms.Input8868), the990s);
+}
+
+// Forms 1116, 3800, 4626 and 8995 decide themselves where their pages lead:
+// the pages the return handed the federal forms, the form's printed copy,
+// Form 8995-A when the income asks for it.
+TEST_F(Descriptors, AskTheFederalFormsWhereTheirPagesLead)
+{
+    const TFederalForms federal;
+    ASSERT_NE(DmFed, nullptr);
+    ASSERT_NE(Dm8995, nullptr);
+    Forms.SetFedFormInfos();
+    const auto handedBack = qScopeGuard([] { DmFed->FormInfos = {}; });
+    const auto link = [](TQoformInfo* page) -> TQoformInfo* {
+        EXPECT_TRUE(page->OnGetLinkForm) << page->objectName().toStdString() << " has no link";
+        return page->OnGetLinkForm ? page->OnGetLinkForm(page) : nullptr;
+    };
+    EXPECT_EQ(link(Forms.Print38001), Forms.Input3800);
+    EXPECT_EQ(link(Forms.Print3800p5), Forms.Input3800);
+    EXPECT_EQ(link(Forms.Print4626p3), Forms.Input4626);
+    EXPECT_EQ(link(Forms.Print8995ASchC), Forms.Input8995);
+
+    // Pages the federal forms hold for another return's view of them.
+    auto* credits = new TQoformInfo(&Forms);
+    auto* minimumTax = new TQoformInfo(&Forms);
+    auto* qbi = new TQoformInfo(&Forms);
+    DmFed->FormInfos.Input3800 = nullptr;
+    DmFed->FormInfos.Detail3800Line = credits;
+    DmFed->FormInfos.Input4626 = minimumTax;
+    DmFed->FormInfos.Input8995 = qbi;
+    EXPECT_EQ(link(Forms.Print38002), credits);
+    EXPECT_EQ(link(Forms.Print4626p1), minimumTax);
+    EXPECT_EQ(link(Forms.Print8995), qbi);
+
+    // The 1116 list leads to the form as printed.
+    EXPECT_EQ(link(Forms.Input1116List), nullptr) << "nothing printed yet";
+    TQoformInfo* form1116 = NDesc_Copy(&Forms, u"Form 1116 p1"_s, 0);
+    NDesc_Copy(&Forms, u"Form 1116 p2"_s, 0);
+    EXPECT_EQ(link(Forms.Input1116List), form1116);
+
+    // Form 8995, or 8995-A above the year's threshold.
+    TQoformInfo* formA = NDesc_Copy(&Forms, u"8995-A p1-1"_s, 0);
+    const auto income = qScopeGuard([] { Dm8995->ce8995TaxableIncome->SetText(QString()); });
+    const int year = DmFed->ReturnYear;
+    const auto restoreYear = qScopeGuard([year] { DmFed->ReturnYear = year; });
+    DmFed->ReturnYear = 2024;
+    for (const auto& [taxable, expected] : {std::pair{u"191950"_s, Forms.Print8995}, {u"191951"_s, formA}}) {
+        Dm8995->ce8995TaxableIncome->SetText(taxable);
+        EXPECT_EQ(link(Forms.Input8995), expected) << taxable.toStdString();
+    }
+    DmFed->ReturnYear = 2022;
+    Dm8995->ce8995TaxableIncome->SetText(u"170051"_s);
+    EXPECT_EQ(link(Forms.Input8995), formA) << "2022's threshold";
 }
 
 TEST_F(Descriptors, AnswerWhetherASchedulePageIsInUse)

@@ -64,6 +64,7 @@ void T990Return::SetReturnDueDates(QObject*)
     };
     api.SetDueDates(fpd990T, GetDueDate(yearEnd, 0, DueDateKind990T(year)),
                     extensionDate(ExtensionCode(u"T"_s, year)));
+    api.SetProgramVersion(prExempt);
     api.SetDueDates(fpd990, GetDueDate(yearEnd, 0, QString()), extensionDate(ExtensionCode(QString(), year)));
     // The client list shows which form the return is and how far its e-file got.
     const TDmNClc& n = Dm();
@@ -133,12 +134,13 @@ void T990Return::BumpUpDates(const QString& folder)
     if (stamp < 0)
         return;
     BumpDataModuleDates();
+    // The due dates the save records go into the copy's permanent file.
+    MovePrmFileTo(api, target);
 
     const TPackage* pack = api.GetPack(prExempt);
     if (ClZip)
         ClZip->SetFilename(newBase + u'Z');
     SetDataFile(newBase + QString(pack ? pack->Letter() : u'N'));
-    api.SetTempClFile(target);
     SaveDataFile(-1);
 }
 

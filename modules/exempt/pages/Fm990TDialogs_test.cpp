@@ -6,6 +6,9 @@
 // current investment line and the directly connected deductions' list.
 
 #include "host/runtime/util/QStringPrint_fixture.h"
+#include "modules/exempt/pages/FmDg990TGrids.h"
+#include "modules/exempt/pages/FmDg990TNOL.h"
+#include "modules/exempt/pages/FmDg990TSchA.h"
 #include "modules/exempt/pages/FmDgSchADirConnDeducs.h"
 #include "modules/exempt/pages/FmDgSchASetAsides.h"
 #include "modules/exempt/pages/FmDgT3AcqDebt_20.h"
@@ -13,6 +16,7 @@
 
 #include "modules/exempt/pages/PageBed_fixture.h"
 
+#include "host/app/Help.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/Dialogs_fixture.h"
 #include "host/runtime/forms/FormTestKit_fixture.h"
@@ -20,10 +24,14 @@
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QVariant>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -230,6 +238,41 @@ TEST_F(ActivityDialogs, ADirectlyConnectedDeductionStartsFromItsIncomeLine)
         TPageBed::Click(d.findChild<QPushButton*>(u"bbClose"_s));
     });
     EXPECT_EQ(deducs->RowCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The Help button of each of the 990-T's dialogs opens the guide at the
+// 990-T's section.
+TEST_F(ActivityDialogs, EveryDialogsHelpButtonOpensTheGuideAtThe990T)
+{
+    InstallHelpKey();
+    struct TCase {
+        std::function<QDialog*()> Make;
+        const char16_t* Button;
+    };
+    const TCase cases[] = {
+        {[] { return new TFmDg990TSchA; }, u"bbHelp"},
+        {[] { return new TFmDg990TNOL; }, u"bbHelp"},
+        {[] { return new TFmDg990TNOL_22; }, u"bbHelp"},
+        {[] { return new TFmDgSchADirConnDeducs; }, u"bbHelp"},
+        {[] { return new TFmDgSchAPships; }, u"sbHelp"},
+        {[] { return new TFmDg990TSpecificDed; }, u"sbHelp"},
+        {[] { return new TFmDgPeriodicals_21; }, u"sbHelp"},
+    };
+    for (const TCase& c : cases) {
+        std::unique_ptr<QDialog> dialog(c.Make());
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        auto* help = dialog->findChild<QPushButton*>(QString::fromUtf16(c.Button));
+        ASSERT_NE(help, nullptr) << "no Help button";
+        delete HelpWindow();
+        TPageBed::Click(help);
+        ASSERT_NE(HelpWindow(), nullptr);
+        EXPECT_EQ(HelpWindow()->CurrentSection(), u"exempt-990t"_s);
+    }
+    delete HelpWindow();
 }
 
 }  // namespace

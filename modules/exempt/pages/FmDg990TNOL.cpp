@@ -2,6 +2,7 @@
 
 #include "modules/exempt/pages/Sch990TParts.h"
 
+#include "host/app/Help.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcHelpers.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -113,8 +114,11 @@ TFmDg990TNOLBase::TFmDg990TNOLBase(QWidget* parent, const QString& name, int fir
                                     : u"Net operating losses before 2018"_s,
                                std::move(pooled)));
     sections.push_back(Section(QString(), {Row({Button(u"bbClose"_s, u"Close"_s).Pressed([this](QAbstractButton*) {
-                                               bbCloseClick();
-                                           })})}));
+                                                    bbCloseClick();
+                                                }),
+                                                Button(u"bbHelp"_s, u"Help"_s).Pressed([this](QAbstractButton*) {
+                                                    ShowHelpFor(this);
+                                                })})}));
     BuildPage(this, Page(QString(), std::move(sections)));
     cmActivity->OnCloseUp = [this](TQoComboBox*) { cmActivityCloseUp(); };
     cmActivity->OnChange = [this](TQoComboBox*) { cmActivityCloseUp(); };

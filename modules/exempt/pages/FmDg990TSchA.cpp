@@ -1,5 +1,6 @@
 #include "modules/exempt/pages/FmDg990TSchA.h"
 
+#include "host/app/Help.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/PageDef.h"
@@ -33,7 +34,8 @@ TFmDg990TSchA::TFmDg990TSchA(QWidget* parent) : TQoDialog(parent)
              Speed(u"sbCode"_s, u"Codes..."_s).To(&sbCode).Pressed([this](QAbstractButton*) { sbCodeClick(); })}),
         Row(u"Unrelated trade or business:"_s, {Edit(u"edTrade"_s).Length(60).Chars(50).To(&edTrade)}),
         Row({Button(u"bbOK"_s, u"&OK"_s).To(&bbOK).Pressed([this](QAbstractButton*) { bbOKClick(); }),
-             Button(u"bbCancel"_s, u"&Cancel"_s).To(&bbCancel).Pressed([this](QAbstractButton*) { bbCancelClick(); })}),
+             Button(u"bbCancel"_s, u"&Cancel"_s).To(&bbCancel).Pressed([this](QAbstractButton*) { bbCancelClick(); }),
+             Button(u"bbHelp"_s, u"&Help"_s).Pressed([this](QAbstractButton*) { ShowHelpFor(this); })}),
     })}));
 }
 

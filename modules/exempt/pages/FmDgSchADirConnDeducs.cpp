@@ -1,5 +1,6 @@
 #include "modules/exempt/pages/FmDgSchADirConnDeducs.h"
 
+#include "host/app/Help.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/forms/PageDef.h"
@@ -48,7 +49,8 @@ TFmDgSchADirConnDeducs::TFmDgSchADirConnDeducs(QWidget* parent) : T990TDialog(pa
                       Button(u"bbDelete"_s, u"Delete"_s).Pressed([this](QAbstractButton*) {
                           GenInfo::Guarded(this, [this] { bbDeleteClick(); });
                       }),
-                      Button(u"bbClose"_s, u"Close"_s).Pressed([this](QAbstractButton*) { bbOKClick(); })}),
+                      Button(u"bbClose"_s, u"Close"_s).Pressed([this](QAbstractButton*) { bbOKClick(); }),
+                      Button(u"bbHelp"_s, u"Help"_s).Pressed([this](QAbstractButton*) { ShowHelpFor(this); })}),
         PageDef::Row(u"Description of income"_s,
                      {Edit(u"edInvInc"_s, DeductionPath(u"Desc"_s)).Length(25).Exit([this](TSEdit* e) { edInvIncExit(e); })}),
         PageDef::Row(u"Itemized expenses"_s,

@@ -31,7 +31,10 @@
 // client list's "Roll Over to Next Year..." (the folder given where the
 // preparer would choose it) and stops. With --tax-year it works as the
 // program of that season: the year after this one opens a rolled client as
-// next year's program would.
+// next year's program would. With --bump-up it selects the food bank and
+// the demo corporation in the client list, advances their dates one year
+// into copies in that folder with "Advance Dates One Year..." and stops;
+// --report then writes a picture of the report the list shows.
 //
 // PARVEN_DATA_DIR names the data folder (the screenshot script hands it a
 // scratch copy of the demo data) and PARVEN_PREPARER the preparer; the
@@ -69,6 +72,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMessageBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCommandLineParser>
@@ -699,6 +703,37 @@ bool RollOverFromList(const QString& clientFile, const QString& folder)
     return files.contains(QFileInfo(clientFile).fileName() + u".prm"_s);
 }
 
+// Selects the clients in the client list and advances their dates into
+// copies in the folder; answers the report the list showed (empty when it
+// showed none).
+QString BumpUpFromList(const QStringList& clientFiles, const QString& folder)
+{
+    auto* clients = dynamic_cast<TfmMainMenu*>(TaxApi->FormByClass(TfmMainMenu::ClassName()));
+    if (!clients) {
+        Say(u"the client list is not shown"_s);
+        return {};
+    }
+    QTreeWidget* list = clients->ClientList();
+    list->clearSelection();
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (clientFiles.contains(list->topLevelItem(i)->data(0, Qt::UserRole).toString()))
+            list->topLevelItem(i)->setSelected(true);
+    clients->AskBumpUpFolder = [folder](const QString& offered) {
+        Say(u"Folder of the copies offered: "_s + offered);
+        return folder;
+    };
+    QString report;
+    const auto shown = TaxApi->ShowMessage;
+    TaxApi->ShowMessage = [&report, shown](TTaxInterface::TMessageKind kind, const QString& text) {
+        report = text;
+        shown(kind, text);
+    };
+    clients->findChild<QAction*>(u"acBumpUp"_s)->trigger();
+    TaxApi->ShowMessage = shown;
+    Say(u"the copies' folder holds: "_s + QDir(folder).entryList(QDir::Files, QDir::Name).join(u", "_s));
+    return report;
+}
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -724,6 +759,12 @@ int main(int argc, char* argv[])
     const QCommandLineOption rollOption(u"roll-over"_s, u"Rolls the client over into this folder and stops."_s,
                                         u"folder"_s);
     parser.addOption(rollOption);
+    const QCommandLineOption bumpOption(u"bump-up"_s,
+                                        u"Advances the dates of two demo clients into copies in this folder and stops."_s,
+                                        u"folder"_s);
+    parser.addOption(bumpOption);
+    const QCommandLineOption reportOption(u"report"_s, u"Where the picture of the bump-up's report goes."_s, u"file"_s);
+    parser.addOption(reportOption);
     const QCommandLineOption yearOption(u"tax-year"_s, u"Works as the program of this tax year."_s, u"year"_s);
     parser.addOption(yearOption);
     const QCommandLineOption previewOption(u"preview"_s, u"Where the pictures of the print preview go."_s,
@@ -760,7 +801,19 @@ int main(int argc, char* argv[])
         window.resize(1180, 760);
         window.show();
         QCoreApplication::processEvents();
-        if (parser.isSet(rollOption)) {
+        if (parser.isSet(bumpOption)) {
+            const QString report =
+                BumpUpFromList({clientFile, api->ClientFolder() + u"/HARBORMA"_s}, parser.value(bumpOption));
+            if (report.isEmpty())
+                exitCode = 1;
+            if (exitCode == 0 && parser.isSet(reportOption)) {
+                QMessageBox box(QMessageBox::Information, u"PARVEN"_s, report, QMessageBox::Ok, &window);
+                box.show();
+                QCoreApplication::processEvents();
+                if (!box.grab().save(parser.value(reportOption), "PNG"))
+                    exitCode = 1;
+            }
+        } else if (parser.isSet(rollOption)) {
             if (!RollOverFromList(clientFile, parser.value(rollOption)))
                 exitCode = 1;
         } else if (!Walk(window, clientFile)) {
