@@ -16,6 +16,7 @@
 #include "host/fedforms/efile/EFileChanged.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/archive/WriteFailure.h"
+#include "host/runtime/calc/CalcFileBytes.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/PageForm.h"
@@ -211,6 +212,7 @@ void T1120CReturn::LoadAndRecalculate()
 {
     TDmCClc& c = CorpDm();
     FLoadFailed = false;
+    FOpenedData.clear();
     try {
         c.CalcLayer->SetState(0);
         LoadDataFile();
@@ -285,8 +287,12 @@ void T1120CReturn::LoadDataFile()
         c.Recalc();
         c.FedDropStaleZazOverrides();
     }
-    c.dfC1120->SetModified(false);
     SetFirmInformation();
+    // What the opening itself wrote (the firm's block, the permanent file's
+    // facts, the figures the calculation refreshed) is no change of the
+    // preparer's: an untouched return closes without asking.
+    c.dfC1120->SetModified(false);
+    FOpenedData = CalcFileBytes::Save(*c.dfC1120);
     if (Dm3115)
         Dm3115->Load3115(DataFileBase());
 }
@@ -375,7 +381,7 @@ bool T1120CReturn::CanClose()
     if (!LeavePageForClose())
         return false;
     TDmCClc& c = CorpDm();
-    const bool modified = c.dfC1120->Modified();
+    const bool modified = c.dfC1120->Modified() && CalcFileBytes::Save(*c.dfC1120) != FOpenedData;
     FStatusTickled = modified || CorpApi().ClientDueDatesChanged() || CorpApi().ClientStatusChanged();
     const bool changed = modified || c.dfCompareYears->Modified() || (Dm3115 && Dm3115->Modified());
     if (!(FmMenuRastin() && FmMenuRastin()->QuitIt) && changed) {

@@ -13,6 +13,7 @@
 
 #include "host/app/Return.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -167,6 +168,9 @@ private:
     TNDescriptors* FForms = nullptr;
     bool FStatusTickled = false;
     bool FLoadFailed = false;
+    // The data file as the opening left it: looking at the pages makes the
+    // calculation write its figures over again, which is no change.
+    QByteArray FOpenedData;
     bool FStarting = false;
     bool FButtonsShown = false;
 };
