@@ -545,8 +545,6 @@ void TfmMainMenu::NewClient()
     edFind->clear();
     RefreshList();
     SelectClient(dialog.CreatedClientFile());
-    // Enter opens it, as from the list.
-    lsClients->setFocus(Qt::OtherFocusReason);
 }
 
 void TfmMainMenu::OpenSelected() { OpenSelectedIn(0); }
@@ -638,9 +636,6 @@ void TfmMainMenu::PageTurn(QObject* sender)
 {
     RefreshList();
     TPageForm::PageTurn(sender);
-    // Back at the list, Enter opens the client selected.
-    if (!edFind->hasFocus())
-        lsClients->setFocus(Qt::OtherFocusReason);
 }
 
 bool TfmMainMenu::PageKeyDown(QKeyEvent* event)

@@ -448,45 +448,6 @@ TEST_F(ManagerPageTest, TypingANameThenEnterTwiceOpensTheClient)
     EXPECT_TRUE(Bed.Questions.back().contains(u"john smith"_s));
 }
 
-// After New Client..., and back from a return, the client list has the
-// keys: Enter opens the client selected, as it does after a search.
-TEST_F(ManagerPageTest, EnterOpensTheSelectedClientAfterNewClientAndAfterComingBack)
-{
-    ShowActive(Bed.PageControl());
-    auto* newButton = Page->findChild<QPushButton*>(u"btNew"_s);
-    ASSERT_NE(newButton, nullptr);
-    newButton->setFocus();
-    QTimer::singleShot(0, [&] {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* dialog = dynamic_cast<TfmNewClient*>(window); dialog && dialog->isVisible()) {
-                TNewClientEntry entry = dialog->Entry();
-                entry.Name = u"Pier Nine Chandlery Inc"_s;
-                entry.ClientType = u'C';
-                entry.EIN = u"52-7654321"_s;
-                dialog->SetEntry(entry);
-                if (!dialog->TryAccept())
-                    dialog->reject();
-            }
-    });
-    Page->NewClient();
-    ASSERT_TRUE(Listed().contains(u"Pier Nine Chandlery Inc"_s)) << Bed.LastMessage().toStdString();
-    EXPECT_TRUE(Page->ClientList()->hasFocus()) << "after New Client";
-    Bed.ConfirmAnswer = false;
-    PressKeyOnFocus(Qt::Key_Return);
-    ASSERT_FALSE(Bed.Questions.isEmpty()) << "Enter opened nothing";
-    EXPECT_TRUE(Bed.Questions.back().contains(u"Pier Nine Chandlery Inc"_s)) << Bed.Questions.back().toStdString();
-
-    // Back at the list from a return, the focus left on a button.
-    Bed.Questions.clear();
-    Page->SelectClient(Smith);
-    newButton->setFocus();
-    Page->PageTurn(nullptr);
-    EXPECT_TRUE(Page->ClientList()->hasFocus()) << "coming back";
-    PressKeyOnFocus(Qt::Key_Return);
-    ASSERT_FALSE(Bed.Questions.isEmpty()) << "Enter opened nothing";
-    EXPECT_TRUE(Bed.Questions.back().contains(u"john smith"_s)) << Bed.Questions.back().toStdString();
-}
-
 TEST_F(ManagerPageTest, EditChangesTheClientAndKeepsItSelected)
 {
     const QStringList before = Folder();

@@ -16,7 +16,6 @@
 #include "host/fedforms/efile/EFileChanged.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/archive/WriteFailure.h"
-#include "host/runtime/calc/CalcFileBytes.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/PageForm.h"
@@ -212,7 +211,6 @@ void T1120CReturn::LoadAndRecalculate()
 {
     TDmCClc& c = CorpDm();
     FLoadFailed = false;
-    FOpenedData.clear();
     try {
         c.CalcLayer->SetState(0);
         LoadDataFile();
@@ -287,12 +285,8 @@ void T1120CReturn::LoadDataFile()
         c.Recalc();
         c.FedDropStaleZazOverrides();
     }
-    SetFirmInformation();
-    // What the opening itself wrote (the firm's block, the permanent file's
-    // facts, the figures the calculation refreshed) is no change of the
-    // preparer's: an untouched return closes without asking.
     c.dfC1120->SetModified(false);
-    FOpenedData = CalcFileBytes::Save(*c.dfC1120);
+    SetFirmInformation();
     if (Dm3115)
         Dm3115->Load3115(DataFileBase());
 }
@@ -381,7 +375,7 @@ bool T1120CReturn::CanClose()
     if (!LeavePageForClose())
         return false;
     TDmCClc& c = CorpDm();
-    const bool modified = c.dfC1120->Modified() && CalcFileBytes::Save(*c.dfC1120) != FOpenedData;
+    const bool modified = c.dfC1120->Modified();
     FStatusTickled = modified || CorpApi().ClientDueDatesChanged() || CorpApi().ClientStatusChanged();
     const bool changed = modified || c.dfCompareYears->Modified() || (Dm3115 && Dm3115->Modified());
     if (!(FmMenuRastin() && FmMenuRastin()->QuitIt) && changed) {

@@ -78,27 +78,6 @@ TEST(Rastin24Library, TheHostLoadsItAsProgram4AndGetsTheReturnObject)
     EXPECT_EQ(FindDataModule(u"Dm1120H"), nullptr);
 }
 
-// A shipped demo opened, looked through and closed without a key typed is
-// no change: nothing to save, no status asked of the preparer.
-TEST(DemoCorporationUntouched, OpeningLookingAndClosingChangesNothing)
-{
-    for (const QString& client : {u"HARBORMA"_s, u"LAKESIDE"_s}) {
-        SCOPED_TRACE(client.toStdString());
-        TDemoDataClient demo(client, prCorporation, u'C');
-        const QByteArray stored = demo.StoredDataFile();
-        ASSERT_TRUE(demo.Open()) << demo.TakeMessages().toStdString();
-        auto* corp = dynamic_cast<T1120CReturn*>(demo.Api().GetPack(prCorporation)->GetRet());
-        ASSERT_NE(corp, nullptr);
-        const TCDescriptors& forms = *corp->Forms();
-        for (TQoformInfo* page : {forms.InputGen, forms.InputPg1, forms.InputSchK, forms.InputBalSheet, forms.InputPg2})
-            corp->SetActivePage(page);
-            ASSERT_TRUE(demo.Close());
-        EXPECT_FALSE(corp->StatusTickled());
-        EXPECT_EQ(demo.StoredDataFile(), stored);
-        EXPECT_EQ(demo.TakeMessages(), QString());
-    }
-}
-
 TEST_F(DemoCorporation, OpensComputesChangesSavesAndReopensWithTheSameFigures)
 {
     ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString();

@@ -286,8 +286,10 @@ int TDmDClc::LoadF(const QString& AFile)
         CalcLayer->SetClientName(QString());
     }
 
-    // A new register keeps the regular book alone: an AMT book nobody gave a
-    // method or life would leave every asset short of data.
+    if (ceKeepAMT->IsEmpty() && ceKeepACE->IsEmpty() && ceKeepInt->IsEmpty() && ceKeepState->IsEmpty() &&
+        ceKeepOther->IsEmpty() && soAssetGroups->RowCount() == 0)
+        ceKeepAMT->SetBoolean(true);
+
     if (ceStimulusLives->IsEmpty())
         ceStimulusLives->SetText(u"$"_s);
 

@@ -223,10 +223,7 @@ TEST(DmDClcFile, ANewClientStartsWithTheDefaults)
     EXPECT_EQ(bed.Dm.LoadF(bed.DataFile()), -1);
     EXPECT_FALSE(QFileInfo::exists(bed.ArchiveFile()));
     EXPECT_TRUE(QDir(bed.WorkingFolder()).entryList(QDir::Files).isEmpty());
-    // No book beside the regular one until the preparer keeps it: an AMT
-    // book with no method or life would stop every asset's OK with a warning.
-    for (const char16_t* book : {u"ceKeepAMT", u"ceKeepACE", u"ceKeepInt", u"ceKeepState", u"ceKeepOther"})
-        EXPECT_NE(bed.Get(book), u"Y"_s) << QString::fromUtf16(book).toStdString();
+    EXPECT_EQ(bed.Get(u"ceKeepAMT"), u"Y"_s);
     EXPECT_EQ(bed.Get(u"ceSpecAllPercent"), u"50"_s);
     EXPECT_EQ(bed.Get(u"ceStimulusLives"), u"$"_s);
     EXPECT_EQ(bed.Get(u"ceScreenGroup"), u"0"_s);

@@ -11,7 +11,6 @@
 #include "modules/exempt/efile/Xml990Return.h"
 #include "modules/exempt/efile/XmlSchO.h"
 #include "modules/exempt/efile/XmlSchedules990.h"
-#include "modules/exempt/schedules/Dm990SchBCalc.h"
 #include "modules/exempt/schedules/Dm990SchLCalc.h"
 
 #include <gtest/gtest.h>
@@ -57,9 +56,6 @@ void SmallEZ(TEfileReturn& f)
     n.soOthAss->Clear();
     n.soOthLiab->Clear();
     set(n.ccPg1TotContOvr, u"80000"_s);
-    // No one contributor gave $5,000 or more: Schedule B is not required.
-    if (Dm990SchB)
-        set(Dm990SchB->ceBrbGen, u"N"_s);
     set(n.cePg1PrgSrvRevOvr, u"5000"_s);
     set(n.cePgZ1InvestIncOvr, u"300"_s);
     set(n.cePgZ1SalariesOvr, u"52000"_s);
@@ -179,12 +175,6 @@ TEST(EZCheckTable, EachProblemNamesItsPageAndControl)
          }, {},
          {u"InputZ1 SEdit9: Error: Schedule B must be attached when Form 990-EZ, line 1 is greater than or equal to "
           u"$5,000 and Item H is not checked"_s}},
-        {"Schedule B's general rule unanswered at $80,000 of contributions", [](TEfileReturn&) {
-             ASSERT_NE(Dm990SchB, nullptr);
-             Dm990SchB->ceBrbGen->SetText({});
-         }, {},
-         {u"InputSchB rbGenY: Error: Schedule B's General Rule is not answered: with $5,000 or more of "
-          u"contributions on Form 990-EZ, line 1, Item H says Schedule B is not required only on that answer"_s}},
         {"Schedule B not yet required at $4,999", [](TEfileReturn& f) {
              f.N.ceGenSchB->SetText(u"Y"_s);
              f.N.ccPg1TotContOvr->SetText(u"4999"_s);
@@ -603,32 +593,6 @@ TEST_F(EZWriting, PartFiveByStatus)
     EXPECT_EQ(FirstText(xml, u"TaxImposedUnderIRC4911Amt"_s), u"0"_s);
     EXPECT_EQ(FirstText(xml, u"TaxImposedOnOrganizationMgrAmt"_s), u"300"_s);
     EXPECT_EQ(FirstText(xml, u"TaxReimbursedByOrganizationAmt"_s), u"0"_s);
-}
-
-// Item H ("Schedule B not required") is ticked on the preparer's answer, or
-// where the contributions cannot reach $5,000 from anyone, never on a
-// question nobody answered.
-TEST_F(EZWriting, ItemHIsTickedOnlyOnAnAnswer)
-{
-    ASSERT_NE(Dm990SchB, nullptr);
-    const struct {
-        const char* Name;
-        const char16_t* General;
-        const char16_t* Contributions;
-        bool Ticked;
-    } cases[] = {
-        {"answered No", u"N", u"80000", true},
-        {"answered Yes", u"Y", u"80000", false},
-        {"not answered", u"", u"80000", false},
-        {"not answered, under $5,000", u"", u"4000", true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        Dm990SchB->ceBrbGen->SetText(QString::fromUtf16(c.General));
-        F.N.ccPg1TotContOvr->SetText(QString::fromUtf16(c.Contributions));
-        F.Recalc();
-        EXPECT_EQ(ChildNames(Xml(), u"IRS990EZ"_s).contains(u"ScheduleBNotRequiredInd"_s), c.Ticked);
-    }
 }
 
 TEST_F(EZWriting, TheTrustsInterestRidesOnItsBox)

@@ -13,7 +13,6 @@
 #include "host/app/print/PrintList.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/archive/WriteFailure.h"
-#include "host/runtime/calc/CalcFileBytes.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/ClassRegistry.h"
@@ -281,7 +280,6 @@ void T990Return::LoadAndRecalculate()
 {
     TDmNClc& n = Dm();
     FLoadFailed = false;
-    FOpenedData.clear();
     bool loaded = false;
     try {
         // Calculations stay on while the return loads and computes: the
@@ -298,11 +296,6 @@ void T990Return::LoadAndRecalculate()
         n.CalculateAllSchedules(nullptr);
         LogData(u"Before RecalcAll"_s);
         n.RecalcAll();
-        // What the opening itself wrote (the firm's block, the permanent
-        // file's facts, the figures the calculation refreshed) is no change
-        // of the preparer's: an untouched return closes without asking.
-        n.df990->SetModified(false);
-        FOpenedData = CalcFileBytes::Save(*n.df990);
     } catch (const Exception& e) {
         // An opening the disk has no room to save is refused whole, with the
         // reason, rather than left open with a close that would be refused.
@@ -500,7 +493,7 @@ bool T990Return::CanClose()
     if (!LeavePageForClose())
         return false;
     TDmNClc& n = Dm();
-    const bool modified = n.df990->Modified() && CalcFileBytes::Save(*n.df990) != FOpenedData;
+    const bool modified = n.df990->Modified();
     FStatusTickled = modified || Api().ClientDueDatesChanged() || Api().ClientStatusChanged();
     // A change of accounting method is the client's, kept apart from the
     // return: it alone is reason enough to save.

@@ -13,7 +13,6 @@
 
 #include "host/app/Return.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -168,9 +167,6 @@ private:
     TNDescriptors* FForms = nullptr;
     bool FStatusTickled = false;
     bool FLoadFailed = false;
-    // The data file as the opening left it: looking at the pages makes the
-    // calculation write its figures over again, which is no change.
-    QByteArray FOpenedData;
     bool FStarting = false;
     bool FButtonsShown = false;
 };

@@ -398,22 +398,6 @@ TEST_F(DemoClient, AnUnchangedCloseSavesNothing)
     EXPECT_EQ(Demo.TakeMessages(), QString());
 }
 
-// A shipped demo museum opened, looked through and closed without a key
-// typed is no change: nothing to save, no status asked of the preparer.
-TEST_F(DemoClient, AShippedDemoOpenedAndClosedUntouchedIsNoChange)
-{
-    Demo.Client = u"BAYSIDEM"_s;
-    const QByteArray stored = Demo.StoredDataFile();
-    ASSERT_TRUE(Demo.Open()) << Demo.TakeMessages().toStdString();
-    T990Return& ret = Demo.Return();
-    for (TQoformInfo* page : {Demo.Forms().GenInfo, Demo.Forms().InputPart8, Demo.Forms().InputSchB})
-        ret.SetActivePage(page);
-    ASSERT_TRUE(Demo.Close());
-    EXPECT_FALSE(ret.StatusTickled());
-    EXPECT_EQ(Demo.StoredDataFile(), stored);
-    EXPECT_EQ(Demo.TakeMessages(), QString());
-}
-
 TEST_F(DemoClient, QuitWithoutSavingLeavesTheArchiveAsItWas)
 {
     const QByteArray stored = Demo.StoredDataFile();
