@@ -1668,9 +1668,11 @@ void TQoGrid::EditRefusedAgain(int row, int column, const QString& typed)
         return;
     setFocus(Qt::OtherFocusReason);
     editItem(cell);
+    // The cell shows what it holds, selected: the next typing replaces it,
+    // and leaving it untouched takes nothing new.
+    Q_UNUSED(typed);
     for (auto* editor : viewport()->findChildren<QLineEdit*>())
         if (editor->isVisible()) {
-            editor->setText(typed);
             editor->selectAll();
             editor->setFocus(Qt::OtherFocusReason);
         }

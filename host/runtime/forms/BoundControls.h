@@ -411,7 +411,7 @@ public:
 protected:
     // A cell whose entry was refused as its editor closed keeps the cursor:
     // the move the closing asked for (Tab, Enter) is not made, and the cell
-    // opens again with what was typed selected, so the next typing replaces it.
+    // opens again with what it holds selected, so the next typing replaces it.
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 

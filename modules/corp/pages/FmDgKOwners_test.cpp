@@ -110,14 +110,14 @@ TEST_F(SchKOwnerDialogs, AnEinThatIsNotCompleteOrAPercentOver100IsRefusedAndTheR
 }
 
 // A percentage that is no number, typed and left by Tab in the row's last
-// cell: the message, then that cell open again with the typing selected.
+// cell: the message, then that cell open again with what it holds selected.
 // The move the Tab asked for is not made: no other cell opens for the
 // next typing, and the owner's name stays as it was.
 TEST_F(SchKOwnerDialogs, APercentageThatIsNoNumberKeepsItsCellForTheRetyping)
 {
     FillRows(*DmCClc->soCorpOwnsMe, {{u"Name", u"Ann Walker"}, {u"EIN", u"98-7654321"}});
     Open(u"SpeedButton6", [&](TFmDgKOwnership& d) {
-        ExpectRefusedEntryRetyped(d, 0, 4, u"35%"_s, u"35%"_s,
+        ExpectRefusedEntryRetyped(d, 0, 4, u"35%"_s, QString(),
                                   u"The entry in \"% owned of voting stock\" on line 1 is not a number - Try again"_s,
                                   u"35"_s);
         QApplication::processEvents();
