@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -424,6 +425,15 @@ void TfmParven::FormClose(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // A changed return asks its status as it closes, as its own Exit does:
+    // the program ends once the preparer has answered.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == u"StatusUpdate"_s && window->isVisible()) {
+            const QPointer<QWidget> asking(window);
+            while (asking && asking->isVisible())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            break;
+        }
 
     ToolbuttonTimer->stop();
     QCoreApplication::processEvents();

@@ -88,6 +88,19 @@ void TPassThruReturn::MergeMenu()
                 ShowHostMessage(TTaxInterface::TMessageKind::Error, u"The return was not printed: "_s + e.Message());
             }
         });
+        // Back to the client list, as the other programs' Exit.
+        file->addSeparator();
+        QAction* exit = file->addAction(u"E&xit"_s);
+        exit->setObjectName(u"mnExit"_s);
+        connect(exit, &QAction::triggered, this, [] {
+            try {
+                if (TaxApi)
+                    TaxApi->CloseClient();
+            } catch (const EAbort&) {
+            } catch (const Exception& e) {
+                ShowHostMessage(TTaxInterface::TMessageKind::Error, e.Message());
+            }
+        });
     }
     TaxApi->Merge(FMenu);
 }

@@ -6,6 +6,7 @@
 #include "host/fedforms/pages/DemoDataClient_fixture.h"
 #include "shell/ClientList_fixture.h"
 
+#include "host/app/Package.h"
 #include "host/app/Programs.h"
 #include "host/app/Return.h"
 #include "host/app/TaxInterface.h"
@@ -96,6 +97,22 @@ protected:
     QTemporaryDir Dir;
     QStringList Pages;
 };
+
+// The K-2/K-3 window's File menu leads back to the client list, as the
+// other programs' Exit does: the client closed, the program still up.
+TEST(PassThruMenu, FileExitGoesBackToTheClientList)
+{
+    TDemoDataClient demo(u"CEDARRID"_s, prPassThrough, u'K', TDemoDataClient::ShellControls);
+    demo.FirstSession();
+    std::unique_ptr<TfmParven> window = ShownMainWindow();
+    ASSERT_TRUE(OpenFromClientList(demo.ClientFile(), prPassThrough)) << demo.TakeMessages().toStdString();
+    QAction* exit = MergedItem(window->xMainMenu1, u"mnExit"_s);
+    ASSERT_NE(exit, nullptr) << "no way back in the File menu";
+    exit->trigger();
+    EXPECT_FALSE(TaxApi->GetPack(prPassThrough)->ClientOpen());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(MergedItem(window->xMainMenu1, u"mnPrintReturn"_s), nullptr) << "the client's menu withdrawn";
+}
 
 TEST_F(PassThruPrint, EachDemoClientPrintsTheKTwoOfItsOwnForm)
 {

@@ -8,6 +8,7 @@
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/forms/PageForm.h"
 #include "host/runtime/util/QStringPrint_fixture.h"
+#include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Demo990Client_fixture.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/Ret990.h"
@@ -17,8 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -29,7 +32,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
@@ -116,6 +121,37 @@ TEST_F(ShellWith990, TheCloseBoxClosesTheReturnAsExitDoesAndThenTheProgram)
     EXPECT_EQ(Window->windowTitle(), u"PARVEN"_s);
     EXPECT_FALSE(ToolShown(u"BM_SAVE"_s));
     EXPECT_FALSE(ToolShown(u"BM_990T"_s));
+}
+
+// A changed return closed by the close box is asked for its status as its
+// File > Exit asks, and the program ends once the preparer has answered.
+TEST_F(ShellWith990, TheCloseBoxAsksAChangedReturnsStatusBeforeTheProgramEnds)
+{
+    OpenFromList(Demo.ClientFile());
+    DmNClc->ceGenWebSite->SetText(u"www.riverside.example"_s);
+    bool asked = false;
+    // The preparer reads the question before answering it.
+    QElapsedTimer shown;
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == u"StatusUpdate" && widget->isVisible() && !asked) {
+                if (!shown.isValid())
+                    shown.start();
+                if (shown.elapsed() < 300)
+                    continue;
+                asked = true;
+                widget->findChild<QComboBox*>(u"cbStatus"_s)->setCurrentText(u"Ready for Review"_s);
+                widget->findChild<QPushButton*>(u"btnOK"_s)->click();
+            }
+    });
+    answer.start();
+    EXPECT_TRUE(Window->close());
+    answer.stop();
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(Window->isVisible());
+    EXPECT_EQ(TReturnFacts::Read(Demo.ClientFile(), fpd990).Status, u"Ready for Review"_s);
 }
 
 TEST_F(ShellWith990, LeavingAPrintPageBringsBackTheInputPagesToolsAndList)

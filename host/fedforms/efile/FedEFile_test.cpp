@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -581,7 +582,8 @@ TEST(ExternalIPAddress, WhenTheServiceDoesNotAnswerThePreparerTypesTheAddressOrS
             why = dialog->lbWhy->text();
             EXPECT_EQ(dialog->edAddress->text(), c.Suggested);
             for (const QString& typed : c.Typed) {
-                dialog->edAddress->setText(typed);
+                // Typed as the preparer types: over the address offered, or the one refused.
+                QTest::keyClicks(dialog->edAddress, typed);
                 if (c.Cancel) {
                     dialog->bbCancel->click();
                     return;

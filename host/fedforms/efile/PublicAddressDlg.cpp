@@ -29,6 +29,8 @@ TFmDgPublicAddress::TFmDgPublicAddress(const QString& why, const QString& sugges
     edAddress->setPlaceholderText(u"203.0.113.7"_s);
     edAddress->setMaxLength(45);
     edAddress->setText(suggested);
+    // The address offered is replaced by what the preparer types, not added to.
+    edAddress->selectAll();
     auto* form = new QFormLayout;
     form->addRow(u"&Public IP address:"_s, edAddress);
 
@@ -61,6 +63,7 @@ void TFmDgPublicAddress::QoDialogCloseQuery(bool& canClose)
         FAddress = ParseIPAddressReply(typed.toUtf8());
     } catch (const Exception&) {
         edAddress->setFocus();
+        edAddress->selectAll();
         SetResultByte(0);
         throw EInvalidEntry(u"Public IP address: \"%1\" is not an IP address (as 203.0.113.7 or 2001:db8::7)."_s.arg(
             typed));

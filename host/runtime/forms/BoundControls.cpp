@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QValidator>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 // ---- entry rules shared by edits and grid cells
@@ -1601,6 +1603,9 @@ void TQoGrid::CellChanged(QTableWidgetItem* changed)
         problem = OnCheckCell(row, FColumns.at(column), value);
     if (!problem.isEmpty()) {
         // The cell shows its value again; the table never held the entry.
+        // Typed into an open editor, the cell is held for the retyping.
+        if (state() == QAbstractItemView::EditingState)
+            FRefused = TRefusedCell{row, column, changed->text()};
         ShowEntryMessage(this, problem);
         Refresh();
         return;
@@ -1627,6 +1632,50 @@ void TQoGrid::RowChanged(int row)
         binding->ForceUpdate();
     if (OnSelect)
         RunGuarded(this, [this] { OnSelect(this); });
+}
+
+void TQoGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const std::optional<TRefusedCell> refused = std::exchange(FRefused, std::nullopt);
+    if (!refused) {
+        QTableWidget::closeEditor(editor, hint);
+        return;
+    }
+    QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    // After the closing has run its course: a mouse click that took the
+    // focus away moves the cursor only once this returns.
+    QTimer::singleShot(0, this, [this, cell = *refused] { EditRefusedAgain(cell.Row, cell.Column, cell.Typed); });
+}
+
+QModelIndex TQoGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex current = currentIndex();
+    if (action == MoveNext && OnTabPastEnd && current.isValid() && current.row() == rowCount() - 1
+        && current.column() == columnCount() - 1 && OnTabPastEnd()) {
+        Refresh();
+        return model()->index(rowCount() - 1, 0);
+    }
+    return QTableWidget::moveCursor(action, modifiers);
+}
+
+void TQoGrid::EditRefusedAgain(int row, int column, const QString& typed)
+{
+    QTableWidgetItem* cell = item(row, column);
+    if (!isVisible() || !cell || !(cell->flags() & Qt::ItemIsEditable))
+        return;
+    setCurrentCell(row, column);
+    if (currentRow() != row || currentColumn() != column)
+        return;
+    setFocus(Qt::OtherFocusReason);
+    editItem(cell);
+    // The cell shows what it holds, selected: the next typing replaces it,
+    // and leaving it untouched takes nothing new.
+    Q_UNUSED(typed);
+    for (auto* editor : viewport()->findChildren<QLineEdit*>())
+        if (editor->isVisible()) {
+            editor->selectAll();
+            editor->setFocus(Qt::OtherFocusReason);
+        }
 }
 
 void TQoGrid::MakeExit()

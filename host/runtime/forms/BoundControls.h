@@ -40,6 +40,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 class ICalcElement;
 class QAbstractButton;
@@ -396,6 +397,9 @@ public:
     std::function<void(TQoGrid*)> OnChanged;
     // Called after the preparer moved to another row (now the table's current row).
     std::function<void(TQoGrid*)> OnSelect;
+    // Called when Tab leaves the last row's last cell: answers whether it
+    // added a row to the table, which the cursor then goes on to.
+    std::function<bool()> OnTabPastEnd;
 
     struct TColumnFormat {
         TFieldType Type = ftGeneral;
@@ -404,11 +408,26 @@ public:
     };
     TColumnFormat Format(int column) const;
 
+protected:
+    // A cell whose entry was refused as its editor closed keeps the cursor:
+    // the move the closing asked for (Tab, Enter) is not made, and the cell
+    // opens again with what it holds selected, so the next typing replaces it.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
 private:
     void CellChanged(QTableWidgetItem* item);
     void RowChanged(int row);
     void ApplyHeaders();
+    void EditRefusedAgain(int row, int column, const QString& typed);
 
+    // The cell refused while its editor was open, and what was typed there.
+    struct TRefusedCell {
+        int Row = -1;
+        int Column = -1;
+        QString Typed;
+    };
+    std::optional<TRefusedCell> FRefused;
     TCalcSchedule* FTable = nullptr;
     QStringList FColumns;
     QStringList FCaptions;

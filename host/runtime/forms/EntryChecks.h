@@ -23,3 +23,19 @@ inline std::function<void(TSEdit*)> NotNegative(const QString& field, std::funct
             then(edit);
     };
 }
+
+// Text the IRS takes up to `most` characters of: a longer entry is refused
+// whole, naming the field, rather than cut where nobody sees.
+inline std::function<void(TSEdit*)> AtMostChars(const QString& field, int most)
+{
+    return [field, most](TSEdit* edit) {
+        const qsizetype typed = edit->text().trimmed().size();
+        if (typed <= most)
+            return;
+        edit->ResumeFocus();
+        throw EInvalidEntry(QStringLiteral("%1: the IRS takes at most %2 characters, this has %3")
+                                .arg(field)
+                                .arg(most)
+                                .arg(typed));
+    };
+}

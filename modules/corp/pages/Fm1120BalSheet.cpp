@@ -421,9 +421,13 @@ void TFm1120BalSheet::ShowNotRequiredNote()
     }
     // Said on the page, where it stays in view, never by a message at each
     // turn of the page.
-    GenLabel62->setText(dm.cePg3TotRec->AsBoolean()
+    const QString line13 = dm.cePg3TotRec->Text().trimmed().toUpper();
+    GenLabel62->setText(line13 == u"Y"_s
                             ? u"Schedules L, M-1 and M-2 are not required.  Total receipts and total assets are less "
                               u"than $250,000 (Schedule K, line 13)."_s
+                        : line13 == u"N"_s
+                            ? u"Schedules L, M-1 and M-2 are required.  Total receipts or total assets are $250,000 "
+                              u"or more (Schedule K, line 13)."_s
                             : u"Schedules L, M-1 and M-2 may not be required.  See Question 13 on Schedule K."_s);
     QoCheckBox4->setText(u"Check here to force print of Schedules L, M-1 and M-2 even if not required."_s);
 }

@@ -192,7 +192,8 @@ TEST_F(Form1120BalSheetPage, TheNoteAtPageTurnFollowsScheduleKLine13AndTheForceP
         {u"Y", u"", u"Schedules L, M-1 and M-2 are not required.  Total receipts and total assets are less than "
                     u"$250,000 (Schedule K, line 13)."},
         {u"", u"", u"Schedules L, M-1 and M-2 may not be required.  See Question 13 on Schedule K."},
-        {u"N", u"", u"Schedules L, M-1 and M-2 may not be required.  See Question 13 on Schedule K."},
+        {u"N", u"", u"Schedules L, M-1 and M-2 are required.  Total receipts or total assets are $250,000 or "
+                    u"more (Schedule K, line 13)."},
         {u"Y", u"Y",
          u"Schedules M-1 and M-2 are not required if total assets (line 15, col d) are less than $250,000."},
     };

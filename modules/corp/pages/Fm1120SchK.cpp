@@ -3,6 +3,7 @@
 #include "modules/corp/pages/CorpPageDefs.h"
 
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/EntryChecks.h"
 #include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/forms/LineDetails.h"
 #include "host/runtime/forms/PageDef.h"
@@ -61,24 +62,24 @@ const SchK_OwnershipLine kSchK_OwnershipLines[] = {
      u"trust, or tax-exempt organization own directly 20% or more, or own, directly or indirectly, 50% or more of the "
      u"total voting power of all classes of the corporation's stock entitled to vote?",
      u"QoCheckBox15", u"QoCheckBox16", u"cePg3KCorpOwnsMe", u"SpeedButton6",
-     u"Another corp owns > 20% / another corps voting power > 50%", u"TFmDgKCorpOwnsMe", &TDmCClc::soCorpOwnsMe},
+     u"Schedule K, line 4a - Corporations owning the corporation", u"TFmDgKCorpOwnsMe", &TDmCClc::soCorpOwnsMe},
     {nullptr,
      u"4b  Did any individual or estate own directly 20% or more, or own, directly or indirectly, 50% or more of the "
      u"total voting power of all classes of the corporation's stock entitled to vote?",
      u"QoCheckBox17", u"QoCheckBox18", u"cePg3KIndOwnsMe", u"SpeedButton7",
-     u"A person owns > 20% / a person has voting power > 50%", u"TFmDgKVotingStock", &TDmCClc::soIndOwnsMe},
+     u"Schedule K, line 4b - Individuals and estates owning the corporation", u"TFmDgKVotingStock", &TDmCClc::soIndOwnsMe},
     {u"5  At the end of the tax year, did the corporation:",
      u"5a  Own directly 20% or more, or own, directly or indirectly, 50% or more of the total voting power of all "
      u"classes of stock entitled to vote of any foreign or domestic corporation not included on Form 851, "
      u"Affiliations Schedule?",
      u"QoCheckBox11", u"QoCheckBox12", u"cePg3KiOwnCorp", u"SpeedButton8",
-     u"Corp owns > 20% in non 851 company or > 50% voting stock in same", u"TFmDgKVotingStock", &TDmCClc::soiOwnCorp},
+     u"Schedule K, line 5a - Corporations the corporation owns", u"TFmDgKVotingStock", &TDmCClc::soiOwnCorp},
     {nullptr,
      u"5b  Own directly an interest of 20% or more, or own, directly or indirectly, an interest of 50% or more in any "
      u"foreign or domestic partnership (including an entity treated as a partnership) or in the beneficial interest "
      u"of a trust?",
      u"QoCheckBox13", u"QoCheckBox14", u"cePg3KiOwnPship", u"SpeedButton5",
-     u"Corp owns > 20% in Pship or > 50% voting stock in same", u"TFmDgKiOwnPship", &TDmCClc::soiOwnPship},
+     u"Schedule K, line 5b - Partnerships and trusts the corporation owns", u"TFmDgKiOwnPship", &TDmCClc::soiOwnPship},
 };
 
 // A Yes/No question on one element, its answers beside it and what goes
@@ -100,21 +101,6 @@ TRowDef SchK_Question(const QString& caption, const QString& yes, const QString&
 int SchK_SmallBusinessMillions(int year)
 {
     return year < 2022 ? 26 : year == 2022 ? 27 : year == 2023 ? 29 : year == 2024 ? 30 : 31;
-}
-
-// The IRS takes a product or service of up to 100 characters: a longer one
-// is refused whole rather than cut where nobody sees.
-constexpr int kSchK_ProductChars = 100;
-
-void SchK_ProductExit(TSEdit* edit)
-{
-    const qsizetype typed = edit->text().trimmed().size();
-    if (typed <= kSchK_ProductChars)
-        return;
-    edit->ResumeFocus();
-    throw EInvalidEntry(u"Schedule K, line 2c, Product or service: the IRS takes at most %1 characters, this has %2"_s
-                            .arg(kSchK_ProductChars)
-                            .arg(typed));
 }
 
 }  // namespace
@@ -147,7 +133,7 @@ TFm1120SchK::TFm1120SchK(QWidget* parent, int layout) : TPageForm(parent), FLayo
                             })}));
     rows.push_back(Row(u"2b  Business activity"_s, {Edit(u"SEdit22"_s, CorpPath(u"cePg3BusActivity"_s)).Length(16)}));
     rows.push_back(Row(u"2c  Product or service"_s,
-                       {Edit(u"SEdit23"_s, CorpPath(u"cePg3Product"_s)).Chars(40).Exit(SchK_ProductExit)}));
+                       {Edit(u"SEdit23"_s, CorpPath(u"cePg3Product"_s)).Chars(40).Exit(AtMostChars(u"Schedule K, line 2c, Product or service"_s, 100))}));
     rows.push_back(SchK_Question(u"3  Is the corporation a subsidiary in an affiliated group or a parent-subsidiary "
                                  u"controlled group?"_s,
                                  u"QoCheckBox19"_s, u"QoCheckBox20"_s, u"cePg3AffGrp"_s));

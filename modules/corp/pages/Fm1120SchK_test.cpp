@@ -290,13 +290,13 @@ TEST_F(Form1120SchKPage, AnOwnershipLineIsMarkedWhileItsListHoldsRows)
         const char16_t* Caption;
     } lines[] = {
         {u"SpeedButton6", u"QoCheckBox15", &TDmCClc::soCorpOwnsMe, u"TFmDgKCorpOwnsMe",
-         u"Another corp owns > 20% / another corps voting power > 50%"},
+         u"Schedule K, line 4a - Corporations owning the corporation"},
         {u"SpeedButton7", u"QoCheckBox17", &TDmCClc::soIndOwnsMe, u"TFmDgKVotingStock",
-         u"A person owns > 20% / a person has voting power > 50%"},
+         u"Schedule K, line 4b - Individuals and estates owning the corporation"},
         {u"SpeedButton8", u"QoCheckBox11", &TDmCClc::soiOwnCorp, u"TFmDgKVotingStock",
-         u"Corp owns > 20% in non 851 company or > 50% voting stock in same"},
+         u"Schedule K, line 5a - Corporations the corporation owns"},
         {u"SpeedButton5", u"QoCheckBox13", &TDmCClc::soiOwnPship, u"TFmDgKiOwnPship",
-         u"Corp owns > 20% in Pship or > 50% voting stock in same"},
+         u"Schedule K, line 5b - Partnerships and trusts the corporation owns"},
     };
     for (const auto& line : lines) {
         SCOPED_TRACE(QString::fromUtf16(line.Button).toStdString());

@@ -84,6 +84,21 @@ TFmDgKOwnership::TFmDgKOwnership(QWidget* parent, const QStringList& fields, con
     // No totals: a list of owners adds up to nothing.
     LbTotals->hide();
     lbTotal->hide();
+    // Tab out of the last row goes on to a new one, as a list written down
+    // goes on; a last row still empty is where the next owner goes.
+    Grid->OnTabPastEnd = [this] {
+        TCalcSchedule* table = Table();
+        if (!table || table->RowCount() == 0)
+            return false;
+        const int last = table->RowCount() - 1;
+        const QStringList& fields = Fields();
+        if (std::none_of(fields.cbegin(), fields.cend(), [table, last](const QString& field) {
+                return !table->GetSchItem(last, field)->Text().trimmed().isEmpty();
+            }))
+            return false;
+        table->AddRow();
+        return true;
+    };
 }
 
 void TFmDgKOwnership::FormCreate() {}
@@ -102,6 +117,10 @@ void TFmDgKOwnership::FormShow()
     }
     if (const int last = Grid->rowCount() - 1; last >= 0)
         Grid->setCurrentCell(last, 0);
+    // Wide enough for its title to read whole.
+    const int titled = fontMetrics().horizontalAdvance(windowTitle()) + 160;
+    if (width() < titled)
+        resize(titled, height());
     NoteCell(Grid->currentColumn(), Grid->currentRow());
 }
 

@@ -8,6 +8,8 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/Dialogs_fixture.h"
 #include "host/runtime/forms/FormTestKit_fixture.h"
+#include "host/runtime/forms/GridTyping_fixture.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/module/CDescriptors.h"
 #include "modules/corp/pages/CorpPageBed_fixture.h"
@@ -104,6 +106,65 @@ TEST_F(SchKOwnerDialogs, AnEinThatIsNotCompleteOrAPercentOver100IsRefusedAndTheR
             << messages.Texts().join(u" | "_s).toStdString();
         EXPECT_EQ(table.GetSchItem(0, QString::fromUtf16(c.Field))->Text(),
                   QString::fromUtf16(c.Refused ? c.Held : c.Typed));
+    }
+}
+
+// A percentage that is no number, typed and left by Tab in the row's last
+// cell: the message, then that cell open again with what it holds selected.
+// The move the Tab asked for is not made: no other cell opens for the
+// next typing, and the owner's name stays as it was.
+TEST_F(SchKOwnerDialogs, APercentageThatIsNoNumberKeepsItsCellForTheRetyping)
+{
+    FillRows(*DmCClc->soCorpOwnsMe, {{u"Name", u"Ann Walker"}, {u"EIN", u"98-7654321"}});
+    Open(u"SpeedButton6", [&](TFmDgKOwnership& d) {
+        ExpectRefusedEntryRetyped(d, 0, 4, u"35%"_s, QString(),
+                                  u"The entry in \"% owned of voting stock\" on line 1 is not a number - Try again"_s,
+                                  u"35"_s);
+        QApplication::processEvents();
+        d.sbOkay->click();
+    });
+    EXPECT_EQ(DmCClc->soCorpOwnsMe->GetSchItem(0, u"Name"_s)->Text(), u"Ann Walker"_s);
+    EXPECT_EQ(DmCClc->soCorpOwnsMe->GetSchItem(0, u"Percent"_s)->Text(), u"35"_s);
+}
+
+// Tab out of the last row's last cell goes on to a new row, as a list
+// written down goes on; the rows above keep what they hold.
+TEST_F(SchKOwnerDialogs, TabFromTheLastCellGoesOnToANewRow)
+{
+    FillRows(*DmCClc->soiOwnPship, {{u"Name", u"Bayfront Partners LP"}, {u"EIN", u"12-3456789"}, {u"Percent", u"40"}});
+    Open(u"SpeedButton5", [&](TFmDgKOwnership& d) {
+        d.activateWindow();
+        d.Grid->setFocus();
+        MoveGridCursor(d, 0, 3);
+        EXPECT_TRUE(TypeThenTab(u"45"_s).isEmpty());
+        EXPECT_EQ(d.Grid->rowCount(), 2);
+        EXPECT_EQ(std::make_pair(d.Grid->currentRow(), d.Grid->currentColumn()), std::make_pair(1, 0));
+        TypeThenTab(u"Harbor Trust"_s);
+        QApplication::processEvents();
+        d.sbOkay->click();
+    });
+    ASSERT_EQ(DmCClc->soiOwnPship->RowCount(), 2);
+    EXPECT_EQ(DmCClc->soiOwnPship->GetSchItem(0, u"Name"_s)->Text(), u"Bayfront Partners LP"_s);
+    EXPECT_EQ(DmCClc->soiOwnPship->GetSchItem(0, u"Percent"_s)->Text(), u"45"_s);
+    EXPECT_EQ(DmCClc->soiOwnPship->GetSchItem(1, u"Name"_s)->Text(), u"Harbor Trust"_s);
+}
+
+// Each list's window says which line of Schedule K it is, whole.
+TEST_F(SchKOwnerDialogs, EachListsTitleNamesItsLineAndReadsWhole)
+{
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"SpeedButton6", u"Schedule K, line 4a - Corporations owning the corporation"},
+        {u"SpeedButton7", u"Schedule K, line 4b - Individuals and estates owning the corporation"},
+        {u"SpeedButton8", u"Schedule K, line 5a - Corporations the corporation owns"},
+        {u"SpeedButton5", u"Schedule K, line 5b - Partnerships and trusts the corporation owns"},
+    };
+    for (const auto& [button, title] : cases) {
+        SCOPED_TRACE(QString::fromUtf16(button).toStdString());
+        Open(button, [&](TFmDgKOwnership& d) {
+            EXPECT_EQ(d.windowTitle(), QString::fromUtf16(title));
+            EXPECT_GE(d.width(), d.fontMetrics().horizontalAdvance(d.windowTitle()) + 120) << "room for the title";
+            d.sbCancel->click();
+        });
     }
 }
 

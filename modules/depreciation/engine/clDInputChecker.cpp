@@ -633,6 +633,9 @@ std::set<int> TDropDownLists::GetDropDownLife(TBookIndex book, TDropDownField fi
             lives = BookLives(book, {27, 39});
         else
             lives = BookLives(book, {27, 31, 39});
+    } else if (OneOf(method, u"M23") && OneOf(type, u"ANETS")) {
+        // Cars, light trucks and vans, and SUVs: 5-year property.
+        lives = BookLives(book, {5});
     } else if (method == u'2' || method == u'3') {
         lives = amtOrAce ? BookLives(book, {3, 5, 7, 10, 15, 20, 40}) : BookLives(book, {3, 5, 7, 10, 15, 20, 27, 31, 39});
     } else if (method == u'M') {

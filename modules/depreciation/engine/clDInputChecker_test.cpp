@@ -367,6 +367,13 @@ TEST(DropDownLists, TheRegularBooksLivesByMethodAndType)
         {u"05/01/84"_s, u"O"_s, u"R"_s, u"18"_s},
         {u"06/01/85"_s, u"A"_s, u"R"_s, u"19"_s},
         {u"06/01/85"_s, u"A"_s, u"P"_s, u"3 5 10 15 18 19"_s},
+        // Cars, light trucks and vans, and SUVs are 5-year property, as the
+        // IRS's class of automobiles (asset class 00.22) has them.
+        {u"03/01/24"_s, u"M"_s, u"A"_s, u"5"_s},
+        {u"03/01/24"_s, u"M"_s, u"N"_s, u"5"_s},
+        {u"03/01/24"_s, u"M"_s, u"E"_s, u"5"_s},
+        {u"03/01/24"_s, u"2"_s, u"T"_s, u"5"_s},
+        {u"03/01/24"_s, u"3"_s, u"S"_s, u"5"_s},
         {u"06/01/75"_s, u"S"_s, u"P"_s, declining},
         {u"06/01/75"_s, u"N"_s, u"P"_s, u"2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 25 27 30 31 33 35 39 40 45 50"_s},
     };

@@ -148,7 +148,8 @@ TEST_F(PrintList, TheReportPageSavesTheCorporationsScheduleAsAReadablePdf)
     const QString path = page.bbPDFClick();
     ASSERT_FALSE(path.isEmpty()) << bed.Messages().toStdString() << told.Texts().join(u'\n').toStdString();
     const auto remove = qScopeGuard([path] { QFile::remove(path); });
-    EXPECT_TRUE(path.contains(u"SkarboStdRpts"_s)) << path.toStdString();
+    // Named by what it holds, as the e-mail names it.
+    EXPECT_TRUE(path.endsWith(u"Depreciation Standard Reports 2024.pdf"_s)) << path.toStdString();
     // The preparer is told where the file went: a viewer may show it nameless, or not open at all.
     EXPECT_EQ(told.Texts(), QStringList{u"The reports were saved as "_s + QDir::toNativeSeparators(path)});
     const QString text = PdfText(path);

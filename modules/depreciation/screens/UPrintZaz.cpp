@@ -171,6 +171,14 @@ void SaveClient()
         menu->mnSaveClick();
 }
 
+// What a tab's PDF holds: its file's name and its e-mail's subject.
+QString PdfTitle(const QString& kind)
+{
+    return kind == u"Forms"_s      ? u"Depreciation Forms"_s
+           : kind == u"CustRpts"_s ? u"Depreciation Custom Reports"_s
+                                   : u"Depreciation Standard Reports"_s;
+}
+
 }  // namespace
 
 std::function<void(TPrintReturnSetup&)> TFmPrintZaz::OnSetupPrint;
@@ -684,7 +692,7 @@ QString TFmPrintZaz::RunPrint(int action, const QString& kind, const QString& ti
     };
     if (action == paSaveAsPDF) {
         auto target = std::make_unique<TSaveAsPDF>(GetPDFFolder(), ClientName());
-        target->FormName = u"Skarbo"_s + kind;
+        target->FormName = PdfTitle(kind);
         target->Year = PrintReturnYear();
         setup.SetPDFTarget(std::move(target));
     }
@@ -763,12 +771,13 @@ QString TFmPrintZaz::bbEMailClick()
     }
     if (!PrepareChoice())
         return {};
-    QString kind, title;
+    QString kind;
     switch (ActiveTab()) {
-    case tabStandard: kind = u"StdRpts"_s, title = u"Depreciation Standard Reports"_s; break;
-    case tabTaxForms: kind = u"Forms"_s, title = u"Depreciation Forms"_s; break;
-    case tabCustom: kind = u"CustRpts"_s, title = u"Depreciation Custom Reports"_s; break;
+    case tabStandard: kind = u"StdRpts"_s; break;
+    case tabTaxForms: kind = u"Forms"_s; break;
+    case tabCustom: kind = u"CustRpts"_s; break;
     }
+    const QString title = PdfTitle(kind);
     // The PDF is handed over only once its writer finished and it took its
     // name: a file still being written is never attached.
     const QString pdf = RunPrint(paSaveAsPDF, kind, title);

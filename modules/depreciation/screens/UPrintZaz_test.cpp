@@ -95,7 +95,7 @@ TEST_F(PrintPage, TheEMailSendsTheOneWholePdfOfEveryChosenItemOnce)
     };
     // The tax forms of the demo corporation's register go the same way (module/walk).
     const Case cases[] = {
-        {TFmPrintZaz::tabStandard, u"SkarboStdRpts 2024.pdf", u"Depreciation Standard Reports"},
+        {TFmPrintZaz::tabStandard, u"Depreciation Standard Reports 2024.pdf", u"Depreciation Standard Reports"},
     };
     TZazScreenBed bed(ZazReportBed::SixAssetsEveryBook);
     TFmPrintZaz page;

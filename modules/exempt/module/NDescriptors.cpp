@@ -131,8 +131,8 @@ const TDescriptorDef Definitions[] = {
     IN(Input8995, 73, u"Form 8995", u"Qualified Business Income Deduction Simplified Computation", u""),
     IN(Input990W, 74, u"Form 990W", u"Estimated Tax on Unrelated ~Business Taxable Income", u"TFm990W"),
 
-    DETAIL(DetailGrantAlloc, u"General Info", u"Grants and Allocations", u"TfmGrantAlloc"),
-    DETAIL(DetailAssetSales, u"General Info", u"Asset Sales", u"TfmAssetSales"),
+    DETAIL(DetailGrantAlloc, u"Grants", u"Grants and Allocations", u"TfmGrantAlloc"),
+    DETAIL(DetailAssetSales, u"Asset Sales", u"Asset Sales", u"TfmAssetSales"),
     DETAIL(DetailAffil, u"", u"", u"TFmSchCAffil"),
     DETAIL(DetailSchASupport, u"", u"", u"TFm990TSchASupport"),
     DETAIL(Input4562, u"Form 4562", u"Depreciation and Amortization", u"TFmFed4562"),

@@ -88,6 +88,9 @@ TEST_F(Descriptors, AreThoseOfTheModuleByKindWithTheirOrderAndNames)
     EXPECT_EQ(Forms.PrintPage3->Hint, u"Organization Exempt from Income Tax"_s);
     EXPECT_TRUE(Forms.InputTSchA->Hint.isEmpty());
     EXPECT_EQ(Forms.DetailAssetSales->PageForm, u"TfmAssetSales"_s);
+    // A list page's tab names its list.
+    EXPECT_EQ(Forms.DetailGrantAlloc->Description, u"Grants"_s);
+    EXPECT_EQ(Forms.DetailAssetSales->Description, u"Asset Sales"_s);
 }
 
 TEST_F(Descriptors, NameTheirPageClassByReturnYear)

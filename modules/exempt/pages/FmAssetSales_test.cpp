@@ -13,6 +13,7 @@
 #include "modules/exempt/pages/FmGrantAlloc.h"
 #include "modules/exempt/pages/PageBed_fixture.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -157,7 +158,6 @@ TEST_F(DetailListTest, APropertyGrantMovesToThePropertyColumnAndOpensItsFields)
     }
     bed.Control<QPushButton>(u"bnNewBusiness")->click();
     ASSERT_EQ(n.soGrantAlloc->RowCount(), rows + 1);
-    EXPECT_EQ(n.soGrantAlloc->GetSchItem(rows, u"Name")->Text(), u"New Grant"_s);
     bed.Type(u"SEdit9", u"2500"_s);
     EXPECT_EQ(page->ls->GetField(rows, 1).trimmed(), u"2500"_s);
     EXPECT_TRUE(page->ls->GetField(rows, 2).trimmed().isEmpty());
@@ -171,6 +171,33 @@ TEST_F(DetailListTest, APropertyGrantMovesToThePropertyColumnAndOpensItsFields)
         EXPECT_TRUE(bed.Enabled(name)) << QString::fromUtf16(name).toStdString();
     EXPECT_EQ(AmountOf(page->lbNonCash->text()), n.csGrantAlloc->FTotNonCash);
     EXPECT_GE(n.csGrantAlloc->FTotNonCash, 2500);
+}
+
+// A new grant's donee is typed at once into an empty name, never added to
+// a word the program put there; the name takes what the IRS takes for a
+// business name (75 characters) and a longer one is refused, naming the
+// field, the name before kept.
+TEST_F(DetailListTest, ANewGrantsDoneeIsTypedIntoAnEmptyNameOfUpTo75Characters)
+{
+    bed.Turn(bed.Forms().DetailGrantAlloc);
+    const int rows = n.soGrantAlloc->RowCount();
+    bed.Control<QPushButton>(u"bnNewBusiness")->click();
+    ASSERT_EQ(n.soGrantAlloc->RowCount(), rows + 1);
+    ASSERT_EQ(QApplication::focusWidget(), bed.Edit(u"SEdit1"));
+    const QString donee = u"Annapolis Youth Sailing and Maritime Education Foundation"_s;
+    TypeText(QApplication::focusWidget(), donee);
+    PressKey(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(n.soGrantAlloc->GetSchItem(rows, u"Name")->Text(), donee);
+
+    TMessageRecorder messages;
+    const QString longest = QString(75, u'A');
+    bed.Type(u"SEdit1", longest, Qt::Key_Tab);
+    EXPECT_EQ(n.soGrantAlloc->GetSchItem(rows, u"Name")->Text(), longest);
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
+    bed.Type(u"SEdit1", longest + u'B', Qt::Key_Tab);
+    EXPECT_EQ(messages.Texts(),
+              QStringList{u"Donee's name: the IRS takes at most 75 characters, this has 76"_s});
+    EXPECT_EQ(n.soGrantAlloc->GetSchItem(rows, u"Name")->Text(), longest);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "host/app/TaxInterface.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/EntryChecks.h"
 #include "host/runtime/forms/PageDef.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Ret990.h"
@@ -50,7 +51,9 @@ TfmGrantAlloc::TfmGrantAlloc(QWidget* parent) : TDetailListPage(parent)
             Row(u"Was this amount paid by the due date of the return, including extensions?"_s,
                 yesNo(u"QoCheckBox14"_s, u"QoCheckBox15"_s, u"PaidByExt"_s)),
             Row(u"Class of activity:"_s, {Edit(u"SEdit8"_s, kGrantAllocRow + u"Class"_s).Length(35)}),
-            Row(u"Donee's name:"_s, {Edit(u"SEdit1"_s, kGrantAllocRow + u"Name"_s).Length(35)}),
+            // As long a name as the IRS takes for a business (its name line type).
+            Row(u"Donee's name:"_s,
+                {Edit(u"SEdit1"_s, kGrantAllocRow + u"Name"_s).Chars(35).Exit(AtMostChars(u"Donee's name"_s, 75))}),
             Row(u"Address:"_s, {Edit(u"SEdit2"_s, kGrantAllocRow + u"Addr1"_s).Length(35)}),
             Row(u"City, state, ZIP:"_s, {Edit(u"SEdit4"_s, kGrantAllocRow + u"Addr2"_s).Length(35)}),
             Row(u"Amount given:"_s, {Amount(u"SEdit9"_s, kGrantAllocRow + u"Amount"_s)}),
@@ -124,7 +127,8 @@ void TfmGrantAlloc::EnableOtherThanCash(bool selected)
         EnableControl(findChild<QWidget*>(QString::fromUtf16(name)), property);
 }
 
-void TfmGrantAlloc::NewRow(int row) { Table()->GetSchItem(row, u"Name")->SetText(u"New Grant"_s); }
+// The donee's name starts empty: what the preparer types first is the name.
+void TfmGrantAlloc::NewRow(int) {}
 
 QString TfmGrantAlloc::FirstField() const { return u"SEdit1"_s; }
 

@@ -494,7 +494,7 @@ TEST_F(ZazWalk, EveryReportThePrintPageOffersGoesToAPdfThatShowsItsPages)
     InDialog = nullptr;
     ASSERT_EQ(attached.size(), 1) << page->lsTaxForms->count() << " forms chosen";
     EXPECT_EQ(attached.front().Path, mailed);
-    EXPECT_TRUE(mailed.endsWith(u"SkarboForms 2024.pdf"_s)) << mailed.toStdString();
+    EXPECT_TRUE(mailed.endsWith(u"Depreciation Forms 2024.pdf"_s)) << mailed.toStdString();
     EXPECT_TRUE(whole) << "the PDF was whole, every form in it, when the dialog offered it";
 
     ASSERT_TRUE(page->pc->isTabVisible(page->pc->indexOf(page->tsCustom)));
