@@ -107,8 +107,10 @@ std::optional<QString> RunOnANearlyFullDisk(const QString& folder, qint64 freeBy
     QByteArray got;
     char buffer[4096];
     // A child that waits on what only a thread of the parent would do (a
-    // fork keeps one thread) must not hang the test.
-    QDeadlineTimer deadline(std::chrono::seconds(60));
+    // fork keeps one thread) must not hang the test; the limit is far above
+    // what a child takes on a loaded machine under the sanitizers (an
+    // opening of the demo corporation there took over a minute).
+    QDeadlineTimer deadline(std::chrono::seconds(300));
     bool late = false;
     for (;;) {
         pollfd ready{pipe[0], POLLIN, 0};
