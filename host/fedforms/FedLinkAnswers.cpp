@@ -38,7 +38,7 @@ qint64 QBIThreshold(int returnYear)
     // The Form 8995 instructions' limit for returns other than joint ones.
     static const std::pair<int, qint64> thresholds[] = {{2018, 157500}, {2019, 160700}, {2020, 163300},
                                                         {2021, 164900}, {2022, 170050}, {2023, 182100},
-                                                        {2024, 191950}};
+                                                        {2024, 191950}, {2025, 197300}};
     qint64 threshold = thresholds[0].second;
     for (const auto& [year, amount] : thresholds)
         if (year <= returnYear)
@@ -48,7 +48,11 @@ qint64 QBIThreshold(int returnYear)
 
 bool Using8995A()
 {
-    if (!Dm8995 || !Dm8995->ce8995TaxableIncome || Dm8995->ce8995TaxableIncome->IsEmpty())
+    if (!Dm8995)
         return false;
-    return Dm8995->ce8995TaxableIncome->AsAmount() > QBIThreshold(DmFed ? DmFed->ReturnYear : 0);
+    const TDm8995& q = *Dm8995;
+    // No qualified business figure, no deduction on either form.
+    const bool any = !q.ce8995QBI->IsEmpty() || !q.ce8995QBILossCO->IsEmpty() || !q.ce8995REIT->IsEmpty()
+        || !q.ce8995REITLossCO->IsEmpty();
+    return any && q.ce8995TaxableIncome->AsAmount() > QBIThreshold(DmFed ? DmFed->ReturnYear : 0);
 }

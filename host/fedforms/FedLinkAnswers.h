@@ -27,8 +27,9 @@ TQoformInfo* Print4626GetLinkForm();
 TQoformInfo* Print8995GetLinkForm();
 
 // The qualified business income deduction is figured on Form 8995-A: the
-// taxable income before the deduction (ce8995TaxableIncome) is above the
-// threshold of the return's year under which Form 8995 is the one.
+// 8995 module holds a figure and the taxable income before the deduction
+// (ce8995TaxableIncome) is above the threshold of the return's year under
+// which Form 8995 is the one. The print list and the links ask it alike.
 bool Using8995A();
 // That threshold, in whole dollars, by return year (the newest known for a
 // later year, the oldest for an earlier one).

@@ -1,5 +1,7 @@
 #include "host/fedforms/print/F8995APrint.h"
 
+#include "host/fedforms/FedLinkAnswers.h"
+
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/LineMath.h"
 #include "host/fedforms/print/CreditFormsPrint.h"
@@ -172,28 +174,6 @@ const TFedPrintDescriptor F8995A_Print8995ASchC(u"Print8995ASchC", [] { return u
 
 }  // namespace
 
-qint64 Threshold8995A(int year)
-{
-    static constexpr std::pair<int, qint64> thresholds[] = {{2019, 160700}, {2020, 163300}, {2021, 164900},
-                                                            {2022, 170050}, {2023, 182100}, {2024, 191950},
-                                                            {2025, 197300}};
-    qint64 threshold = thresholds[0].second;
-    for (const auto& [from, amount] : thresholds)
-        if (year >= from)
-            threshold = amount;
-    return threshold;
-}
-
-bool Using8995A()
-{
-    if (!Dm8995)
-        return false;
-    const TDm8995& q = *Dm8995;
-    const bool any = !q.ce8995QBI->IsEmpty() || !q.ce8995QBILossCO->IsEmpty() || !q.ce8995REIT->IsEmpty()
-        || !q.ce8995REITLossCO->IsEmpty();
-    return any && q.ce8995TaxableIncome->AsAmount() > Threshold8995A(TFmzPage::ReturnYear());
-}
-
 void PrintPrepare8995A(bool all, std::function<TQoformInfo*(TQoformInfo*)> linkForm)
 {
     if (!all && !Using8995A())
@@ -239,7 +219,7 @@ void Print8995A2Print(TQoformInfo*)
     const TDm8995& q = *Dm8995;
     const T8995Figures f = Figures8995(q);
     // Part III is the form's only within the phase-in range.
-    const qint64 threshold = Threshold8995A(TFmzPage::ReturnYear());
+    const qint64 threshold = QBIThreshold(TFmzPage::ReturnYear());
     const qint64 taxable = q.ce8995TaxableIncome->AsAmount();
     if (taxable > threshold && taxable <= threshold + F8995A_PhaseInRange) {
         PutSlot(s8995ALine20, QString::number(taxable));

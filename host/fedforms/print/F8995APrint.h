@@ -12,18 +12,11 @@
 
 #include <QtGlobal>
 
+#include "host/fedforms/FedLinkAnswers.h"
+
 #include <functional>
 
 class TQoformInfo;
-
-// The taxable income above which the simplified computation no longer
-// serves (a filer other than a joint return) in the return year given; a
-// year past those known takes the newest.
-qint64 Threshold8995A(int year);
-// The deduction is figured on Form 8995-A: the 8995 module holds a figure
-// and the taxable income before the deduction is above the return year's
-// threshold.
-bool Using8995A();
 
 // "8995-A p1", "8995-A p2" after the pages listed so far, when the module
 // uses Form 8995-A or every form prints; "8995-A Sch A" only when every

@@ -758,7 +758,7 @@ void TNDescriptors::SetLinks()
         if (!Using8995A())
             return Print8995;
         // The 8995-A's first page as printed; the 8995 while it is not.
-        TQoformInfo* formA = GetIndexedPrintForm(u"8995-A p1"_s, 0);
+        TQoformInfo* formA = GetIndexedPrintForm(u"8995-A p1-1"_s, 0);
         return formA ? formA : Print8995;
     };
 

@@ -310,7 +310,11 @@ TEST_F(Descriptors, AskTheFederalFormsWhereTheirPagesLead)
 
     // Form 8995, or 8995-A above the year's threshold.
     TQoformInfo* formA = NDesc_Copy(&Forms, u"8995-A p1-1"_s, 0);
-    const auto income = qScopeGuard([] { Dm8995->ce8995TaxableIncome->SetText(QString()); });
+    const auto income = qScopeGuard([] {
+        Dm8995->ce8995TaxableIncome->SetText(QString());
+        Dm8995->ce8995QBI->SetText(QString());
+    });
+    Dm8995->ce8995QBI->SetText(u"40000"_s);  // a deduction to figure
     const int year = DmFed->ReturnYear;
     const auto restoreYear = qScopeGuard([year] { DmFed->ReturnYear = year; });
     DmFed->ReturnYear = 2024;
