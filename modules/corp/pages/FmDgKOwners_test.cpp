@@ -158,10 +158,12 @@ TEST_F(SchKOwnerDialogs, EachListsTitleNamesItsLineAndReadsWhole)
         {u"SpeedButton8", u"Schedule K, line 5a - Corporations the corporation owns"},
         {u"SpeedButton5", u"Schedule K, line 5b - Partnerships and trusts the corporation owns"},
     };
-    for (const auto& [button, title] : cases) {
+    for (const auto& [button, caption] : cases) {
         SCOPED_TRACE(QString::fromUtf16(button).toStdString());
+        // A lambda takes a copy: clang 14 captures no structured binding.
+        const QString title = QString::fromUtf16(caption);
         Open(button, [&](TFmDgKOwnership& d) {
-            EXPECT_EQ(d.windowTitle(), QString::fromUtf16(title));
+            EXPECT_EQ(d.windowTitle(), title);
             EXPECT_GE(d.width(), d.fontMetrics().horizontalAdvance(d.windowTitle()) + 120) << "room for the title";
             d.sbCancel->click();
         });
