@@ -621,16 +621,20 @@ TEST(AllWriters, EveryWriterWritesOnlyWhatTheIrsReads)
                                        << ") and is not named with its reason";
         EXPECT_FALSE(written && listed) << qPrintable(writer) << " is listed as not written but wrote";
     }
-    for (const auto& [writer, failures] : out.Failures)
+    // The lambdas take copies: clang 14 captures no structured binding.
+    for (const auto& failed : out.Failures) {
+        const QString& writer = failed.first;
         if (!std::any_of(std::begin(kNotWritten), std::end(kNotWritten),
                          [&](const TNotWritten& n) { return writer == QStringView(n.Writer); }))
-            ADD_FAILURE() << qPrintable(writer) << " failed:\n" << qPrintable(failures.join(u'\n'));
+            ADD_FAILURE() << qPrintable(writer) << " failed:\n" << qPrintable(failed.second.join(u'\n'));
+    }
 
     int total = 0;
     QStringList report;
     for (const QString& writer : checked) {
-        for (const auto& [year, docs] : out.Paths.at(writer))
-            for (const auto& [tag, paths] : docs) {
+        for (const auto& yearDocs : out.Paths.at(writer))
+            for (const auto& [tag, paths] : yearDocs.second) {
+                const int year = yearDocs.first;
                 QStringList unknown = UnknownPaths(tag, year, paths);
                 unknown.removeIf([&](const QString& path) { return StylesheetGap(path, year); });
                 if (unknown == QStringList{u"no stylesheet"_s}) {
