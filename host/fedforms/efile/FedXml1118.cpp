@@ -12,6 +12,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -498,19 +499,24 @@ void F1118_ScheduleH(TxmlBaseClass& w)
     const QString otherDeductions = Dm1118->ce1118SchHPart2Deducs->Text().trimmed();
     const QString sec245A = Dm1118->ce1118SchHPart2Sec245A->Text().trimmed();
     bool any = !method.isEmpty() || !otherDeductions.isEmpty() || !sec245A.isEmpty();
-    for (const TSchHColumn& c : kSchHColumns)
-        any = any || F1118_SchHColumnHolds(c);
+    // Asked once a column: each asks every category of the return.
+    std::array<bool, std::size(kSchHColumns)> holds{};
+    for (size_t i = 0; i < std::size(kSchHColumns); ++i) {
+        holds[i] = F1118_SchHColumnHolds(kSchHColumns[i]);
+        any = any || holds[i];
+    }
     if (!any)
         return;
     w.StartElement(u"IRS1118ScheduleH"_s);
     QString open;  // the outer group of the asset and interest columns
-    for (const TSchHColumn& c : kSchHColumns) {
+    for (size_t i = 0; i < std::size(kSchHColumns); ++i) {
+        const TSchHColumn& c = kSchHColumns[i];
         const QString group = QString::fromUtf16(c.Group);
         const QString outer = group.contains(u'/') ? group.section(u'/', 0, 0) : QString();
         // Only a method the form has a box for is marked.
         const bool methods = outer == u"AverageValueAssetsGrp"_s && (method == u"Tax"_s || method == u"Alt"_s);
         const bool other = group == u"ApprtnOtherDeductionsGrp"_s && !otherDeductions.isEmpty();
-        if (!F1118_SchHColumnHolds(c) && !methods && !other)
+        if (!holds[i] && !methods && !other)
             continue;
         if (outer != open) {
             if (!open.isEmpty())
@@ -525,7 +531,7 @@ void F1118_ScheduleH(TxmlBaseClass& w)
             }
         }
         const QString inner = outer.isEmpty() ? group : group.section(u'/', 1);
-        if (F1118_SchHColumnHolds(c) || other) {
+        if (holds[i] || other) {
             w.StartElement(inner);
             if (other)
                 w.AddIt(u"OthDedNotAllcblTotalsAmt"_s, otherDeductions);
