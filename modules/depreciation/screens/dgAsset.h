@@ -7,6 +7,7 @@
 // type, dates, methods and business use (dgAssetRules.cpp).
 
 #include "host/runtime/forms/Dialogs.h"
+#include "modules/depreciation/engine/clAsset.h"
 #include "modules/depreciation/engine/clZaz.h"
 
 #include <QString>
@@ -230,6 +231,7 @@ private:
     void AppendNewAsset();
     void ShowProjected();
     void CopyNewAssetEntries();
+    bool FillNewAssetBooks();
     void ShowDiagnostics();
     void QoDialogKeyPress(QKeyEvent* key);
 
@@ -253,6 +255,10 @@ private:
     void edStimComboDSChange();
 
     std::unique_ptr<TCurrentAsset> FAsset;
+    // What each book of a new asset was last given from the regular book:
+    // a book still holding it follows the regular book's next change, one
+    // the preparer changed keeps the entry.
+    std::array<TBookEntry, BookCount> FFilledBooks{};
     // The combo boxes as the method and life lists see them.
     std::vector<std::unique_ptr<IZazComboBox>> FListBoxes;
     IZazComboBox* ListBox(TQoComboBox* box);
