@@ -725,7 +725,7 @@ void TFmDgAsset::QoDialogRecalculate(QObject* sender)
     else if (sender == cmKind)
         Refresh |= arSec179s | arSpecAllowances | arSep11Ovr | arAmortCode | arAutoTab;
     else if (book >= 0 && sender == cmMethod[size_t(book)])
-        Refresh |= arLifes | arSec179s | arSpecAllowances | arPriors | arSalvages | arSep11Ovr | arAltRecov | arITC | arMidQtr;
+        Refresh |= arMethodChanged;
     else if (book >= 0 && sender == cmLife[size_t(book)])
         Refresh |= arSec179s | arSpecAllowances | arSep11Ovr | arMidQtr;
     else if (sender == edCost[0])
@@ -736,8 +736,11 @@ void TFmDgAsset::QoDialogRecalculate(QObject* sender)
 
     TAsset& a = LoadAsset();
     if (IsNew || AddingNew) {
-        if (FillNewAssetBooks())
+        if (FillNewAssetBooks()) {
+            // Methods given count as methods chosen: their lives open.
             LoadAsset();
+            Refresh |= arMethodChanged;
+        }
         CopyNewAssetEntries();
     }
     csAsset->CalcRecord(GroupIndex(), recnum);

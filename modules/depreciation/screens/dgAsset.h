@@ -50,6 +50,9 @@ enum TAssetRefresh : unsigned {
     arMidQtr = 1u << 11,
     arAutoTab = 1u << 12,
 };
+// What a book's method, changed, calls for.
+constexpr unsigned arMethodChanged =
+    arLifes | arSec179s | arSpecAllowances | arPriors | arSalvages | arSep11Ovr | arAltRecov | arITC | arMidQtr;
 
 // The choice lists that depend on the acquisition date alone, as the combo
 // boxes hold them ("text" + tab + stored value); an empty date offers all.

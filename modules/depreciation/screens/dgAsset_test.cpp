@@ -240,6 +240,7 @@ TEST_F(NewRegisterAssetDialogTest, ANewAssetsAmtBookFollowsTheRegularBookAndOkAs
         Dm().soAssetGroups->SetCurrent(group);
         Shown.clear();
         QString amt;
+        bool amtLifeOpen = false;
         const int result = Run(-1, [&](TFmDgAsset& d) {
             Enter(d.edDescrip, u"Shelving"_s);
             Enter(d.edDateAcq, QString::fromUtf16(c.Date));
@@ -248,11 +249,13 @@ TEST_F(NewRegisterAssetDialogTest, ANewAssetsAmtBookFollowsTheRegularBookAndOkAs
             Choose(d.cmMethod[biReg], QString::fromUtf16(c.Method));
             Choose(d.cmLife[biReg], QString::fromUtf16(c.Life));
             amt = BookShown(d, biAMT);
+            amtLifeOpen = d.cmLife[biAMT]->isEnabled();
             d.OkClick();
         });
         EXPECT_EQ(result, mrOk);
         EXPECT_EQ(S(Shown.join(u" | "_s)), "") << "OK warned";
         EXPECT_EQ(S(amt), S(QString::fromUtf16(c.Amt))) << "as shown";
+        EXPECT_TRUE(amtLifeOpen) << "the life of a method given is open";
         EXPECT_EQ(S(Book(0, biAMT, u"Method"_s) + u' ' + Book(0, biAMT, u"Life"_s)), S(QString::fromUtf16(c.Amt)));
     }
 }
