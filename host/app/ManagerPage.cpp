@@ -576,12 +576,15 @@ void TfmMainMenu::NewClient()
     if (!TaxApi)
         return;
     TfmNewClient dialog(TaxApi->ClientFolder(), window());
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    // The new client is shown even when the find box would hide it.
-    edFind->clear();
-    RefreshList();
-    SelectClient(dialog.CreatedClientFile());
+    const bool made = dialog.exec() == QDialog::Accepted;
+    if (made) {
+        // The new client is shown even when the find box would hide it.
+        edFind->clear();
+        RefreshList();
+        SelectClient(dialog.CreatedClientFile());
+    }
+    // Made or not, Enter opens the client selected, as from the list.
+    lsClients->setFocus(Qt::OtherFocusReason);
 }
 
 void TfmMainMenu::OpenSelected() { OpenSelectedIn(0); }
@@ -673,6 +676,10 @@ void TfmMainMenu::PageTurn(QObject* sender)
 {
     RefreshList();
     TPageForm::PageTurn(sender);
+    // Back at the list (a return left), Enter opens the client selected,
+    // whichever button opened the last one; a search being typed goes on.
+    if (CurrentControl() != edFind)
+        SetCurrentControl(lsClients);
 }
 
 bool TfmMainMenu::PageKeyDown(QKeyEvent* event)

@@ -1,5 +1,6 @@
 #include "host/app/Help.h"
 #include "host/app/ManagerPage.h"
+#include "host/app/NewClient.h"
 #include "host/app/Package.h"
 #include "host/app/PrmFile.h"
 #include "host/app/Programs.h"
@@ -220,6 +221,102 @@ TEST_F(ShellWith990, EachClientReopensOnItsOwnLastPageAndANewOneOnItsFirst)
     ASSERT_TRUE(TaxApi->CloseClient());
     OpenFromList(Demo.ClientFile());
     EXPECT_EQ(ActivePageName(), u"InputPart5"_s);
+}
+
+// The keys the preparer presses go to the active window's focused control;
+// answers the control that had them.
+QWidget* PressOnFocus(QWidget& window, Qt::Key key, const std::function<void()>& beforeThePress = {})
+{
+    window.activateWindow();
+    QTest::qWaitForWindowActive(&window);
+    if (beforeThePress)
+        beforeThePress();
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : &window, key);
+    QCoreApplication::processEvents();
+    return focused;
+}
+
+std::string Named(const QWidget* widget)
+{
+    return widget ? (widget->objectName() + u" ("_s + QString::fromLatin1(widget->metaObject()->className()) + u')')
+                        .toStdString()
+                  : std::string("nothing");
+}
+
+// Back at the client list (from New Client..., cancelled or done, and from a
+// return closed), the list has the keys: Enter opens the client selected.
+TEST_F(ShellWith990, EnterOpensTheSelectedClientAfterNewClientAndAfterAReturnIsClosed)
+{
+    auto* clients = dynamic_cast<TfmMainMenu*>(TaxApi->FormByClass(TfmMainMenu::ClassName()));
+    ASSERT_NE(clients, nullptr);
+    auto* newClient = clients->findChild<QPushButton*>(u"btNew"_s);
+    ASSERT_NE(newClient, nullptr);
+    // New Client... pressed from the keyboard, its dialog answered.
+    const auto runNewClient = [&](const std::function<void(TfmNewClient&)>& answer) {
+        newClient->setFocus();
+        PressOnFocus(*Window, Qt::Key_Space, [&] {
+            QTimer::singleShot(0, [&] {
+                for (QWidget* window : QApplication::topLevelWidgets())
+                    if (auto* dialog = dynamic_cast<TfmNewClient*>(window); dialog && dialog->isVisible())
+                        answer(*dialog);
+            });
+        });
+    };
+
+    // Cancelled: the client selected before opens.
+    clients->SelectClient(Demo.ClientFile());
+    runNewClient([](TfmNewClient& dialog) { dialog.reject(); });
+    QWidget* pressed = PressOnFocus(*Window, Qt::Key_Return);
+    EXPECT_EQ(pressed, clients->ClientList()) << Named(pressed);
+    ASSERT_TRUE(TaxApi->GetPack(prExempt)->ClientOpen()) << "Enter opened nothing after a cancelled New Client";
+    EXPECT_EQ(TaxApi->GetClFile(), Demo.ClientFile());
+
+    // A return opened with the Open button and closed: the list is back
+    // with its client selected.
+    ASSERT_TRUE(TaxApi->CloseClient());
+    QCoreApplication::processEvents();
+    auto* open = clients->findChild<QPushButton*>(u"btOpen"_s);
+    ASSERT_NE(open, nullptr);
+    open->setFocus();
+    PressOnFocus(*Window, Qt::Key_Space);
+    ASSERT_TRUE(TaxApi->GetPack(prExempt)->ClientOpen()) << "the Open button opened nothing";
+    ASSERT_TRUE(TaxApi->CloseClient());
+    QCoreApplication::processEvents();
+    pressed = PressOnFocus(*Window, Qt::Key_Return);
+    EXPECT_EQ(pressed, clients->ClientList()) << Named(pressed);
+    ASSERT_TRUE(TaxApi->GetPack(prExempt)->ClientOpen()) << "Enter opened nothing after a return was closed";
+    EXPECT_EQ(TaxApi->GetClFile(), Demo.ClientFile());
+    ASSERT_TRUE(TaxApi->CloseClient());
+    QCoreApplication::processEvents();
+
+    // A new client made: Enter opens it. What the dialog says is kept to
+    // tell why no client was made.
+    QStringList said;
+    const auto shown = TaxApi->ShowMessage;
+    const auto asked = TaxApi->Confirm;
+    TaxApi->ShowMessage = [&said](TTaxInterface::TMessageKind, const QString& text) { said << text; };
+    TaxApi->Confirm = [&said](const QString& text) {
+        said << text;
+        return true;
+    };
+    runNewClient([](TfmNewClient& dialog) {
+        TNewClientEntry entry = dialog.Entry();
+        entry.Name = u"Lakeside Arts Council"_s;
+        entry.ClientType = u'E';
+        entry.EIN = u"52-7654321"_s;
+        dialog.SetEntry(entry);
+        if (!dialog.TryAccept())
+            dialog.reject();
+    });
+    TaxApi->ShowMessage = shown;
+    TaxApi->Confirm = asked;
+    const QString made = clients->SelectedClientFile();
+    ASSERT_NE(made, Demo.ClientFile()) << "no client was made: " << said.join(u" | "_s).toStdString();
+    pressed = PressOnFocus(*Window, Qt::Key_Return);
+    EXPECT_EQ(pressed, clients->ClientList()) << Named(pressed);
+    ASSERT_TRUE(TaxApi->GetPack(prExempt)->ClientOpen()) << "Enter opened nothing after New Client";
+    EXPECT_EQ(TaxApi->GetClFile(), made);
 }
 
 // What a client's archive holds of its depreciation register: the date

@@ -30,7 +30,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QMenu>
@@ -187,6 +189,37 @@ TEST_F(RastinMenu, AnOutOfBalanceReturnNamesEveryPairWithItsDifference)
     EXPECT_FALSE(Menu().ShowOutOfBalanceMessage());
     EXPECT_EQ(Boxes, QStringList{message});
     EXPECT_TRUE(Menu().OKtoPrint(nullptr));
+}
+
+// The message as the preparer gets it: nothing of its text selected, the
+// default button (Cancel, which prints nothing) with the keys.
+TEST_F(RastinMenu, TheOutOfBalanceMessageOpensWithNothingSelectedAndItsButtonFocused)
+{
+    Balanced(300000, 400000, QString());
+    DmCClc->cePg4TotAssetsB->SetText(u"400100"_s);
+    const TMessageHandler recorder = SetMessageHandler({});
+    QString selected = u"<no message>"_s;
+    QString focused;
+    QString text;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        const auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_s);
+        selected = label ? label->selectedText() : u"<no label>"_s;
+        text = box->text();
+        // The control the box gives the keys to once it is active.
+        const QWidget* f = box->focusWidget();
+        focused = f ? QString::fromLatin1(f->metaObject()->className()) + u' ' + f->property("text").toString()
+                    : u"nothing"_s;
+        box->reject();
+    });
+    const bool stopped = Menu().ShowOutOfBalanceMessage();
+    SetMessageHandler(recorder);
+    EXPECT_TRUE(text.startsWith(u"Out of balance condition exists in"_s)) << text.toStdString();
+    EXPECT_EQ(selected.toStdString(), "");
+    EXPECT_EQ(focused.toStdString(), "QPushButton Cancel");
+    EXPECT_TRUE(stopped) << "Cancel stops the print";
 }
 
 TEST_F(RastinMenu, TheReceiptsAnswerOfScheduleKIsCheckedAtTwoHundredFiftyThousand)

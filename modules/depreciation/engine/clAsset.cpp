@@ -316,6 +316,43 @@ int BookRow(TCalcSchedule& books, TBookIndex book)
 
 }  // namespace
 
+TBookEntry DefaultBookEntry(TBookIndex book, const QString& assetType, const QString& regMethod,
+                            const QString& regLife)
+{
+    const QString& m = regMethod;
+    const QString& l = regLife;
+    if (book == biReg || l.isEmpty())
+        return {};
+    const bool residentialLife = u" 27 31 39 "_s.contains(u' ' + l + u' ');
+    const bool acrsLife = u" 15 18 19 "_s.contains(u' ' + l + u' ');
+    // AMT, ACE, internal, state, other.
+    std::array<QString, 5> methods;
+    std::array<QString, 5> lives;
+    if ((m == u"2" || m == u"3") && residentialLife) {
+        methods = {u"3"_s, u"3"_s, u"S"_s, m, u"S"_s};
+        lives = {u"40"_s, u"40"_s, u"40"_s, l, u"40"_s};
+    } else if (m == u"A" && acrsLife) {
+        methods = {u"O"_s, u"O"_s, u"S"_s, u"A"_s, u"S"_s};
+        lives = {l, l, u"40"_s, l, u"40"_s};
+    } else if (assetType.left(1) == u"R" && m == u"O") {
+        methods = {u"S"_s, u"S"_s, u"S"_s, u"S"_s, u"S"_s};
+        lives = {l, l, l, l, l};
+    } else if (m == u"2" || m == u"3" || m == u"A" || m == u"O") {
+        methods = {m, m, u"S"_s, m, u"S"_s};
+        lives = {l, l, l, l, l};
+    } else if (m == u"5" || m == u"B" || m == u"D" || m == u"N" || m == u"S") {
+        methods = {m, m, m, m, m};
+        lives = {l, l, l, l, l};
+    } else if (m == u"M") {
+        methods = {u"2"_s, u"2"_s, u"S"_s, u"M"_s, u"S"_s};
+        lives = {l, l, l, l, l};
+    } else {
+        return {};
+    }
+    const size_t i = size_t(book) - 1;
+    return {methods[i], lives[i]};
+}
+
 void SetAssetDefaults(TZazContext& ctx, int assetRow)
 {
     TCalcSchedule& groups = *ctx.Dm.soAssetGroups;

@@ -230,6 +230,19 @@ bool AmtFollowsRegularBook(TBookIndex book, const TDateTypes& types, QChar clien
 
 // "Default" + field + the book's suffix ("", "A", "C", "I", "S", "O").
 QString GetDefaultField(TBookIndex book, const QString& field);
+
+// A method and life of one book, as the records hold them.
+struct TBookEntry {
+    QString Method;
+    QString Life;
+    bool operator==(const TBookEntry&) const = default;
+};
+// What a book other than the regular one starts with, given the regular
+// book's method and life: a new group's defaults, and a new asset's books
+// the preparer has not filled. Empty until the regular book has a life, and
+// for a method it does not know.
+TBookEntry DefaultBookEntry(TBookIndex book, const QString& assetType, const QString& regMethod,
+                            const QString& regLife);
 // Writes the current group's defaults into a new asset of that group.
 void SetAssetDefaults(TZazContext& ctx, int assetRow);
 // Writes the current group's defaults into a new row of the asset grid.

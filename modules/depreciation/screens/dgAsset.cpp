@@ -725,7 +725,7 @@ void TFmDgAsset::QoDialogRecalculate(QObject* sender)
     else if (sender == cmKind)
         Refresh |= arSec179s | arSpecAllowances | arSep11Ovr | arAmortCode | arAutoTab;
     else if (book >= 0 && sender == cmMethod[size_t(book)])
-        Refresh |= arLifes | arSec179s | arSpecAllowances | arPriors | arSalvages | arSep11Ovr | arAltRecov | arITC | arMidQtr;
+        Refresh |= arMethodChanged;
     else if (book >= 0 && sender == cmLife[size_t(book)])
         Refresh |= arSec179s | arSpecAllowances | arSep11Ovr | arMidQtr;
     else if (sender == edCost[0])
@@ -735,8 +735,14 @@ void TFmDgAsset::QoDialogRecalculate(QObject* sender)
             edit->UpdateFromElement();
 
     TAsset& a = LoadAsset();
-    if (IsNew || AddingNew)
+    if (IsNew || AddingNew) {
+        if (FillNewAssetBooks()) {
+            // Methods given count as methods chosen: their lives open.
+            LoadAsset();
+            Refresh |= arMethodChanged;
+        }
         CopyNewAssetEntries();
+    }
     csAsset->CalcRecord(GroupIndex(), recnum);
     ShowProjected();
     RunRefresh(Refresh);
@@ -773,6 +779,41 @@ void TFmDgAsset::CopyNewAssetEntries()
     copy(&TAsset::bkSec179, u"Sec179"_s, {biAMT, biACE});
 }
 
+bool TFmDgAsset::FillNewAssetBooks()
+{
+    TCalcSchedule& books = Books();
+    const int regular = FindBook(books, biReg);
+    if (regular < 0)
+        return false;
+    const auto text = [&books](int row, const QString& column) { return books.GetSchItem(row, column)->Text().trimmed(); };
+    const TBookEntry given{text(regular, u"Method"_s), text(regular, u"Life"_s)};
+    TCalcSchedule& assets = Assets();
+    const QString type = assets.GetSchItem(recnum, u"AssetType"_s)->Text().trimmed();
+    const TDateTypes types =
+        GetDateTypes(assets.GetSchItem(recnum, u"DateAcq"_s)->Text(), Ctx().ProgDates->ReferenceYear());
+    bool filled = false;
+    for (TBookIndex book : {biAMT, biACE, biInt, biState, biOther}) {
+        const int row = FindBook(books, book);
+        if (!Kept(book) || row < 0)
+            continue;
+        const TBookEntry held{text(row, u"Method"_s), text(row, u"Life"_s)};
+        TBookEntry& last = FFilledBooks[size_t(book)];
+        if (held != TBookEntry{} && held != last)
+            continue;
+        // Where the AMT book asks nothing of its own it is the regular book.
+        const TBookEntry wanted = AmtFollowsRegularBook(book, types, Ctx().Host.ClientType)
+                                      ? (given.Life.isEmpty() ? TBookEntry{} : given)
+                                      : DefaultBookEntry(book, type, given.Method, given.Life);
+        if (wanted == TBookEntry{} || wanted == held)
+            continue;
+        books.GetSchItem(row, u"Method"_s)->SetText(wanted.Method);
+        books.GetSchItem(row, u"Life"_s)->SetText(wanted.Life);
+        last = wanted;
+        filled = true;
+    }
+    return filled;
+}
+
 void TFmDgAsset::ShowProjected()
 {
     TAsset& a = **FAsset;
@@ -804,6 +845,7 @@ void TFmDgAsset::ShowDiagnostics()
 
 void TFmDgAsset::Rebind(const QString& caption)
 {
+    FFilledBooks = {};
     {
         const QScopedValueRollback loading(ChangingRecords, true);
         Setup();

@@ -7,6 +7,7 @@
 // type, dates, methods and business use (dgAssetRules.cpp).
 
 #include "host/runtime/forms/Dialogs.h"
+#include "modules/depreciation/engine/clAsset.h"
 #include "modules/depreciation/engine/clZaz.h"
 
 #include <QString>
@@ -49,6 +50,9 @@ enum TAssetRefresh : unsigned {
     arMidQtr = 1u << 11,
     arAutoTab = 1u << 12,
 };
+// What a book's method, changed, calls for.
+constexpr unsigned arMethodChanged =
+    arLifes | arSec179s | arSpecAllowances | arPriors | arSalvages | arSep11Ovr | arAltRecov | arITC | arMidQtr;
 
 // The choice lists that depend on the acquisition date alone, as the combo
 // boxes hold them ("text" + tab + stored value); an empty date offers all.
@@ -230,6 +234,7 @@ private:
     void AppendNewAsset();
     void ShowProjected();
     void CopyNewAssetEntries();
+    bool FillNewAssetBooks();
     void ShowDiagnostics();
     void QoDialogKeyPress(QKeyEvent* key);
 
@@ -253,6 +258,10 @@ private:
     void edStimComboDSChange();
 
     std::unique_ptr<TCurrentAsset> FAsset;
+    // What each book of a new asset was last given from the regular book:
+    // a book still holding it follows the regular book's next change, one
+    // the preparer changed keeps the entry.
+    std::array<TBookEntry, BookCount> FFilledBooks{};
     // The combo boxes as the method and life lists see them.
     std::vector<std::unique_ptr<IZazComboBox>> FListBoxes;
     IZazComboBox* ListBox(TQoComboBox* box);

@@ -28,6 +28,9 @@ namespace {
 
 class AssetDialogTest : public ::testing::Test {
 protected:
+    AssetDialogTest() : AssetDialogTest(TZazScreenBed::SmallRegister) {}
+    explicit AssetDialogTest(const std::function<void(TDmDClc&)>& fill) : Bed(fill) {}
+
     void SetUp() override
     {
         Dm().soAssetGroups->SetCurrent(0);
@@ -177,6 +180,110 @@ TEST_F(AssetDialogTest, ANewAssetTakesTheGroupDefaultsAndANewNumber)
     EXPECT_EQ(S(Book(3, biState, u"Sec179"_s)), "") << "Section 179 goes to AMT and ACE only";
     EXPECT_TRUE(Param.IsNew);
     EXPECT_EQ(Param.recnum, 3);
+}
+
+// The register of a new client: no group, no asset, the books it keeps
+// chosen as a new register's are.
+class NewRegisterAssetDialogTest : public AssetDialogTest {
+protected:
+    NewRegisterAssetDialogTest() : AssetDialogTest([](TDmDClc&) {}) {}
+};
+
+// What a box shows of a book: its method and life.
+QString BookShown(TFmDgAsset& d, TBookIndex b)
+{
+    return d.cmMethod[size_t(b)]->Value() + u' ' + d.cmLife[size_t(b)]->currentText();
+}
+
+// Picks from a method or life box as the preparer does, its list filled as
+// it drops down.
+void Choose(TQoComboBox* box, const QString& value)
+{
+    box->setFocus();
+    QComboBox* list = box;
+    list->showPopup();
+    list->hidePopup();
+    for (int i = 0; i < box->count(); ++i)
+        if (box->itemText(i) == value || box->itemText(i).startsWith(value + u" - "_s)) {
+            box->setCurrentIndex(i);
+            Q_EMIT box->activated(i);
+            return;
+        }
+    ADD_FAILURE() << "no item " << S(value) << " in " << S(box->objectName());
+}
+
+// A new register keeps the AMT book, with no method or life for it: a new
+// asset's AMT book takes its method and life from the regular book's as it
+// is entered, so OK asks nothing more of it.
+TEST_F(NewRegisterAssetDialogTest, ANewAssetsAmtBookFollowsTheRegularBookAndOkAsksNothingMore)
+{
+    struct TCase {
+        const char* Name;
+        const char16_t* Date;
+        const char16_t* Type;
+        const char16_t* Method;
+        const char16_t* Life;
+        const char16_t* Amt;  // method and life
+    };
+    const TCase cases[] = {
+        {"after 09/27/2017 the AMT book is the regular book", u"02/01/24", u"P", u"M", u"7", u"M 7"},
+        {"before, 150% over the same life", u"02/01/15", u"P", u"M", u"7", u"2 7"},
+        {"real property, straight line over 40 years", u"02/01/15", u"R", u"3", u"39", u"3 40"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // A group named and nothing more.
+        Bed.Reload();
+        ASSERT_EQ(S(Dm().ceKeepAMT->Text()), "Y");
+        const int group = Dm().soAssetGroups->AddRow();
+        Dm().soAssetGroups->GetSchItem(group, u"Description"_s)->SetText(u"Equipment"_s);
+        Dm().soAssetGroups->SetCurrent(group);
+        Shown.clear();
+        QString amt;
+        bool amtLifeOpen = false;
+        const int result = Run(-1, [&](TFmDgAsset& d) {
+            Enter(d.edDescrip, u"Shelving"_s);
+            Enter(d.edDateAcq, QString::fromUtf16(c.Date));
+            Choose(d.cmKind, QString::fromUtf16(c.Type));
+            Enter(d.edCost[biReg], u"3000"_s);
+            Choose(d.cmMethod[biReg], QString::fromUtf16(c.Method));
+            Choose(d.cmLife[biReg], QString::fromUtf16(c.Life));
+            amt = BookShown(d, biAMT);
+            amtLifeOpen = d.cmLife[biAMT]->isEnabled();
+            d.OkClick();
+        });
+        EXPECT_EQ(result, mrOk);
+        EXPECT_EQ(S(Shown.join(u" | "_s)), "") << "OK warned";
+        EXPECT_EQ(S(amt), S(QString::fromUtf16(c.Amt))) << "as shown";
+        EXPECT_TRUE(amtLifeOpen) << "the life of a method given is open";
+        EXPECT_EQ(S(Book(0, biAMT, u"Method"_s) + u' ' + Book(0, biAMT, u"Life"_s)), S(QString::fromUtf16(c.Amt)));
+    }
+}
+
+// The books still holding what they were given follow the regular book's
+// next change; a book the preparer chose for keeps the entry.
+TEST_F(AssetDialogTest, ANewAssetsBooksFollowTheRegularBookUntilThePreparerChoosesForThem)
+{
+    Keep({biAMT, biState});
+    for (const QString& column : {u"DefaultMethod"_s, u"DefaultLife"_s})
+        Dm().soAssetGroups->GetSchItem(0, column)->SetText(QString());
+    Run(-1, [&](TFmDgAsset& d) {
+        Enter(d.edDescrip, u"Shelving"_s);
+        Enter(d.edDateAcq, u"02/01/15"_s);
+        Enter(d.edCost[biReg], u"3000"_s);
+        Choose(d.cmMethod[biReg], u"M"_s);
+        Choose(d.cmLife[biReg], u"7"_s);
+        Choose(d.cmLife[biReg], u"5"_s);
+        EXPECT_EQ(S(BookShown(d, biAMT)), "2 5");
+        EXPECT_EQ(S(BookShown(d, biState)), "M 5");
+        Choose(d.cmMethod[biState], u"S"_s);
+        Choose(d.cmLife[biReg], u"3"_s);
+        EXPECT_EQ(S(BookShown(d, biAMT)), "2 3");
+        EXPECT_EQ(S(BookShown(d, biState)), "S 5") << "chosen by the preparer";
+        d.OkClick();
+    });
+    EXPECT_EQ(S(Shown.join(u" | "_s)), "");
+    EXPECT_EQ(S(Book(3, biState, u"Method"_s) + u' ' + Book(3, biState, u"Life"_s)), "S 5");
 }
 
 TEST_F(AssetDialogTest, ABookWithACostOfItsOwnStopsTheCopying)

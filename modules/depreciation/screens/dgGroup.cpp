@@ -107,40 +107,16 @@ bool TGroupDefaults::FillInDefaults()
     const QString life = ElementText(lstLife[biReg]);
     if (life.isEmpty())
         return false;
-    const QString m = ElementText(lstMethod[biReg]);
-    const QString t = ElementText(cmAssetType).left(1);
-    const QString l = life;
-    const bool residentialLife = u" 27 31 39 "_s.contains(u' ' + l + u' ');
-    const bool acrsLife = u" 15 18 19 "_s.contains(u' ' + l + u' ');
-    // AMT, ACE, internal, state, other.
-    QStringList methods;
-    QStringList lives;
-    if ((m == u"2" || m == u"3") && residentialLife) {
-        methods = {u"3"_s, u"3"_s, u"S"_s, m, u"S"_s};
-        lives = {u"40"_s, u"40"_s, u"40"_s, l, u"40"_s};
-    } else if (m == u"A" && acrsLife) {
-        methods = {u"O"_s, u"O"_s, u"S"_s, u"A"_s, u"S"_s};
-        lives = {l, l, u"40"_s, l, u"40"_s};
-    } else if (t == u"R" && m == u"O") {
-        methods = {u"S"_s, u"S"_s, u"S"_s, u"S"_s, u"S"_s};
-        lives = {l, l, l, l, l};
-    } else if (m == u"2" || m == u"3" || m == u"A" || m == u"O") {
-        methods = {m, m, u"S"_s, m, u"S"_s};
-        lives = {l, l, l, l, l};
-    } else if (m == u"5" || m == u"B" || m == u"D" || m == u"N" || m == u"S") {
-        methods = {m, m, m, m, m};
-        lives = {l, l, l, l, l};
-    } else if (m == u"M") {
-        methods = {u"2"_s, u"2"_s, u"S"_s, u"M"_s, u"S"_s};
-        lives = {l, l, l, l, l};
-    }
+    const QString method = ElementText(lstMethod[biReg]);
+    const QString type = ElementText(cmAssetType);
     const auto fill = [](TQoComboBox* box, const QString& value) {
         if (box->isEnabled() && box->Calc() && box->Calc()->Text().trimmed().isEmpty() && !value.isEmpty())
             box->Calc()->SetText(value);
     };
-    for (int i = 0; i < methods.size(); ++i) {
-        fill(lstMethod[size_t(i + 1)], methods[i]);
-        fill(lstLife[size_t(i + 1)], lives[i]);
+    for (TBookIndex book : {biAMT, biACE, biInt, biState, biOther}) {
+        const TBookEntry entry = DefaultBookEntry(book, type, method, life);
+        fill(lstMethod[size_t(book)], entry.Method);
+        fill(lstLife[size_t(book)], entry.Life);
     }
     return true;
 }
