@@ -12,8 +12,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class IMEFEFileInfo;
+class TxmlMEFReturn;
 class TCalcSchedule;
 
 class TDm7004 final : public TControlledDataModule {
@@ -85,6 +87,8 @@ public:
     // or the preparer stopped it. `supplement`: the affiliated group's
     // members are to go along.
     bool BuildExtension(IMEFEFileInfo* info, bool supplement);
+    // The extension's e-file return, which BuildExtension checks and writes.
+    std::unique_ptr<TxmlMEFReturn> ExtensionReturn(bool supplement);
 };
 
 extern TDm7004* Dm7004;

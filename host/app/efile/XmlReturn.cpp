@@ -67,17 +67,35 @@ bool TxmlReturn::CheckForErrors()
     return FErrors.HasErrors() || !goOn;
 }
 
-void TxmlReturn::Diagnostics()
+void TxmlReturn::RunDiagnosticChecks()
 {
     FErrors.Clear();
     FErrors.SetDiagnostics(true);
     RegenList();
     GenerateErrorsAndWarnings();
     CheckWrittenValues();
+}
+
+void TxmlReturn::Diagnostics()
+{
+    RunDiagnosticChecks();
     if (FErrors.IsEmpty())
         ShowHostMessage(TTaxInterface::TMessageKind::Information, u"No e-file errors were found."_s);
     else
         ShowErrorDialog();
+}
+
+bool TxmlReturn::StoppedBeforeAsking()
+{
+    RunDiagnosticChecks();
+    // The list is the transmission's: titled and answered as its errors.
+    FErrors.SetDiagnostics(false);
+    if (!FErrors.HasErrors())
+        return false;
+    for (const QString& line : GetErrorsAndWarnings())
+        LogData(u"E-file check: "_s + line);
+    ShowErrorDialog();
+    return true;
 }
 
 QStringList TxmlReturn::GetErrorsAndWarnings() const

@@ -42,6 +42,11 @@ public:
     bool CheckForErrors() override;
     // Sets the error list's diagnostics flag, runs the checks and shows them.
     void Diagnostics();
+    // The checks a transmission runs before it asks the preparer anything:
+    // those of Diagnostics, the set-up's and the sender's address standing
+    // aside. Errors are shown as the transmission's and answer true: the
+    // return cannot go. Warnings wait for the checks of the build.
+    bool StoppedBeforeAsking();
     // The return's checks (ErrorInGenInfo) and every section's.
     virtual void GenerateErrorsAndWarnings();
     // Writes the return in memory once: every value the writers met that its
@@ -101,6 +106,9 @@ protected:
     bool ReturnAttributesAdded() const { return FReturnAttributesAdded; }
 
 private:
+    // Runs every check with the set-up's and the address's standing aside.
+    void RunDiagnosticChecks();
+
     TControlledDataModule* FDataModule;
     TErrorEntry FErrors;
     bool FListBuilt = false;

@@ -2,6 +2,7 @@
 
 #include "host/app/DmCommon.h"
 #include "host/app/TaxInterface.h"
+#include "host/app/efile/XmlReturn.h"
 #include "host/fedforms/efile/FedEFile.h"
 #include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/log/Log.h"
@@ -114,6 +115,13 @@ bool TransmitEFile(const TEFileTransmission& t)
         return false;
     if (t.Before && !t.Before())
         return false;
+    // A return that cannot go says so before the preparer answers anything
+    // for its transmission.
+    if (t.Checked) {
+        const std::unique_ptr<TxmlReturn> checked = t.Checked();
+        if (checked && checked->StoppedBeforeAsking())
+            return false;
+    }
     wsInfo().SetupWebserviceForNewProcessingYear(t.SettingsDialog ? t.SettingsDialog : std::function<void()>([] {}));
 
     TMEFEFileInfo info(t.DataModule, t.Code);

@@ -11,11 +11,13 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class IMEFEFileInfo;
 class QAction;
 class QWidget;
 class TxmlMEFReturn;
+class TxmlReturn;
 class TControlledDataModule;
 class TMEFEFileInfo;
 
@@ -49,6 +51,10 @@ struct TEFileTransmission {
 
     std::function<bool()> Ready;                         // readies the return; false stops
     std::function<bool()> Before;                        // asked before anything is set up
+    // The return whose own checks run before the settings, the set-up and
+    // the sender's address are asked: a return with errors shows them and
+    // stops there, nothing asked.
+    std::function<std::unique_ptr<TxmlReturn>()> Checked;
     std::function<void()> SettingsDialog;                // a new processing year's settings question
     std::function<void(TMEFEFileInfo&)> PrepareInfo;     // what the module adds to the information
     std::function<bool()> Setup;                         // the e-file set-up dialog; false stops
@@ -88,7 +94,8 @@ void LaunchWebService(QWidget* owner, bool readAnew);
 bool EFileYearAccepted();
 
 // Runs the transmission; true when its package reached the outbox. The
-// year refusal is told to the preparer; a step that answers false ends it
+// year refusal is told to the preparer, the return's errors are shown before
+// anything is asked of the preparer; a step that answers false ends it
 // quietly; what a step raises propagates (a package already in the outbox
 // is recorded first, when the transmission records).
 bool TransmitEFile(const TEFileTransmission& t);

@@ -229,10 +229,15 @@ T7004BankInfo::T7004BankInfo(ICalcElement* balanceDue) : TBankInformation(u"Exte
 
 // ------------------------------------------------------------------ build
 
+std::unique_ptr<TxmlMEFReturn> TDm7004::ExtensionReturn(bool supplement)
+{
+    return std::make_unique<T7004xmlReturn>(u"Return"_s, DmReturn ? DmReturn : this, supplement);
+}
+
 bool TDm7004::BuildExtension(IMEFEFileInfo* info, bool supplement)
 {
     T7004BankInfo payment(ce7004BalDue);
-    T7004xmlReturn xml(u"Return"_s, DmReturn ? DmReturn : this, supplement);
-    xml.SetEFileInfo(info);
-    return BuildEFileXml(xml, info, [&payment] { return payment.ShowPaymentIfAmountDue() != 2; });
+    const std::unique_ptr<TxmlMEFReturn> xml = ExtensionReturn(supplement);
+    xml->SetEFileInfo(info);
+    return BuildEFileXml(*xml, info, [&payment] { return payment.ShowPaymentIfAmountDue() != 2; });
 }

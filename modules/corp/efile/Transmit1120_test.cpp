@@ -17,6 +17,7 @@
 #include "host/fedforms/efile/EFileSetupDlg.h"
 #include "host/fedforms/efile/FedEFile.h"
 #include "host/fedforms/efile/Outbox_fixture.h"
+#include "host/fedforms/efile/TransmitAsks_fixture.h"
 #include "host/fedforms/pages/DemoDataClient_fixture.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -142,25 +143,8 @@ protected:
                 }
                 return;
             }
-            auto* setup = dynamic_cast<TFmDgEFileSetup*>(dialog);
-            if (!setup)
-                return;
-            ShowActive(setup);
-            const std::pair<TSEdit*, const char16_t*> entries[] = {
-                {setup->edEFIN, u"123456"},         {setup->edEROPIN, u"54321"},
-                {setup->edOfficerFirst, u"Dana"},   {setup->edOfficerLast, u"Reyes"},
-                {setup->edOfficerTitle, u"President"}, {setup->edOfficerPIN, u"24680"},
-                {setup->edSignatureDate, u"05/01/25"},
-            };
-            for (const auto& [edit, text] : entries) {
-                if (!edit || !edit->isVisibleTo(setup))
-                    continue;
-                edit->setFocus();
-                edit->selectAll();
-                TypeText(edit, QString::fromUtf16(text));
-                PressKey(edit, Qt::Key_Tab);
-            }
-            setup->bbOKClick();
+            if (auto* setup = dynamic_cast<TFmDgEFileSetup*>(dialog))
+                TTransmitAsks::FillSetup(setup, u"President"_s, QString());
         });
     }
 

@@ -304,6 +304,8 @@ void TFmMenuRastin::Transmit1120(bool superseded)
 {
     if (!DmCClc || !AReturn1120)
         return;
+    // The mark the checks and the build set is this transmission's alone.
+    const auto original = qScopeGuard([] { Set1120SupersededReturn(false); });
     TEFileTransmission t;
     t.DataModule = DmCClc;
     t.Code = 18;
@@ -312,6 +314,12 @@ void TFmMenuRastin::Transmit1120(bool superseded)
     // Asked once the return is recalculated: whether it qualifies as an
     // 1120-H may have changed with the last entry.
     t.Before = [this] { return !Refuse1120H(); };
+    t.Checked = [this, superseded] {
+        auto xml = std::make_unique<T1120xmlReturn>(u"Return"_s, DmCClc);
+        xml->SetSupersededReturn(superseded);
+        OpenSetupFromErrors(*xml);
+        return std::unique_ptr<TxmlReturn>(std::move(xml));
+    };
     t.SettingsDialog = [this] { EFileTransmissionSettings1Click(nullptr); };
     t.Setup = [this] { return getEfileSetup(u"1120"_s, u"1120"_s); };
     t.Build = [this, superseded](IMEFEFileInfo* info) { return BuildReturn(info, superseded ? u"S"_s : QString()); };
@@ -342,6 +350,7 @@ void TFmMenuRastin::Transmit70041Click()
     t.Code = 20;
     t.Firm = TEFileTransmission::TFirm::Originates;
     t.Ready = [this] { return ReadyToEFile(); };
+    t.Checked = [] { return std::unique_ptr<TxmlReturn>(Dm7004->ExtensionReturn(false)); };
     t.SettingsDialog = [this] { EFileTransmissionSettings1Click(nullptr); };
     t.Setup = [this] { return getEfileSetup(u"7004"_s, QString()); };
     t.Build = [](IMEFEFileInfo* info) { return Dm7004 && Dm7004->BuildExtension(info, false); };

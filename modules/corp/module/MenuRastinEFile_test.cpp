@@ -12,6 +12,7 @@
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/EFileSetupDlg.h"
 #include "host/fedforms/efile/Outbox_fixture.h"
+#include "host/fedforms/efile/TransmitAsks_fixture.h"
 #include "host/fedforms/pages/DemoDataClient_fixture.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/forms/Dialogs.h"
@@ -179,6 +180,41 @@ TEST_F(RastinEFileMenu, TransmitsRefuseReturnsTheIRSNoLongerTakes)
             const std::string what = std::string(command.Name) + " " + std::to_string(year.Year);
             EXPECT_EQ(Boxes().contains(refusal), !year.Accepted) << what << Boxes().join(u'\n').toStdString();
             EXPECT_EQ(Dialogs.contains(u"TFmDgEFileSetup"_s), year.Accepted) << what;
+        }
+}
+
+// Each transmit command checks the return before it asks anything: a return
+// with errors shows them and nothing else is asked, nothing goes out; the
+// same return mended goes through the settings of a new processing year, the
+// set-up, the sender's address and the go-ahead into the outbox.
+TEST_F(RastinEFileMenu, TransmitChecksTheReturnBeforeItAsksAnything)
+{
+    Dm7004->ce7004FileIt->SetText(u"Y"_s);
+    const QString ein = DmCClc->cePg1EIN->Text();
+    const QStringList returnGoes = {u"settings"_s, u"set-up"_s, u"address"_s, u"go-ahead"_s};
+    // The extension's header names no sender's address.
+    const QStringList extensionGoes = {u"settings"_s, u"set-up"_s, u"go-ahead"_s};
+    const struct {
+        void (TFmMenuRastin::*Command)();
+        const char* Name;
+        const QStringList& Goes;
+    } commands[] = {{&TFmMenuRastin::mnTransmitClick, "1120", returnGoes},
+                    {&TFmMenuRastin::mnSupersededClick, "superseded", returnGoes},
+                    {&TFmMenuRastin::Transmit70041Click, "7004", extensionGoes}};
+    for (const auto& command : commands)
+        for (const bool errors : {true, false}) {
+            SCOPED_TRACE(std::string(command.Name) + (errors ? " with errors" : " without errors"));
+            DmCClc->cePg1EIN->SetText(errors ? u"99-9999999"_s : ein);
+            DmCClc->RecalcAll();
+            Messages.Messages.clear();
+            TTransmitAsks asks(Demo.Api().GetProcessingYear().GetAsInt());
+            (Menu().*command.Command)();
+            EXPECT_EQ(asks.Asked, errors ? QStringList{u"errors"_s} : command.Goes) << Boxes().join(u'\n').toStdString();
+            EXPECT_EQ(asks.Box.Packages().size(), errors ? 0 : 1) << Boxes().join(u'\n').toStdString();
+            if (errors)
+                EXPECT_TRUE(asks.Problems.join(u'\n').contains(u"nines"_s)) << asks.Problems.join(u'\n').toStdString();
+            else
+                EXPECT_EQ(asks.Problems, QStringList());
         }
 }
 

@@ -118,6 +118,18 @@ void Demo990::Fill(TDmNClc& n)
     Set(n.cersSchBrequired, u"Y");
     Set(n.cersCampaign, u"N");
     Set(n.cersLobby, u"N");
+    // ---- Part IV's and Part V's other questions: a food bank with no
+    // donor-advised funds, endowments, foreign activity, related
+    // organizations or dealings with insiders
+    for (TCalcElement* no :
+         {n.cersDonorAdvised, n.cersEasement, n.cersArtCollection, n.cersCreditRepair, n.cersQuasiEndowments,
+          n.cerscbFIN48, n.cersConsolFiler, n.cersSchool, n.cersForeignOffice, n.cersForeignRevenue, n.cersForeignOrg,
+          n.cersForeignInd, n.cersFundraisingFE, n.cersGamingRV, n.cersHospital, n.cersExemptBonds,
+          n.cersExcessBenefitCurrent, n.cersExcessBenefitPrior, n.cersLoanOutstanding, n.cersGrantToOfficer,
+          n.cersFamilyBus, n.cersOnRelatedBoard, n.cersOrgTerminated, n.cersSellOffAssets, n.cersReg301,
+          n.cersRelatedToExemptEnt, n.cersControlledEntity, n.cersExemptNonChar, n.cersTaxedAsPship,
+          n.ceifProhibOrgNotified, n.ce990IndoorTan})
+        Set(no, u"N");
     Set(n.cegvVotingMembers, u"11");
     Set(n.cegvIndependentVoters, u"10");
     Set(n.ceplConflictOfInterest, u"Y");
@@ -211,7 +223,7 @@ void Demo990::Fill(TDmNClc& n)
     SetRow(n.soEmpComp, 0, {{u"TypeOfName", u"Person's Name:"}, {u"Name", u"Maria Alvarez"},
                             {u"Title", u"Executive Director"}, {u"AvgHrs", u"45"}, {u"Officer", u"Y"},
                             {u"Comp", u"112500"}, {u"PrgSrvComp", u"56250"}, {u"FundRsComp", u"11250"},
-                            {u"OtherComp", u"14200"}});
+                            {u"RelatedComp", u"0"}, {u"OtherComp", u"14200"}});
     SetRow(n.soEmpComp->GetEmbSch(0, 0), 0, {{u"BonusOrg", u"5000"}, {u"DeferCompOrg", u"4500"},
                                             {u"NonTaxBeneOrg", u"9700"}});
     SetRow(n.soEmpComp, 1, {{u"TypeOfName", u"Person's Name:"}, {u"Name", u"James Whitfield"}, {u"Title", u"Board Chair"},

@@ -7,8 +7,8 @@
 // The food bank is filed for the program's own year, 2024, as the demo is
 // shipped. As a 501(c)(3) with land and buildings, other
 // liabilities and fundraising events it needs Schedules A, B, D and G, whose
-// writers come with the schedules; the transmit is first stopped by them,
-// and then made for the same organization answered as one that needs none.
+// writers come with the schedules. The shipped return goes out as it comes;
+// the tests leave entries out to meet the problems a preparer meets.
 #include "host/app/ManagerPage.h"
 #include "host/app/Package.h"
 #include "host/app/Programs.h"
@@ -21,6 +21,7 @@
 #include "host/fedforms/efile/EFileSetupDlg.h"
 #include "host/fedforms/efile/FedEFile.h"
 #include "host/fedforms/efile/Outbox_fixture.h"
+#include "host/fedforms/efile/TransmitAsks_fixture.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
@@ -95,25 +96,8 @@ protected:
     // enters it.
     static void FillSetup(TQoDialog* dialog)
     {
-        auto* setup = dynamic_cast<TFmDgEFileSetup*>(dialog);
-        if (!setup)
-            return;
-        // Active, as the modal dialog is on the preparer's screen: an entry
-        // is taken when the focus leaves it.
-        ShowActive(setup);
-        const std::pair<TSEdit*, const char16_t*> entries[] = {
-            {setup->edEFIN, u"123456"},           {setup->edEROPIN, u"54321"},
-            {setup->edOfficerFirst, u"Dana"},     {setup->edOfficerLast, u"Reyes"},
-            {setup->edOfficerTitle, u"Treasurer"}, {setup->edOfficerPIN, u"24680"},
-            {setup->edOfficerPhone, u"4105550123"}, {setup->edSignatureDate, u"05/01/25"},
-        };
-        for (const auto& [edit, text] : entries) {
-            edit->setFocus();
-            edit->selectAll();
-            TypeText(edit, QString::fromUtf16(text));
-            PressKey(edit, Qt::Key_Tab);
-        }
-        setup->bbOKClick();
+        if (auto* setup = dynamic_cast<TFmDgEFileSetup*>(dialog))
+            TTransmitAsks::FillSetup(setup);
     }
 
     // The museum's gift shop as its preparer enters it on the 990-T; the
@@ -146,6 +130,14 @@ protected:
 
 TEST_F(Transmit990, DiagnosticsGoesToTheFieldAndTheMendedReturnLandsInTheOutbox)
 {
+    // Part IV's excess benefit questions and the reportable compensation the
+    // executive director had from related organizations left unanswered.
+    DmNClc->cersExcessBenefitCurrent->SetText(QString());
+    DmNClc->cersExcessBenefitPrior->SetText(QString());
+    ICalcElement* related = DmNClc->soEmpComp->GetSchItem(0, u"RelatedComp");
+    related->SetText(QString());
+    DmNClc->RecalcAll();
+
     // ---- Diagnostics: the problems of the return, before any set-up.
     const QStringList first = RunWithProblemList(u"mnDiagnostics"_s, [](TFmDgEfileErrors& list) {
         for (int i = 0; i < list.lvErrors->topLevelItemCount(); ++i)
@@ -184,18 +176,19 @@ TEST_F(Transmit990, DiagnosticsGoesToTheFieldAndTheMendedReturnLandsInTheOutbox)
     const QStringList second = RunWithProblemList(u"mnDiagnostics"_s);
     EXPECT_FALSE(second.join(u'\n').contains(excessBenefit)) << second.join(u'\n').toStdString();
 
-    // ---- Transmit: the set-up is asked, the checks stop the return on the
-    // problems left in it; nothing goes out.
+    // ---- Transmit: the checks stop the return on the problem left in it
+    // before the set-up is asked; nothing goes out.
     TQoDialog::SetExecHook(&FillSetup);
     const QStringList stopped = RunWithProblemList(u"mnTransmitReturn"_s);
     EXPECT_TRUE(stopped.join(u'\n').contains(u"Key Employee schedule must contain"_s))
         << stopped.join(u'\n').toStdString();
     EXPECT_FALSE(QDir(Outbox).exists() && !QDir(Outbox).entryList({u"*.zip"_s}).isEmpty());
     EXPECT_EQ(DmFed->soTransHistory->RowCount(), 0);
-    EXPECT_EQ(DmFed->ceEFOfficerPIN->Text(), u"24680"_s) << "the set-up keeps what was entered";
+    EXPECT_EQ(DmFed->ceEFOfficerPIN->Text(), QString()) << "the set-up was not asked";
 
-    // ---- The same organization answered as one that needs no schedule.
-    Demo990::AnswerAsNeedingNoSchedule(*DmNClc);
+    // ---- The last entry made: the set-up is asked and the return goes.
+    related->SetText(u"0"_s);
+    DmNClc->RecalcAll();
     const QStringList none = RunWithProblemList(u"mnTransmitReturn"_s);
     EXPECT_TRUE(none.isEmpty()) << none.join(u'\n').toStdString();
     ASSERT_EQ(Questions.size(), 1) << "the go-ahead is asked once";
@@ -228,20 +221,71 @@ TEST_F(Transmit990, DiagnosticsGoesToTheFieldAndTheMendedReturnLandsInTheOutbox)
     EXPECT_TRUE(told.contains(packages.first()) || told.contains(package)) << told.toStdString();
 }
 
+// Each transmit command of the 990 family checks the return before it asks
+// anything: with errors the list shows them and nothing else is asked,
+// nothing goes out; mended, the settings of a new processing year, the
+// set-up (its officer still to be typed), the sender's address and the
+// go-ahead come in that order and the return reaches the outbox.
+TEST_F(Transmit990, TransmitChecksTheReturnBeforeItAsksAnything)
+{
+    const QString ein = DmNClc->ceGenEIN->Text();
+    const QStringList goes = {u"settings"_s, u"set-up"_s, u"address"_s, u"go-ahead"_s};
+    const struct {
+        const char16_t* Item;
+        std::function<void()> Prepare;
+    } commands[] = {
+        {u"mnTransmitReturn", [] {}},
+        // The food bank's extension of its 990.
+        {u"mn88681",
+         [] {
+             TCalcSchedule* table = Dm8868->so8868;
+             const int row = table->AddRow();
+             table->GetSchItem(row, u"ID")->SetText(TDm8868::GetProgAndExtID(Dm8868->cs8868->GetProg()));
+             table->GetSchItem(row, u"FileIt")->SetText(u"Y"_s);
+             table->GetSchItem(row, u"ExtType")->SetText(u"Form 990/Form 990-EZ"_s);
+         }},
+        {u"mn990TTransmitReturn",
+         [] {
+             DmNClc->ceGenReturnType->SetText(u"990T"_s);
+             FmMenu()->InitMenuItems();
+             EnterTheShop();
+         }},
+    };
+    for (const auto& command : commands) {
+        command.Prepare();
+        for (const bool errors : {true, false}) {
+            SCOPED_TRACE(QString::fromUtf16(command.Item).toStdString() + (errors ? " with errors" : " without"));
+            DmNClc->ceGenEIN->SetText(errors ? u"99-9999999"_s : ein);
+            DmNClc->RecalcAll();
+            // Each transmission's officer is the preparer's to type.
+            for (TCalcElement* officer : {DmFed->ceEFOfficerFirst, DmFed->ceEFOfficerLast, DmFed->ceEFOfficerTitle,
+                                          DmFed->ceEFOfficerPIN})
+                officer->SetText(QString());
+            TTransmitAsks asks(Demo.Api().GetProcessingYear().GetAsInt());
+            MergedItem(Window->xMainMenu1, QString::fromUtf16(command.Item))->trigger();
+            QApplication::processEvents();
+            EXPECT_EQ(asks.Asked, errors ? QStringList{u"errors"_s} : goes)
+                << asks.Problems.join(u'\n').toStdString() << Demo.TakeMessages().toStdString();
+            EXPECT_EQ(asks.Box.Packages().size(), errors ? 0 : 1);
+            if (errors)
+                EXPECT_TRUE(asks.Problems.join(u'\n').contains(u"nines"_s)) << asks.Problems.join(u'\n').toStdString();
+            Demo.TakeMessages();
+        }
+    }
+}
+
 // The shipped food bank's figures agree from part to part: Diagnostics lists
-// none of the errors that say they do not, until an entry breaks one.
+// no error that says they do not (none at all), until an entry breaks one.
 TEST_F(Transmit990, TheShippedDemoBalancesUntilAnEntryBreaksIt)
 {
-    const QStringList agreements = {u"Part 1, line"_s,       u"Part 3, line 4e"_s,
-                                    u"Part 9, line 25, column A"_s, u"Part 11, line 10"_s,
-                                    u"Schedule D, Part 11"_s, u"Schedule D, Part 12"_s};
     const auto listing = [](const QStringList& lines, const QString& part) {
         return lines.filter(part).join(u'\n');
     };
+    // The shipped return has no problem at all.
+    Demo.TakeMessages();
     const QStringList shipped = RunWithProblemList(u"mnDiagnostics"_s);
-    ASSERT_FALSE(shipped.isEmpty());
-    for (const QString& part : agreements)
-        EXPECT_EQ(listing(shipped, part), QString()) << part.toStdString();
+    EXPECT_EQ(shipped, QStringList());
+    EXPECT_TRUE(Demo.TakeMessages().contains(u"No e-file errors were found."_s));
 
     // Other changes in net assets entered on Part XI line 9 without the
     // balance sheet that shows them.
@@ -269,6 +313,7 @@ TEST_F(Transmit990, TheShippedDemoBalancesUntilAnEntryBreaksIt)
 // Part XI the preparer enters.
 TEST_F(Transmit990, GoToFocusesTheFieldTheProblemNames)
 {
+    DmNClc->soEmpComp->GetSchItem(0, u"RelatedComp")->SetText(QString());
     DmNClc->ceNAOtherChanges->SetText(u"1800"_s);
     DmNClc->RecalcAll();
     const struct {

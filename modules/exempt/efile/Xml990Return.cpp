@@ -405,7 +405,9 @@ bool T8868xmlReturn::ErrorInGenInfo()
     if (EFileInfo)
         TxmlMEFReturn::SetEFileInfo(EFileInfo);
     TErrorEntry& e = Errors();
-    ErrorInReturnHeader();
+    // The set-up's checks stand aside until the set-up has been asked.
+    if (!e.Diagnostics())
+        ErrorInReturnHeader();
 
     const QString screen = u"General information screen"_s;
     e.SetScreen(screen);

@@ -600,6 +600,21 @@ QWidget* DialogOwner(QWidget* menu)
 }
 
 // The 8868 extension types the IRS takes no payment with.
+// The e-file return of a kind as the transmit commands build it ("990",
+// "990EZ", "990N", "990T", "8868").
+std::unique_ptr<TxmlMEFReturn> EFileReturnOf(const QString& kind)
+{
+    if (kind == u"990EZ")
+        return std::make_unique<T990EZxmlReturn>(u"Return"_s, DmNClc);
+    if (kind == u"990N")
+        return std::make_unique<T990NxmlReturn>(u"Return"_s, DmNClc);
+    if (kind == u"990T")
+        return std::make_unique<T990TxmlReturn>(u"Return"_s, DmNClc);
+    if (kind == u"8868")
+        return std::make_unique<T8868xmlReturn>(u"Return"_s, DmNClc);
+    return std::make_unique<T990xmlReturn>(u"Return"_s, DmNClc);
+}
+
 bool ExtensionTakesPayment(const QString& twoDigitType)
 {
     return !u"$01$03$08$10$"_s.contains(u'$' + twoDigitType + u'$');
@@ -699,30 +714,35 @@ void TFmMenuVelmo::OpenSetupFromErrors(TxmlReturn& xml, const QString& kind)
 bool TFmMenuVelmo::BuildReturn(IMEFEFileInfo* info, const QString& kind)
 {
     std::unique_ptr<TBankInfo> payment;
-    std::unique_ptr<TxmlMEFReturn> xml;
-    if (kind == u"990EZ") {
-        xml = std::make_unique<T990EZxmlReturn>(u"Return"_s, DmNClc);
-    } else if (kind == u"990N") {
-        xml = std::make_unique<T990NxmlReturn>(u"Return"_s, DmNClc);
-    } else if (kind == u"990T") {
+    if (kind == u"990T")
         payment = std::make_unique<TBankInfo>(u"Return"_s, u"990T"_s, Dm990T ? Dm990T->ceT2TaxDue : nullptr);
-        xml = std::make_unique<T990TxmlReturn>(u"Return"_s, DmNClc);
-    } else {
-        xml = std::make_unique<T990xmlReturn>(u"Return"_s, DmNClc);
-    }
+    const std::unique_ptr<TxmlMEFReturn> xml = EFileReturnOf(kind);
     xml->SetEFileInfo(info);
     OpenSetupFromErrors(*xml, kind);
     return BuildEFileXml(*xml, info, [&payment] { return !payment || payment->ShowPaymentIfAmountDue() != 2; });
 }
 
+namespace {
+
+// The extension's row of the program the return files; raises Exception
+// when there is none.
+int ExtensionRow()
+{
+    const QString program = Dm8868 ? Dm8868->cs8868->GetProg() : QString();
+    const int row = Dm8868 ? Dm8868->cs8868->FindProgAndExtPage(TDm8868::GetProgAndExtID(program)) : -1;
+    if (!Dm8868 || !Dm8868->so8868 || row < 0)
+        throw Exception(u"Extension record for 8868 not found"_s);
+    return row;
+}
+
+}  // namespace
+
 bool TFmMenuVelmo::BuildExtension(IMEFEFileInfo* info)
 {
-    TCalcSchedule* table = Dm8868 ? Dm8868->so8868 : nullptr;
-    const QString program = Dm8868 ? Dm8868->cs8868->GetProg() : QString();
+    const int row = ExtensionRow();
+    TCalcSchedule* table = Dm8868->so8868;
+    const QString program = Dm8868->cs8868->GetProg();
     const QString id = TDm8868::GetProgAndExtID(program);
-    const int row = Dm8868 ? Dm8868->cs8868->FindProgAndExtPage(id) : -1;
-    if (!table || row < 0)
-        throw Exception(u"Extension record for 8868 not found"_s);
     const QString type = ReturnCode8868(table->GetSchItem(row, u"ExtType")->Text());
     ICalcElement* amount = table->GetSchItem(row, u"BalDue");
 
@@ -765,6 +785,14 @@ void TFmMenuVelmo::Transmit(const TTransmission& t)
     e.Attachments = t.Attachments;
     e.Ready = [this] { return ReadyToEFile(); };
     e.Before = t.Before;
+    e.Checked = [this, &t, extension] {
+        // An extension without its row cannot be checked, let alone sent.
+        if (extension)
+            ExtensionRow();
+        std::unique_ptr<TxmlReturn> xml = EFileReturnOf(t.BuildKind);
+        OpenSetupFromErrors(*xml, t.BuildKind == u"8868" ? t.Kind : t.BuildKind);
+        return xml;
+    };
     e.SettingsDialog = [this] { EFileTransmissionSettings1Click(nullptr); };
     if (extension)
         e.PrepareInfo = [](TMEFEFileInfo& info) {
@@ -858,21 +886,15 @@ void TFmMenuVelmo::mnDiagnosticsClick(QObject* sender)
     const QObject* item = sender ? sender : GetMergedItem(mnDiagnostics);
     if (!ReadyToEFile())
         return;
-    std::unique_ptr<TxmlReturn> xml;
     QString kind = u"990"_s;
-    if (item->property("Tag").toInt() == 84) {
-        xml = std::make_unique<T990TxmlReturn>(u"Return"_s, DmNClc);
+    if (item->property("Tag").toInt() == 84)
         kind = u"990T"_s;
-    } else if (DmNClc->ce990NQualifies->AsBoolean()) {
+    else if (DmNClc->ce990NQualifies->AsBoolean())
         // The return the print list prints: the 990-N's own test is checked.
-        xml = std::make_unique<T990NxmlReturn>(u"Return"_s, DmNClc);
         kind = u"990N"_s;
-    } else if (DmNClc->ceFile990EZ->AsBoolean()) {
-        xml = std::make_unique<T990EZxmlReturn>(u"Return"_s, DmNClc);
+    else if (DmNClc->ceFile990EZ->AsBoolean())
         kind = u"990EZ"_s;
-    } else {
-        xml = std::make_unique<T990xmlReturn>(u"Return"_s, DmNClc);
-    }
+    const std::unique_ptr<TxmlMEFReturn> xml = EFileReturnOf(kind);
     OpenSetupFromErrors(*xml, kind);
     xml->Diagnostics();
 }

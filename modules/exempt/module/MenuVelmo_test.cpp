@@ -344,6 +344,22 @@ protected:
         DmFed->ReturnYear = year;
     }
     QAction* Item(const QString& name) { return MergedItem(Demo.MainMenu(), name); }
+    // Form 8868 filed for the program the return files: its transmission
+    // has its row to check.
+    static void FileExtension()
+    {
+        const QString id = TDm8868::GetProgAndExtID(Dm8868->cs8868->GetProg());
+        if (Dm8868->cs8868->FindProgAndExtPage(id) >= 0)
+            return;
+        TCalcSchedule* table = Dm8868->so8868;
+        const int row = table->AddRow();
+        table->GetSchItem(row, u"ID")->SetText(id);
+        table->GetSchItem(row, u"FileIt")->SetText(u"Y"_s);
+        table->GetSchItem(row, u"ExtType")
+            ->SetText(DmNClc->ceGenReturnType->Text() == u"990T" ? u"Form 990-T - Corporation"_s
+                                                                : u"Form 990/Form 990-EZ"_s);
+        DmNClc->RecalcAll();
+    }
     // Where the return's XML goes.
     static QString XmlFile() { return T990NxmlReturn(u"Return"_s, DmNClc).FileName(); }
     QString Outbox() const { return wsInfo().OutboxFolder(); }
@@ -410,17 +426,22 @@ TEST_F(EFileMenu, RefusesReturnsOlderThanThreeYearsBeforeTheProcessingYear)
         const char16_t* item;
         int yearsBack;
         bool refused;
+        const char16_t* goesOnTo = u"setup";  // what a transmission not refused goes on to
     };
     const TCase cases[] = {
         {u"mnTransmitReturn", 3, false},  {u"mnTransmitReturn", 4, true},
         {u"mn990NTransmitReturn", 3, false}, {u"mn990NTransmitReturn", 4, true},
-        // The extension is asked for before the return: no year is refused.
-        {u"mn88681", 4, false},           {u"mn88681", 6, false},
+        // The extension is asked for before the return: no year is refused;
+        // one of a year the program has no IRS schema for is stopped by its
+        // checks.
+        {u"mn88681", 4, false},           {u"mn88681", 6, false, u"problems"},
     };
     for (const TCase& c : cases) {
         const QString item = QString::fromUtf16(c.item);
         const std::string what = item.toStdString() + " " + std::to_string(c.yearsBack);
         SetYear(processing - c.yearsBack);
+        if (item == u"mn88681")
+            FileExtension();
         Dialogs.Shown.clear();
         Dialogs.Boxes.clear();
         Dialogs.BoxTypes.clear();
@@ -435,7 +456,10 @@ TEST_F(EFileMenu, RefusesReturnsOlderThanThreeYearsBeforeTheProcessingYear)
             EXPECT_TRUE(Dialogs.Shown.isEmpty()) << what << " " << Dialogs.Shown.join(u',').toStdString();
         } else {
             EXPECT_TRUE(Dialogs.Boxes.isEmpty()) << what << " " << Dialogs.Boxes.join(u'\n').toStdString();
-            EXPECT_TRUE(Dialogs.Shown.contains(u"setup"_s)) << what << " " << Dialogs.Shown.join(u',').toStdString();
+            const QString next = QString::fromUtf16(c.goesOnTo);
+            EXPECT_TRUE(Dialogs.Shown.contains(next))
+                << what << " " << Dialogs.Shown.join(u',').toStdString() << Dialogs.Problems.join(u'\n').toStdString();
+            EXPECT_EQ(Dialogs.Shown.contains(u"setup"_s), next == u"setup") << what;
         }
         EXPECT_EQ(Demo.TakeMessages(), QString()) << what;
     }
@@ -454,7 +478,6 @@ TEST_F(EFileMenu, AsksForTheEFileSetUpOfEachCommand)
     };
     const TCase cases[] = {
         {u"mnTransmitReturn", u"990", false, u"Y\r990"_s + ids, true},
-        {u"mnTransmitReturn", u"990", true, u"Y\r990"_s + ids + u"\r990EZ"_s, true},
         // The e-Postcard has no signature form to print.
         {u"mn990NTransmitReturn", u"990", false, u"Y\r990"_s + ids + u"\r990N"_s, false},
         {u"mn88681", u"990", false, u"Y\r8868"_s + ids, true},
@@ -470,15 +493,30 @@ TEST_F(EFileMenu, AsksForTheEFileSetUpOfEachCommand)
         DmNClc->ceGenReturnType->SetText(QString::fromUtf16(c.returnType));
         DmNClc->ceFile990EZ->SetBoolean(c.ez);
         FmMenu()->InitMenuItems();
+        if (item == u"mn88681")
+            FileExtension();
         Dialogs.Setups.clear();
+        Dialogs.Problems.clear();
         Item(item)->trigger();
-        ASSERT_EQ(Dialogs.Setups.size(), 1u) << what << " " << Demo.TakeMessages().toStdString();
+        ASSERT_EQ(Dialogs.Setups.size(), 1u) << what << " " << Demo.TakeMessages().toStdString()
+                                             << Dialogs.Problems.join(u'\n').toStdString();
         EXPECT_EQ(Dialogs.Setups[0].Text, c.text) << what;
         EXPECT_TRUE(Dialogs.Setups[0].SetsPreparerAndFirm) << what;
         EXPECT_EQ(Dialogs.Setups[0].PrintsAuthorization, c.printsAuthorization) << what;
         // The preparer cancelled the set-up: nothing is built, nothing asked.
         EXPECT_TRUE(Demo.Bed.Questions.isEmpty()) << what;
     }
+    // The food bank is too large for the 990-EZ: its 990-EZ transmission is
+    // stopped by the 990-EZ's own checks before the set-up is asked.
+    DmNClc->ceGenReturnType->SetText(u"990"_s);
+    DmNClc->ceFile990EZ->SetBoolean(true);
+    FmMenu()->InitMenuItems();
+    Dialogs.Setups.clear();
+    Dialogs.Problems.clear();
+    Item(u"mnTransmitReturn"_s)->trigger();
+    EXPECT_EQ(Dialogs.Setups.size(), 0u);
+    EXPECT_TRUE(Dialogs.Problems.join(u'\n').contains(u"Cannot file Form 990-EZ when line 9 + 5b + 6c + 7b"_s))
+        << Dialogs.Problems.join(u'\n').toStdString();
 }
 
 TEST_F(EFileMenu, TheSetUpStartsFromTheOfficerTheReturnNamesAndKeepsWhatWasTyped)
@@ -507,9 +545,12 @@ TEST_F(EFileMenu, TheSetUpStartsFromTheOfficerTheReturnNamesAndKeepsWhatWasTyped
         DmFed->ceEFOfficerLast->SetText(QString::fromUtf16(c.Last));
         DmFed->ceEFOfficerTitle->SetText(QString::fromUtf16(c.Title));
         FmMenu()->InitMenuItems();
+        if (c.Item == std::u16string_view(u"mn88681"))
+            FileExtension();
         Dialogs.Setups.clear();
         Item(QString::fromUtf16(c.Item))->trigger();
-        ASSERT_EQ(Dialogs.Setups.size(), 1u) << c.Name << " " << Demo.TakeMessages().toStdString();
+        ASSERT_EQ(Dialogs.Setups.size(), 1u) << c.Name << " " << Demo.TakeMessages().toStdString()
+                                             << Dialogs.Problems.join(u'\n').toStdString();
         EXPECT_EQ(DmFed->ceEFOfficerFirst->Text(), QString::fromUtf16(c.FirstAfter)) << c.Name;
         EXPECT_EQ(DmFed->ceEFOfficerLast->Text(), QString::fromUtf16(c.LastAfter)) << c.Name;
         EXPECT_EQ(DmFed->ceEFOfficerTitle->Text(), QString::fromUtf16(c.TitleAfter)) << c.Name;
@@ -745,13 +786,14 @@ TEST_F(EFileMenu, TheExtensionsPaymentFollowsItsTypeAndYear)
         EXPECT_FALSE(QFileInfo::exists(XmlFile())) << what;
     }
 
+    // Without its row the extension is refused before anything is asked.
     DmNClc->ceGenReturnType->SetText(u"990"_s);
     table->Clear();
     Demo.TakeMessages();
-    Item(u"mn88681"_s)->trigger();
-    EXPECT_EQ(Dialogs.Setups.size(), 1u);
+    Dialogs.Setups.clear();
     Dialogs.SetupAnswer = mrOk;
     Item(u"mn88681"_s)->trigger();
+    EXPECT_EQ(Dialogs.Setups.size(), 0u);
     EXPECT_EQ(Demo.TakeMessages(), u"Extension record for 8868 not found"_s);
 }
 

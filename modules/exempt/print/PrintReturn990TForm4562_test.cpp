@@ -36,8 +36,9 @@ TEST(PrintReturn990TForm4562, TheMuseumsForm4562PrintsForTheBusinessWhoseDepreci
     TPrintReturnBed bed(u"BAYSIDEM"_s);
     ASSERT_TRUE(bed.Open()) << bed.Demo.TakeMessages().toStdString();
     ASSERT_TRUE(dm4562 && Dm990T);
-    // The store's depreciation is the preparer's own figure on Schedule A.
-    ASSERT_FALSE(Dm990T->so990TSchA->GetSchItem(0, u"ZazOvr"_s)->Text().isEmpty());
+    // The store's depreciation typed over Schedule A's line 7: the
+    // preparer's own figure there.
+    Dm990T->so990TSchA->GetSchItem(0, u"ZazOvr"_s)->SetText(u"3100"_s);
     Fill4562(0, u"Museum store"_s, {{u"GDS7YrBasis", u"21700"_s}, {u"GDS7YrDeprec", u"3100"_s}});
     Fill4562(1, u"Magazine advertising"_s,
              {{u"GDS5YrBasis", u"8000"_s}, {u"GDS5YrDeprec", u"1600"_s}, {u"GDS5YrMethod", u"200DB"_s},

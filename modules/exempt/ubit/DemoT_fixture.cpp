@@ -1,5 +1,7 @@
 #include "modules/exempt/ubit/DemoT_fixture.h"
 
+#include "host/fedforms/Access4562.h"
+#include "host/fedforms/Dm4562calc.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
@@ -116,8 +118,12 @@ void Demo990T::FillMuseum(TDm990T& t)
             {u"COGSec263ARules", u"N"},
             {u"Salaries", u"41200"},
             {u"Repairs", u"1800"},
-            {u"Taxes", u"3650"},
-            {u"ZazOvr", u"3100"}});
+            {u"Taxes", u"3650"}});
+    // The store's depreciation, 3,100 on fixtures placed in service in
+    // earlier years, comes from its own Form 4562 (line 17), entered as the
+    // preparer enters it on the form's page.
+    if (TCalcSchedule* store = dm4562 ? dm4562->SetupInput4562(actSchA, 0, u"Museum store"_s) : nullptr)
+        SetRow(store, 0, {{u"PriorGDSandADS", u"3100"}});
     AddLines(t, 0, u"OthDeducs"_s,
              {{u"Credit card processing fees", u"4200"}, {u"Store supplies and packaging", u"2900"}});
     // Closed for most of 2020 and part of 2021.

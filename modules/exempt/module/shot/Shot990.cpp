@@ -420,6 +420,7 @@ public:
         Attachments();
         Payment();
         Settings();
+        TransmitWithErrors();
         if (Transmit())
             WebService();
         for (const QString& name : FExpected)
@@ -456,9 +457,17 @@ private:
         return true;
     }
 
-    // Tools > Diagnostics on the return as the demo holds it.
+    // Tools > Diagnostics on the return with two entries left out, as a
+    // preparer might leave them: Part IV's excess benefit questions and the
+    // executive director's compensation from related organizations (the
+    // demo as shipped has no problem to list).
     void ProblemList()
     {
+        for (ICalcElement* entry : LeftOut())
+            FKept << entry->Text();
+        for (ICalcElement* entry : LeftOut())
+            entry->SetText(QString());
+        DmNClc->RecalcAll();
         FExpected.append(u"1-problem-list"_s);
         RunItem(u"mnDiagnostics"_s, [this](QWidget* window) {
             auto* list = dynamic_cast<TFmDgEfileErrors*>(window);
@@ -610,11 +619,40 @@ private:
         });
     }
 
+    // e-File > 990 - Transmit Return on the return with its entries still
+    // left out: the list of its errors is all that is shown, nothing is
+    // asked.
+    void TransmitWithErrors()
+    {
+        FExpected.append(u"5-transmit-with-errors"_s);
+        RunItem(u"mnTransmitReturn"_s, [this](QWidget* window) {
+            if (auto* list = dynamic_cast<TFmDgEfileErrors*>(window)) {
+                Take(list, u"5-transmit-with-errors"_s);
+                list->reject();
+            } else {
+                Say(u"asked before the errors were shown: "_s + window->windowTitle());
+                FGood = false;
+                return false;
+            }
+            return true;
+        });
+        // The entries made: the return as the demo holds it goes out.
+        const QList<ICalcElement*> entries = LeftOut();
+        for (int i = 0; i < entries.size() && i < FKept.size(); ++i)
+            entries[i]->SetText(FKept[i]);
+        DmNClc->RecalcAll();
+    }
+
+    static QList<ICalcElement*> LeftOut()
+    {
+        return {DmNClc->cersExcessBenefitCurrent, DmNClc->cersExcessBenefitPrior,
+                DmNClc->soEmpComp->GetSchItem(0, u"RelatedComp")};
+    }
+
     // e-File > 990 - Transmit Return, the go-ahead given; the settings are
     // asked first, as before every first transmission of a season.
     bool Transmit()
     {
-        Demo990::AnswerAsNeedingNoSchedule(*DmNClc);
         // The run asks no service on the network for the sender's address:
         // the one set up answers nothing, and the preparer types the address.
         const QString oldService = wsInfo().IPAddressService;
@@ -678,6 +716,7 @@ private:
     TfmParven& FWindow;
     QString FFolder;
     QStringList FExpected;
+    QStringList FKept;  // the entries left out, as the demo holds them
     bool FGood = true;
 };
 
