@@ -599,7 +599,6 @@ QWidget* DialogOwner(QWidget* menu)
     return menu;
 }
 
-// The 8868 extension types the IRS takes no payment with.
 // The e-file return of a kind as the transmit commands build it ("990",
 // "990EZ", "990N", "990T", "8868").
 std::unique_ptr<TxmlMEFReturn> EFileReturnOf(const QString& kind)
@@ -615,6 +614,7 @@ std::unique_ptr<TxmlMEFReturn> EFileReturnOf(const QString& kind)
     return std::make_unique<T990xmlReturn>(u"Return"_s, DmNClc);
 }
 
+// The 8868 extension types the IRS takes no payment with.
 bool ExtensionTakesPayment(const QString& twoDigitType)
 {
     return !u"$01$03$08$10$"_s.contains(u'$' + twoDigitType + u'$');
