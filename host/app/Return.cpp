@@ -204,6 +204,20 @@ bool TReturn::AppendPrintDate(const TQoformInfo* page, std::initializer_list<con
 
 // ---- closing a client
 
+void TReturn::KeepAsOpened(const std::vector<TCalcFile*>& files)
+{
+    for (TCalcFile* file : files)
+        if (file)
+            file->KeepAsOpened();
+}
+
+void TReturn::ForgetUndoneChanges(const std::vector<TCalcFile*>& files)
+{
+    for (TCalcFile* file : files)
+        if (file)
+            file->ForgetUndoneChanges();
+}
+
 void TReturn::ShowStatusUpdateWindow(bool tickled, const QString& otherReturns)
 {
     if (!tickled || !TaxApi || !TaxApi->ShowStatusUpdate)

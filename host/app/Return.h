@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+class TCalcFile;
 class TControlledDataModule;
 class TQoformInfo;
 class TTaxInterface;
@@ -131,6 +132,13 @@ public:
     // Leaves the active page before the client closes: false when the page
     // refuses (silently for an abort, with the page's message otherwise).
     bool LeavePageForClose();
+    // Opening a return, looking through it and its first computation are
+    // no change: what its data files hold once it is open is kept, and at
+    // the close a file whose calculations only cleared and wrote figures
+    // back as they were needs no save (nor asks the status). files: those
+    // the return saves at its close; none for a return whose load failed.
+    static void KeepAsOpened(const std::vector<TCalcFile*>& files);
+    static void ForgetUndoneChanges(const std::vector<TCalcFile*>& files);
     // After a close or a save: the loose data file goes once the archive
     // holds it, an archive left empty goes (a zip cannot be empty), and,
     // unless dosOrZipFormat is 0, the loose letters of this program.

@@ -10,6 +10,8 @@
 #include "host/fedforms/pages/FmFedFormPage.h"
 #include "host/fedforms/print/FedPrintPage.h"
 #include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/calc/CalcItem.h"
+#include "host/runtime/calc/DataModule.h"
 #include "host/runtime/archive/FullDisk_fixture.h"
 #include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/forms/PageControl.h"
@@ -209,8 +211,25 @@ void TDemoDataClient::Restart(TLastPage lastPage)
 
 void TDemoDataClient::FirstSession()
 {
-    if (!Open() || !Close())
-        throw Exception(u"The demo client did not open and close: "_s + TakeMessages());
+    if (!Open())
+        throw Exception(u"The demo client did not open: "_s + TakeMessages());
+    // A return closed as opened is not saved: the session saves it as the
+    // preparer's Save after an entry would.
+    static const struct {
+        int Program;
+        const char16_t* Module;
+        const char16_t* File;
+    } returnFiles[] = {{prExempt, u"DmNClc", u"df990"}, {prCorporation, u"DmCClc", u"dfC1120"}};
+    for (const auto& kind : returnFiles)
+        if (kind.Program == Program)
+            if (TControlledDataModule* module = FindDataModule(QStringView(kind.Module)))
+                if (TCalcItem* file = module->CalcLayer->GetCalcObject(QStringView(kind.File));
+                    file && file->Kind() == TCalcKind::File) {
+                    static_cast<TCalcFile*>(file)->ForgetAsOpened();
+                    static_cast<TCalcFile*>(file)->MarkModified();
+                }
+    if (!Close())
+        throw Exception(u"The demo client did not close: "_s + TakeMessages());
     Restart();
 }
 

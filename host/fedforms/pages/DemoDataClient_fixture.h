@@ -64,10 +64,10 @@ public:
     // is forgotten, so the client opens where a first visit would.
     enum TLastPage { ForgetLastPage, KeepLastPage };
     void Restart(TLastPage lastPage = ForgetLastPage);
-    // One session that opens and closes the client: the demo archive holds
-    // the entries only, and the first recalculation stores the figures
-    // derived from them, so afterwards the archive holds the return as this
-    // program saves it. A new session follows.
+    // One session that opens, saves and closes the client: the demo archive
+    // holds the entries only, and the first recalculation stores the
+    // figures derived from them, so afterwards the archive holds the return
+    // as this program saves it. A new session follows.
     void FirstSession();
 
     QMainWindow* Window() const { return FWindow.get(); }

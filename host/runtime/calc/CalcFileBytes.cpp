@@ -11,6 +11,12 @@ void Load(TCalcComponent& layer, TCalcFile& file, const QByteArray& bytes, const
     layer.Touch();
 }
 
-QByteArray Save(TCalcFile& file) { return WriteCalcBytes(file); }
+QByteArray Save(TCalcFile& file)
+{
+    // What the archive holds from here on may differ from what was opened:
+    // going back to the opened figures is a change to save again.
+    file.ForgetAsOpened();
+    return WriteCalcBytes(file);
+}
 
 }  // namespace CalcFileBytes

@@ -652,6 +652,7 @@ void LoadCalcFile(TCalcFile& file, const QString& path)
 
 void SaveCalcFile(TCalcFile& file, const QString& path)
 {
+    file.ForgetAsOpened();
     const QByteArray bytes = WriteCalcBytes(file);
     WriteFileWhole(path, bytes, QStringLiteral("The data file"));
     file.SetModified(false);
@@ -758,6 +759,7 @@ void LoadCalcBytes(TCalcFile& file, const QByteArray& bytes, const QString& path
     }
     file.FFileTaxYear = fileYear;
     file.FDosStamp = dosStamp;
+    file.FLoaded = true;
     file.SetModified(false);
 }
 

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "BuildPaths.h"
@@ -646,3 +647,74 @@ TEST_F(CalcFiles, RecordsOfAModuleNotLoadedAreKeptAndAdoptedLater)
 }
 
 }  // namespace
+
+// A return's file kept as it stood once opened and first computed holds a
+// change at the close only when it holds other bytes than then: figures
+// cleared and computed again, or an entry typed back, save nothing, while an
+// entry, and an entry typed back after a save wrote it, must be saved.
+TEST_F(CalcFiles, AFileKeptAsOpenedIsChangedOnlyByWhatDiffersFromIt)
+{
+    const QString other = QStringLiteral("Another name");
+    const auto typeBack = [other](TFixtureExempt& m) {
+        const QString name = m.NClc.ceGenName->Text();
+        m.NClc.ceGenName->SetText(other);
+        m.NClc.ceGenName->SetText(name);
+    };
+    struct TCase {
+        const char* Name;
+        bool Kept;
+        std::function<void(TFixtureExempt&, const QString& savedAs)> Work;
+        bool Changed;
+    };
+    const TCase cases[] = {
+        {"looked at only", true, [](TFixtureExempt&, const QString&) {}, false},
+        {"a table emptied and filled again with the same rows", true,
+         [](TFixtureExempt& m, const QString&) {
+             TCalcSchedule* sales = m.NClc.soAssetSales;
+             const QString truck = sales->GetSchItem(0, u"Desc")->Text();
+             const qint64 price = sales->GetSchItem(0, u"Price")->AsAmount();
+             const QString code = sales->GetSchItem(2, u"ExclCode")->Text();
+             sales->Clear(true);
+             for (int r = 0; r < 3; ++r)
+                 sales->AddRow();
+             sales->GetSchItem(0, u"Desc")->SetText(truck);
+             sales->GetSchItem(0, u"Price")->SetAmount(price);
+             sales->GetSchItem(2, u"ExclCode")->SetText(code);
+         },
+         false},
+        {"an entry typed back", true, [typeBack](TFixtureExempt& m, const QString&) { typeBack(m); }, false},
+        {"an entry", true, [other](TFixtureExempt& m, const QString&) { m.NClc.ceGenName->SetText(other); }, true},
+        {"a row added", true, [](TFixtureExempt& m, const QString&) { m.NClc.soAssetSales->AddRow(); }, true},
+        {"an entry typed back after a save wrote it", true,
+         [other](TFixtureExempt& m, const QString& savedAs) {
+             const QString name = m.NClc.ceGenName->Text();
+             m.NClc.ceGenName->SetText(other);
+             m.NClc.CalcLayer->SaveFile(m.NClc.df990, savedAs);
+             m.NClc.ceGenName->SetText(name);
+         },
+         true},
+        {"an entry typed back in a file not kept as opened", false,
+         [typeBack](TFixtureExempt& m, const QString&) { typeBack(m); }, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString opened = Path("opened");
+        {
+            TFixtureExempt filled;
+            Fill(filled);
+            filled.NClc.CalcLayer->SaveFile(filled.NClc.df990, opened);
+        }
+        TFixtureExempt m;
+        m.NClc.CalcLayer->LoadFile(m.NClc.df990, opened);
+        ASSERT_TRUE(m.NClc.df990->Loaded());
+        m.NClc.df990->MarkModified();  // the first computation wrote its figures
+        if (c.Kept)
+            m.NClc.df990->KeepAsOpened();
+        else
+            m.NClc.df990->SetModified(false);
+        EXPECT_FALSE(m.NClc.df990->Modified());
+        c.Work(m, Path("saved"));
+        m.NClc.df990->ForgetUndoneChanges();
+        EXPECT_EQ(m.NClc.df990->Modified(), c.Changed);
+    }
+}

@@ -1,6 +1,7 @@
 #include "host/runtime/calc/CalcItem.h"
 
 #include "host/runtime/calc/CalcComponent.h"
+#include "host/runtime/calc/CalcFileFormat.h"
 #include "host/runtime/calc/CalcSchedule.h"
 
 #include <algorithm>
@@ -242,5 +243,21 @@ std::vector<TCalcHeader*> TCalcFile::Records() const
 void TCalcFile::Clear(bool removeRows)
 {
     FCarried.clear();
+    FAsOpened.clear();
+    FLoaded = false;
     TCalcItem::Clear(removeRows);
+}
+
+void TCalcFile::KeepAsOpened()
+{
+    FAsOpened = WriteCalcBytes(*this);
+    FModified = false;
+}
+
+void TCalcFile::ForgetUndoneChanges()
+{
+    // The bytes it would be saved as: a table emptied and filled again with
+    // the same rows, or a figure cleared and computed anew, is no change.
+    if (FModified && !FAsOpened.isEmpty() && WriteCalcBytes(*this) == FAsOpened)
+        FModified = false;
 }

@@ -5,6 +5,7 @@
 
 #include "host/runtime/calc/CalcElement.h"
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -246,6 +247,20 @@ public:
     void MarkModified() { FModified = true; }
     void SetModified(bool value) { FModified = value; }
 
+    // The file as its return stands once opened and first computed, kept to
+    // tell a real change from calculations that cleared and wrote figures
+    // back as they were (the file counts unchanged from here on). A load,
+    // a clear or a save forgets it.
+    void KeepAsOpened();
+    // Takes back the modified mark of a file that holds again just what it
+    // held when kept as opened: nothing of it needs saving. A file not kept
+    // so keeps its mark.
+    void ForgetUndoneChanges();
+    void ForgetAsOpened() { FAsOpened.clear(); }
+    // Whether the file was read since it was last emptied: false for a
+    // client's file the archive did not hold yet.
+    bool Loaded() const { return FLoaded; }
+
     // The tax year the file is protected for. A file written for a later tax
     // year than this program's is refused; earlier years load (rollover).
     void SetEncryptionType(int taxYear, bool forWrite);
@@ -275,6 +290,8 @@ private:
     friend void SaveCalcFile(TCalcFile&, const QString&);
     friend void LoadCalcBytes(TCalcFile&, const QByteArray&, const QString&, int);
     bool FModified = false;
+    bool FLoaded = false;
+    QByteArray FAsOpened;
     int FTaxYear = 0;
     bool FForWrite = false;
     int FFileTaxYear = 0;

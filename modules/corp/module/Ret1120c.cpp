@@ -205,6 +205,15 @@ void T1120CReturn::Start()
     SetCaption();
     if (DmFed)
         DmFed->PrepTime.RestartIt();
+    // A return new to the client is saved at its first close, as made.
+    if (!FLoadFailed && CorpDm().dfC1120->Loaded())
+        KeepAsOpened(FilesSaved());
+}
+
+std::vector<TCalcFile*> T1120CReturn::FilesSaved() const
+{
+    const TDmCClc& c = CorpDm();
+    return {c.dfC1120, c.dfCompareYears, Dm3115 ? Dm3115->df3115 : nullptr};
 }
 
 void T1120CReturn::LoadAndRecalculate()
@@ -375,6 +384,7 @@ bool T1120CReturn::CanClose()
     if (!LeavePageForClose())
         return false;
     TDmCClc& c = CorpDm();
+    ForgetUndoneChanges(FilesSaved());
     const bool modified = c.dfC1120->Modified();
     FStatusTickled = modified || CorpApi().ClientDueDatesChanged() || CorpApi().ClientStatusChanged();
     const bool changed = modified || c.dfCompareYears->Modified() || (Dm3115 && Dm3115->Modified());

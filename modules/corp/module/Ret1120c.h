@@ -165,6 +165,9 @@ private:
     void CalculateDepreciation();
     void SetCaption();
     QString ArchiveName() const;
+    // The data files saved at the close: the return, the comparison of
+    // years and the client's Forms 3115.
+    std::vector<TCalcFile*> FilesSaved() const;
 
     TCDescriptors* FForms = nullptr;
     bool FStatusTickled = false;

@@ -264,12 +264,14 @@ int TDmDClc::LoadF(const QString& AFile)
         zip.ClearFilesToProcess();
     }
     dfZaz->SetEncryptionType(Host.Zaz.TaxYear, false);
+    LoadedBytes.clear();
     if (!entry.isEmpty()) {
         int stamp = -1;
         const QByteArray bytes = zip.ReadEntry(entry, &stamp);
         CalcFileBytes::Load(*CalcLayer, *dfZaz, bytes,
                             u"%1 of the client archive %2"_s.arg(entry, QDir::toNativeSeparators(archiveName)), stamp);
         result = dfZaz->GetDOSTimeStamp();
+        LoadedBytes = bytes;
         // Only a file that reads back is worth a backup: a damaged one
         // would replace the last good backup of its size.
         if (BackupOnLoad)

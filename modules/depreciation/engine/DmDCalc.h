@@ -58,6 +58,9 @@ public:
     // year-end rollover and the date bump-up read the closing year: they
     // only read this year's archive.
     bool BackupOnLoad = true;
+    // The register as the archive held it at the last load (none when the
+    // archive held none): the backup a save that replaces it takes.
+    QByteArray LoadedBytes;
     bool NeedsSpecAll2023Message = false;
     // The Form 4562 support tables in TSupport4562 order.
     std::array<TCalcSchedule*, 16> soSupport{};

@@ -401,7 +401,16 @@ void TZazReturn::LoadAndRecalc(const QString& id)
         };
 
         PumpMessages();
-        LoadDataFile();
+        {
+            // The refresh of a return's opening backs the register up only
+            // when it replaces it: an opening that changes nothing leaves
+            // the archive as it was.
+            dm.BackupOnLoad = !fedStart;
+            const auto backups = qScopeGuard([&dm] { dm.BackupOnLoad = true; });
+            LoadDataFile();
+        }
+        if (fedStart)
+            KeepAsOpened({dm.dfZaz, Fed4562().dfBridge});
         HandClientToFederalForms();
         InitClient();
         dm.CalcLayer->SetState(LayerOn);
@@ -418,7 +427,12 @@ void TZazReturn::LoadAndRecalc(const QString& id)
         if (HasActivitiesDefined())
             CalculateDepreciation4562s();
         if (fedStart) {
-            SaveDataFile(-1);
+            // Figures computed again as they were are no change to save.
+            ForgetUndoneChanges({dm.dfZaz, Fed4562().dfBridge});
+            if (dm.dfZaz->Modified()) {
+                dm.CreateBackup(dm.LoadedBytes);
+                SaveDataFile(-1);
+            }
             Fed4562().SaveBridge(false);
         }
         dm.CalcLayer->SetState(LayerOn);

@@ -274,6 +274,15 @@ void T990Return::Start()
     SideBar->SyncList();
     ShowToolBarButtons();
     SetCaption();
+    // A return new to the client is saved at its first close, with the
+    // preparer's defaults it was given.
+    if (!FLoadFailed && Dm().df990->Loaded())
+        KeepAsOpened(FilesSaved());
+}
+
+std::vector<TCalcFile*> T990Return::FilesSaved() const
+{
+    return {Dm().df990, Dm3115 ? Dm3115->df3115 : nullptr};
 }
 
 void T990Return::LoadAndRecalculate()
@@ -493,6 +502,7 @@ bool T990Return::CanClose()
     if (!LeavePageForClose())
         return false;
     TDmNClc& n = Dm();
+    ForgetUndoneChanges(FilesSaved());
     const bool modified = n.df990->Modified();
     FStatusTickled = modified || Api().ClientDueDatesChanged() || Api().ClientStatusChanged();
     // A change of accounting method is the client's, kept apart from the

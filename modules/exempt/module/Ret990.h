@@ -161,6 +161,9 @@ private:
     // The status window's further returns: the 990-T when it reports figures.
     QString OtherReturnsOnClose() const;
     void BumpDataModuleDates();
+    // The data files saved at the close: the return (its 990-T with it)
+    // and the client's Forms 3115.
+    std::vector<TCalcFile*> FilesSaved() const;
 
     // The worksheet divider went out in this print run.
     bool FDividerPrinted = false;
