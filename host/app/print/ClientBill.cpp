@@ -9,6 +9,7 @@
 #include "host/app/print/TransLtr.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/StrFuncs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -185,7 +186,7 @@ std::shared_ptr<TmetafileSupp> TFDmBill::PrintPages(const TDrawBill& draw) const
         const TFirmInfo* firm = TaxApi ? TaxApi->FirmInfo() : nullptr;
         QStringList letterhead{TTransLtr::GetFirmNameOrNull()};
         if (firm)
-            letterhead << firm->Address.trimmed() << firm->GetCityLine() << firm->GetFirmPhone();
+            letterhead << firm->Address.trimmed() << firm->GetCityLine() << PhoneDisplay(firm->GetFirmPhone());
         for (const QString& line : letterhead)
             if (!line.isEmpty())
                 PrCJ(1, y++, 80, line);

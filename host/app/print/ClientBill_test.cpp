@@ -153,7 +153,7 @@ TEST_F(ClientBillTest, TheBillGoesWithTheReturnOnlyWhenItsBoxIsSet)
         ASSERT_NE(page, nullptr);
         const QString text = page->Document()->PageLines(0).join(u'\n');
         for (const QString& shown : {u"Harbor Accounting"_s, u"100 Main Street"_s, u"Springfield, IL 62701"_s,
-                                     u"(217)555-0100"_s, u"March 14, 2025"_s, u"Acme Foundation"_s,
+                                     u"217-555-0100"_s, u"March 14, 2025"_s, u"Acme Foundation"_s,
                                      u"12 Elm Road"_s, u"Dover, DE  19901"_s, u"Preparation of Form 990"_s,
                                      u"$1,250.00"_s, u"100.50"_s})
             EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << "\n" << text.toStdString();

@@ -17,6 +17,7 @@
 #include "host/runtime/util/DateFuncs.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/PersonName.h"
+#include "host/runtime/util/StrFuncs.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -137,7 +138,7 @@ const QString Closing = u"Thank you for letting us serve @corpname@. If you have
 const std::map<int, QString>& ExemptDefaults()
 {
     static const std::map<int, QString> texts = {
-        {1, PaperOpening(AddressBlock, u"@YY@ Form 990"_s, u"page 1"_s, IrsAddress)},
+        {1, PaperOpening(AddressBlock, u"@YY@ Form @990FORM@"_s, u"@990SIGNPAGE@"_s, IrsAddress)},
         {2, PaperOpening(AddressBlock, u"@YY@ Form 990-T"_s, u"it"_s, IrsAddress)},
         {3, u"The return shows tax due of @TAXDUE@. Please mail a check for that amount, payable to "
             "\"United States Treasury\", with the return, or pay it through the Electronic Federal Tax "
@@ -147,7 +148,7 @@ const std::map<int, QString>& ExemptDefaults()
         {6, EstimatedTax(u"organization"_s)},
         {7, Closing},
         {8, QString()},
-        {9, EfiledOpening(AddressBlock, u"@YY@ Form 990"_s, u"Form 8879-TE"_s)},
+        {9, EfiledOpening(AddressBlock, u"@YY@ Form @990FORM@"_s, u"Form 8879-TE"_s)},
         {10, EfiledOpening(AddressBlock, u"@YY@ Form 990-T"_s, u"Form 8879-TE"_s)},
         {11, WithdrawnTaxDue(u"organization"_s, u"@PAYDATE@"_s)},
     };
@@ -352,7 +353,7 @@ void TTransLtr::AddMgrLetterMnemonics(const ICalcElement* name, const ICalcEleme
     const QString firmName = GetFirmNameOrNull();
     const QString firmAddress = firm ? firm->Address.trimmed() : QString();
     const QString firmCity = firm ? firm->GetCityLine() : QString();
-    const QString firmPhone = firm ? firm->GetFirmPhone() : QString();
+    const QString firmPhone = firm ? PhoneDisplay(firm->GetFirmPhone()) : QString();
 
     Add(u"@Date@"_s, GetPrintDate(DmCommon ? DmCommon->cePrintDate : nullptr), false);
     Add(u"@Addressee@"_s, addressee, false);

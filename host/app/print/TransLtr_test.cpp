@@ -53,6 +53,10 @@ std::unique_ptr<TTransLtr> Letter(TTransLtrSettings settings = {})
     auto letter = std::make_unique<TTransLtr>(prExempt, settings, nullptr);
     letter->Add(u"@TAXDUE@"_s, u"$1,200"_s, false);
     letter->Add(u"@YY@"_s, u"2024"_s, false);
+    // The form the organization files and the page its officer signs are
+    // the return's: here a 990-EZ's.
+    letter->Add(u"@990FORM@"_s, u"990-EZ"_s, false);
+    letter->Add(u"@990SIGNPAGE@"_s, u"page 4"_s, false);
     letter->Add(u"@TAX-YEAR-END@"_s, u"December 31, 2024"_s, false);
     letter->Add(u"@OnOrBeforeDueDate/ASAP@"_s, u"on or before May 15, 2025"_s, false);
     letter->Add(u"@MMMM/DD/YYYY@"_s, u"May 15, 2025"_s, false);
@@ -79,7 +83,7 @@ TEST_F(LetterTest, MnemonicsAreFilledAndUnknownTextIsLeftAsTyped)
         {u"@AddresseeAndCorpName@\n@AddresseeAndCorpName2@\n@AddresseeAndCorpName3@\n@AddressAndCity@\n@AddressAndCity2@",
          u"Ms. Jane Doe\nAcme Foundation\n12 Elm Road\nDover, DE 19901"},
         {u"@FirmNameAddrPhone@\n@FirmNameAddrPhone2@\n@FirmNameAddrPhone3@\n@FirmNameAddrPhone4@",
-         u"Harbor Accounting\n100 Main Street\nSpringfield, IL 62701\n(217)555-0100"},
+         u"Harbor Accounting\n100 Main Street\nSpringfield, IL 62701\n217-555-0100"},
         // Only a line made of nothing but empty grouped mnemonics goes.
         {u"Attn: @corpname2@\n\n@corpname2@\nend", u"Attn: \n\nend"},
     };
@@ -289,9 +293,14 @@ TEST_F(LetterTest, ALetterPrintsAsPagesOfTheGridWithItsValuesFilled)
     ASSERT_EQ(document->GetCount(), 1);
     const QString page = document->PageLines(0).join(u'\n');
     for (const QString& expected : {u"March 14, 2025"_s, u"Ms. Jane Doe"_s, u"Dear Jane:"_s, u"$1,200"_s,
-                                    u"Ogden, UT  84201-0027"_s, u"Harbor Accounting"_s, u"(217)555-0100"_s})
+                                    u"Ogden, UT  84201-0027"_s, u"Harbor Accounting"_s, u"217-555-0100"_s})
         EXPECT_TRUE(page.contains(expected)) << expected.toStdString();
     EXPECT_FALSE(page.contains(u'@')) << page.toStdString();
+    // The opening names the form the organization files and the page its
+    // officer signs, whatever line the words fall on.
+    const QString flowing = document->PageLines(0).join(u' ').simplified();
+    EXPECT_TRUE(flowing.contains(u"Enclosed is the 2024 Form 990-EZ of Acme Foundation"_s)) << flowing.toStdString();
+    EXPECT_TRUE(flowing.contains(u"sign and date page 4,"_s)) << flowing.toStdString();
     // The opening prints before the tax due, the closing last.
     EXPECT_LT(page.indexOf(u"Dear Jane:"_s), page.indexOf(u"$1,200"_s));
     EXPECT_LT(page.indexOf(u"$1,200"_s), page.indexOf(u"Sincerely"_s));

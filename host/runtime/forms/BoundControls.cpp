@@ -8,6 +8,7 @@
 #include "host/runtime/util/DateFuncs.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/StateCodes.h"
+#include "host/runtime/util/StrFuncs.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -616,7 +617,7 @@ void TSEdit::UpdateFromElement()
     if (EntryPending() && element == FShownElement && window()->focusWidget() == this)
         return;
     FShownElement = element;
-    const QString shown = hasFocus() ? element->Text() : DisplayText(element->Text());
+    const QString shown = hasFocus() && ShowsSeparators() ? element->Text() : DisplayText(element->Text());
     if (text() != shown)
         setText(shown);
     ClearPending();
@@ -630,6 +631,10 @@ bool TSEdit::ShowsSeparators() const
 
 QString TSEdit::DisplayText(const QString& value) const
 {
+    // A telephone number stored in another layout (an older screen's
+    // "(410)555-0101") shows as the mask lays one out.
+    if (FMask == PhoneMask())
+        return PhoneDisplay(value);
     return ShowsSeparators() ? AmountDisplay(value) : value;
 }
 
@@ -650,7 +655,7 @@ QString TSEdit::EntryText() const { return NormalizedEntry(text(), FieldType, Ma
 
 void TSEdit::SetText(const QString& value)
 {
-    setText(hasFocus() ? value : DisplayText(value));
+    setText(hasFocus() && ShowsSeparators() ? value : DisplayText(value));
     ClearPending();
     WriteElement(value);
     FShownElement = Calc();

@@ -25,17 +25,28 @@ inline std::function<void(TSEdit*)> NotNegative(const QString& field, std::funct
 }
 
 // Text the IRS takes up to `most` characters of: a longer entry is refused
-// whole, naming the field, rather than cut where nobody sees.
-inline std::function<void(TSEdit*)> AtMostChars(const QString& field, int most)
+// whole, naming the field, rather than cut where nobody sees. The handler the
+// edit had besides runs after the check.
+inline std::function<void(TSEdit*)> AtMostChars(const QString& field, std::function<int()> most,
+                                                std::function<void(TSEdit*)> then = {})
 {
-    return [field, most](TSEdit* edit) {
+    return [field, most = std::move(most), then = std::move(then)](TSEdit* edit) {
         const qsizetype typed = edit->text().trimmed().size();
-        if (typed <= most)
-            return;
-        edit->ResumeFocus();
-        throw EInvalidEntry(QStringLiteral("%1: the IRS takes at most %2 characters, this has %3")
-                                .arg(field)
-                                .arg(most)
-                                .arg(typed));
+        const int limit = most();
+        if (typed > limit) {
+            edit->ResumeFocus();
+            throw EInvalidEntry(QStringLiteral("%1: the IRS takes at most %2 characters, this has %3")
+                                    .arg(field)
+                                    .arg(limit)
+                                    .arg(typed));
+        }
+        if (then)
+            then(edit);
     };
+}
+
+inline std::function<void(TSEdit*)> AtMostChars(const QString& field, int most,
+                                                std::function<void(TSEdit*)> then = {})
+{
+    return AtMostChars(field, [most] { return most; }, std::move(then));
 }

@@ -1,6 +1,7 @@
 #include "host/runtime/print/PrintElements.h"
 
 #include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/util/StrFuncs.h"
 
 #include <cmath>
 #include <limits>
@@ -126,6 +127,8 @@ QString TQoElement::PrintText(const ICalcElement* value) const
     }
     if (IsBlank(text))
         return QString();
+    if (Phone)
+        return PhoneDisplay(text);
     if (Currency) {
         qint64 amount = 0;
         if (ReadAmount(text, amount)) {

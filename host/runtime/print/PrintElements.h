@@ -77,6 +77,9 @@ public:
     TAlignment Alignment = taLeftJustify;
     int MaxLength = 0;  // 0: no limit
     bool Currency = false;
+    // A telephone number: printed as the forms print one (PhoneDisplay),
+    // however it was typed.
+    bool Phone = false;
     TBoolPrint BoolPrint = bpNone;
     bool Vertical = false;
     // The element's own font; empty uses the page's ("Courier New").

@@ -341,6 +341,7 @@ std::vector<TQoElement*> TPrintLayout::Fields(const QString& line, const std::ve
                     element->MaxLength = field.Chars;
                     if (field.Kind == TField::fkNumber)
                         element->Alignment = taRightJustify;
+                    element->Phone = field.Kind == TField::fkPhone;
                 }
                 elements.push_back(element);
             }

@@ -94,7 +94,7 @@ public:
         QString Caption;  // before a value, after a box; alone when there is no path
         QString Calc;
         int Chars = 12;   // the value's width in characters
-        enum TKind { fkText, fkAmount, fkNumber, fkBox } Kind = fkText;
+        enum TKind { fkText, fkAmount, fkNumber, fkBox, fkPhone } Kind = fkText;
         TBoolPrint BoolPrint = bpXTrue;  // a box's
     };
     // Captions with their values (or boxes) side by side from the caption

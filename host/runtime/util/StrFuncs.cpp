@@ -181,6 +181,18 @@ QString RawZip(const QString& zip) { return DigitsOf(zip); }
 
 QString RawPhone(const QString& phone) { return DigitsOf(phone); }
 
+QString PhoneDisplay(const QString& phone)
+{
+    const QString trimmed = phone.trimmed();
+    const bool onlyPhoneCharacters = std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) {
+        return c.isDigit() || c == u'(' || c == u')' || c == u'-' || c == u' ' || c == u'.';
+    });
+    const QString digits = DigitsOf(trimmed);
+    if (onlyPhoneCharacters && digits.size() == 10)
+        return digits.left(3) + u'-' + digits.mid(3, 3) + u'-' + digits.mid(6);
+    return trimmed;
+}
+
 QString RawEIN(const QString& ein)
 {
     QString raw = ein.trimmed();

@@ -38,6 +38,13 @@ QStringList BustupNote(const QString& text, int firstWidth, int width);
 // anything else (a foreign postal code) trimmed as typed. Option 0 is the
 // only layout the forms ask for.
 QString GetZip(const QString& zip, int option = 0);
+// A telephone number as shown and printed, the way the IRS's forms print
+// one: ten digits, however typed ("(410)555-0101", "410.555.0101"), as
+// "410-555-0101"; anything else (an extension, a number abroad) trimmed as
+// typed. The e-file takes the digits alone (RawPhone).
+QString PhoneDisplay(const QString& phone);
+// The edit mask of a telephone number, laid out as PhoneDisplay shows it.
+inline QString PhoneMask() { return QStringLiteral("999-999-9999"); }
 // Only the digits of a ZIP code, a telephone number or an EIN.
 QString RawZip(const QString& zip);
 QString RawPhone(const QString& phone);

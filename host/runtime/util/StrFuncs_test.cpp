@@ -258,3 +258,23 @@ TEST(ZipAndRawText, FormatAndStrip)
     EXPECT_FALSE(InDollarList(u"99"_s, u"$990$990EZ$"_s));
     EXPECT_FALSE(InDollarList(QString(), u"$$"_s));
 }
+
+// One telephone layout wherever a number is shown or printed, however the
+// screen that took it laid it out.
+TEST(PhoneDisplay, TenDigitsReadAsTheFormsPrintThemAndAnythingElseAsTyped)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"(410)555-0101"_s, u"410-555-0101"_s},
+        {u"410-555-0101"_s, u"410-555-0101"_s},
+        {u"(410) 555-0101"_s, u"410-555-0101"_s},
+        {u"410.555.0101"_s, u"410-555-0101"_s},
+        {u"4105550101"_s, u"410-555-0101"_s},
+        {u" 410-555-0101 "_s, u"410-555-0101"_s},
+        {u"410-555-0101 x12"_s, u"410-555-0101 x12"_s},
+        {u"+44 20 7946 0018"_s, u"+44 20 7946 0018"_s},
+        {u"555-0101"_s, u"555-0101"_s},
+        {QString(), QString()},
+    };
+    for (const auto& [typed, shown] : cases)
+        EXPECT_EQ(PhoneDisplay(typed), shown) << typed.toStdString();
+}

@@ -124,8 +124,9 @@ void CzPage::PaidPreparerBlock(TPrintLayout& l, const QString& phoneCalc, std::v
     const std::vector<TQoElement*> firm =
         l.Fields(QString(), {value(u"Firm's name"_s, Slot(5), 36), value(u"Firm's EIN"_s, Slot(4), 11)});
     const bool ownLine = firmCity == TFirmCity::OwnLine;
-    const std::vector<TQoElement*> address = l.Fields(
-        QString(), {value(u"Firm's address"_s, Slot(6), ownLine ? 36 : 52), value(u"Phone no."_s, phoneCalc, 14)});
+    const std::vector<TQoElement*> address =
+        l.Fields(QString(), {value(u"Firm's address"_s, Slot(6), ownLine ? 36 : 52),
+                             TField{u"Phone no."_s, phoneCalc, 14, TField::fkPhone}});
     if (ownLine)
         cityRow.insert(cityRow.begin(), value(QString(), Slot(7), 36));
     const std::vector<TQoElement*> city = cityRow.empty() ? std::vector<TQoElement*>() : l.Fields(QString(), cityRow);

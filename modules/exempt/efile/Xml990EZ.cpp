@@ -16,6 +16,7 @@
 #include "modules/exempt/efile/XmlStateList.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/print/NSchOFrom.h"
+#include "modules/exempt/schedules/Dm990SchBCalc.h"
 #include "modules/exempt/schedules/Dm990SchLCalc.h"
 
 #include <QStringList>
@@ -203,6 +204,10 @@ void TIRS990EZMain::CheckPart1()
     TDmNClc& n = N();
     TErrorEntry& e = *GetErrorObj();
     TQoformInfo* page = Page(&TNDescriptors::InputZ1);
+    if (SchBGeneralRuleUnanswered(n))
+        e.AddFatal(Page(&TNDescriptors::InputSchB), u"rbGenY"_s,
+                   u"Schedule B's General Rule is not answered: with $5,000 or more of contributions on Form "
+                   u"990-EZ, line 1, Item H says Schedule B is not required only on that answer"_s);
     if (IsTrue(n.ceGenSchB) && Dollars(n.ccPg1TotCont) >= 5000 && !IsAttached<TIRS990ScheduleB>())
         e.AddFatal(page, u"SEdit9"_s,
                    u"Schedule B must be attached when Form 990-EZ, line 1 is greater than or equal to $5,000 and "
@@ -424,7 +429,8 @@ void TIRS990EZMain::GenHeading()
         CheckYes(u"MethodOfAccountingAccrualInd"_s, true);
     else
         AddIt(u"MethodOfAccountingOtherDesc"_s, n.ceGenMethOther);
-    CheckYes(u"ScheduleBNotRequiredInd"_s, !IsTrue(n.ceGenSchB));
+    // Item H says what the preparer answered, never what nobody was asked.
+    CheckYes(u"ScheduleBNotRequiredInd"_s, SchBNotRequiredChecked(n));
     if (n.ceGenWebSite->IsEmpty())
         AddElement(u"WebsiteAddressTxt"_s, u"N/A"_s);
     else

@@ -11,6 +11,7 @@
 #include "modules/exempt/efile/Xml990Return.h"
 #include "modules/exempt/efile/XmlSchO.h"
 #include "modules/exempt/efile/XmlSchedules990.h"
+#include "modules/exempt/schedules/Dm990SchBCalc.h"
 #include "modules/exempt/schedules/Dm990SchLCalc.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,13 @@ public:
     }
 };
 
+// Schedule B's questions decide whether the schedule is required, as in the
+// program, the return's other schedules left out.
+void AskScheduleB(TDmNClc& n)
+{
+    n.Neighbours.SchB.FileB = [&n] { return Dm990SchB->FileB(n.ExemptStatus()); };
+}
+
 // A small social welfare organization that may file the 990-EZ and whose
 // entries pass every check of the form: the demo's people and contractor,
 // its own figures.
@@ -56,6 +64,12 @@ void SmallEZ(TEfileReturn& f)
     n.soOthAss->Clear();
     n.soOthLiab->Clear();
     set(n.ccPg1TotContOvr, u"80000"_s);
+    // No one contributor gave $5,000 or more and no special rule applies:
+    // Schedule B is not required.
+    if (Dm990SchB)
+        for (TCalcElement* rule : {Dm990SchB->ceBrbGen, Dm990SchB->ceBrbSpec1, Dm990SchB->ceBrbSpec2,
+                                   Dm990SchB->ceBrbSpec3})
+            set(rule, u"N"_s);
     set(n.cePg1PrgSrvRevOvr, u"5000"_s);
     set(n.cePgZ1InvestIncOvr, u"300"_s);
     set(n.cePgZ1SalariesOvr, u"52000"_s);
@@ -170,12 +184,20 @@ TEST(EZCheckTable, EachProblemNamesItsPageAndControl)
           u"InputZ4 QoCheckBox5: Error: Schedule E must be attached when Form 990-EZ, line 48 is checked \"Yes\""_s}},
         // ---- Part I
         {"Schedule B required at $5,000 of contributions", [](TEfileReturn& f) {
+             // The return's own answer, Schedule B not made.
+             f.N.Neighbours.SchB.FileB = {};
              f.N.ceGenSchB->SetText(u"Y"_s);
              f.N.ccPg1TotContOvr->SetText(u"5000"_s);
          }, {},
          {u"InputZ1 SEdit9: Error: Schedule B must be attached when Form 990-EZ, line 1 is greater than or equal to "
           u"$5,000 and Item H is not checked"_s}},
+        {"Schedule B's general rule unanswered at $80,000 of contributions", [](TEfileReturn&) {
+             Dm990SchB->ceBrbGen->SetText({});
+         }, {},
+         {u"InputSchB rbGenY: Error: Schedule B's General Rule is not answered: with $5,000 or more of "
+          u"contributions on Form 990-EZ, line 1, Item H says Schedule B is not required only on that answer"_s}},
         {"Schedule B not yet required at $4,999", [](TEfileReturn& f) {
+             f.N.Neighbours.SchB.FileB = {};
              f.N.ceGenSchB->SetText(u"Y"_s);
              f.N.ccPg1TotContOvr->SetText(u"4999"_s);
          }, {}, {}},
@@ -389,7 +411,11 @@ TEST(EZCheckTable, EachProblemNamesItsPageAndControl)
     };
     for (const TCheckCase& c : cases) {
         SCOPED_TRACE(c.Name);
+        // Schedule B's questions decide Item H, as in the program.
+        TDm990SchB schB;
+        ASSERT_EQ(Dm990SchB, &schB);
         TEfileReturn f;
+        AskScheduleB(f.N);
         SmallEZ(f);
         if (c.Entries)
             c.Entries(f);
@@ -593,6 +619,34 @@ TEST_F(EZWriting, PartFiveByStatus)
     EXPECT_EQ(FirstText(xml, u"TaxImposedUnderIRC4911Amt"_s), u"0"_s);
     EXPECT_EQ(FirstText(xml, u"TaxImposedOnOrganizationMgrAmt"_s), u"300"_s);
     EXPECT_EQ(FirstText(xml, u"TaxReimbursedByOrganizationAmt"_s), u"0"_s);
+}
+
+// Item H ("Schedule B not required") is ticked on the preparer's answer, or
+// where the contributions cannot reach $5,000 from anyone, never on a
+// question nobody answered.
+TEST_F(EZWriting, ItemHIsTickedOnlyOnAnAnswer)
+{
+    TDm990SchB schB;
+    ASSERT_EQ(Dm990SchB, &schB);
+    AskScheduleB(F.N);
+    const struct {
+        const char* Name;
+        const char16_t* General;
+        const char16_t* Contributions;
+        bool Ticked;
+    } cases[] = {
+        {"answered No", u"N", u"80000", true},
+        {"answered Yes", u"Y", u"80000", false},
+        {"not answered", u"", u"80000", false},
+        {"not answered, under $5,000", u"", u"4000", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Dm990SchB->ceBrbGen->SetText(QString::fromUtf16(c.General));
+        F.N.ccPg1TotContOvr->SetText(QString::fromUtf16(c.Contributions));
+        F.Recalc();
+        EXPECT_EQ(ChildNames(Xml(), u"IRS990EZ"_s).contains(u"ScheduleBNotRequiredInd"_s), c.Ticked);
+    }
 }
 
 TEST_F(EZWriting, TheTrustsInterestRidesOnItsBox)

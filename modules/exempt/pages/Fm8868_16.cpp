@@ -8,6 +8,7 @@
 #include "host/runtime/forms/PageDef.h"
 #include "host/runtime/forms/PageServices.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/StrFuncs.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/Ret990.h"
@@ -94,8 +95,8 @@ TFm8868_16::TFm8868_16(QWidget* parent) : TPageForm(parent)
                  Edit(u"edZip"_s).Mask(u"99999-9999"_s).To(&edZip).Exit([this](TSEdit* e) { edZipExit(e); }),
                  Speed(u"sbForeign"_s, u"Foreign address"_s).Hidden().To(&sbForeign).Pressed([this](QAbstractButton*) { GenInfo::Guarded(this, [this] { sbForeignClick(); }); })}),
             EZPage::Line(u"    Telephone No."_s,
-                {Edit(u"SEdit28"_s).Mask(u"999-999-9999"_s).To(&SEdit28).Exit(phone), Label(u"lbFax"_s, u"Fax No."_s),
-                 Edit(u"SEdit30"_s).Mask(u"999-999-9999"_s).To(&SEdit30).Exit(phone)}),
+                {Edit(u"SEdit28"_s).Mask(PhoneMask()).To(&SEdit28).Exit(phone), Label(u"lbFax"_s, u"Fax No."_s),
+                 Edit(u"SEdit30"_s).Mask(PhoneMask()).To(&SEdit30).Exit(phone)}),
             Row({Check(u"cbForeign"_s, QString(),
                        u"Check here if the organization does not have an office or place of business in the U.S."_s)
                      .To(&cbForeign)}),

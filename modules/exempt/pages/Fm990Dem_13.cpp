@@ -5,6 +5,7 @@
 #include "host/app/TaxInterface.h"
 #include "host/runtime/forms/PageServices.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/StrFuncs.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/Ret990.h"
 #include "modules/exempt/pages/GenInfoCommon.h"
@@ -57,7 +58,7 @@ TFm990Dem_13::TFm990Dem_13(QWidget* parent) : TPageForm(parent)
                          Abort();
                  })}),
             Row(u"E  Telephone number:"_s,
-                {Edit(u"SEdit1"_s, dm + u"ceGenPhone"_s).Mask(u"(999)999-9999"_s).WithTag(6).To(&SEdit1).Exit([](TSEdit* e) {
+                {Edit(u"SEdit1"_s, dm + u"ceGenPhone"_s).Mask(PhoneMask()).WithTag(6).To(&SEdit1).Exit([](TSEdit* e) {
                      if (!MaskMatches(e, u"phone #"_s))
                          Abort();
                  })}),

@@ -56,7 +56,7 @@ TEST_F(DemographicsPage, TheFoodBankOpensOnItsClientDataAndReturnType)
     EXPECT_EQ(Page->cmState->Value(), u"MD"_s);
     EXPECT_EQ(Page->edZip->text(), u"21401"_s);
     EXPECT_EQ(Page->QoFEIN->text(), u"52-1234567"_s);
-    EXPECT_EQ(Page->SEdit1->text(), u"(410)555-0142"_s);
+    EXPECT_EQ(Page->SEdit1->text(), u"410-555-0142"_s);
     EXPECT_EQ(Page->lbYear->text(), u"2024"_s);
     EXPECT_TRUE(Page->cb990->isChecked());
     EXPECT_FALSE(Page->cb990T->isChecked());
@@ -214,7 +214,7 @@ TEST_F(DemographicsPage, BadZipEinAndTelephoneAreRefusedAndTheOldValueStays)
         {[this] { return Page->QoFEIN; }, N->ceGenEIN, u"52123"_s, u"Invalid EIN - Try again"_s, u"529876543"_s,
          u"52-9876543"_s},
         {[this] { return Page->SEdit1; }, N->ceGenPhone, u"410555"_s, u"Invalid phone # - Try again"_s,
-         u"4105550199"_s, u"(410)555-0199"_s},
+         u"4105550199"_s, u"410-555-0199"_s},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Message.toStdString());
@@ -229,6 +229,20 @@ TEST_F(DemographicsPage, BadZipEinAndTelephoneAreRefusedAndTheOldValueStays)
         EXPECT_EQ(c.Element->Text(), c.Stored);
         EXPECT_TRUE(Caught.Take().isEmpty());
     }
+}
+
+// A telephone stored as an older screen laid it out reads in the one layout
+// every screen and printed form shows; looked at and left, it is unchanged.
+TEST_F(DemographicsPage, ATelephoneReadsInTheOneLayoutWhateverItWasStoredAs)
+{
+    N->ceGenPhone->SetText(u"(410)555-0142"_s);
+    TurnAgain();
+    EXPECT_EQ(Page->SEdit1->text(), u"410-555-0142"_s);
+    Page->SEdit1->setFocus();
+    EXPECT_EQ(Page->SEdit1->text(), u"410-555-0142"_s);
+    PressKey(Page->SEdit1, Qt::Key_Tab);
+    EXPECT_EQ(N->ceGenPhone->Text(), u"(410)555-0142"_s) << "looked at, not changed";
+    EXPECT_TRUE(Caught.Take().isEmpty());
 }
 
 TEST_F(DemographicsPage, ShortYearMustBeginInTheReturnYearOrForMostMonthsTheTaxYear)

@@ -128,7 +128,10 @@ TFm990EZ2_14::TFm990EZ2_14(QWidget* parent) : TPageForm(parent)
             EZPage::Line(u"(a) Name"_s,
                 {Combo(u"cmBusName"_s, kOfficer + u"TypeOfName"_s, EZPage::NameKinds())
                      .To(&cmBusName),
-                 Edit(u"SEdit26"_s, kOfficer + u"Name"_s).Length(30).To(&SEdit26).Exit(listed)}),
+                 Edit(u"SEdit26"_s, kOfficer + u"Name"_s)
+                     .Chars(30)
+                     .To(&SEdit26)
+                     .Exit(PaidNameAtMost(u"(a) Name"_s, [this] { return cmBusName->currentText(); }, listed))}),
             EZPage::Line(u"(a) Title"_s, {Edit(u"SEdit29"_s, kOfficer + u"Title"_s).Length(30).To(&SEdit29)}),
             EZPage::Line(u"(b) Average hours per week devoted to position"_s,
                 {Edit(u"SEdit27"_s, kOfficer + u"AvgHrs"_s).Type(ftReal).Length(5).Chars(5).To(&SEdit27)}),

@@ -94,19 +94,22 @@ TEST_F(Form990EZPage2, GrantsAndExpensesOfPartIIIFollowTheExemptStatusAtPageTurn
     }
 }
 
-TEST_F(Form990EZPage2, ANewOfficerIsListedAsNameAndTheEntriesRewriteTheLine)
+// A new officer's name starts empty: what the preparer types at once is the
+// name, never added to a word the program put there.
+TEST_F(Form990EZPage2, ANewOfficerStartsWithAnEmptyNameAndTheEntriesRewriteTheLine)
 {
     const int before = Officers()->RowCount();
     Bed.Click<QPushButton>(u"bbAdd"_s);
     ASSERT_EQ(Officers()->RowCount(), before + 1);
     ASSERT_EQ(List()->count(), before + 1);
     EXPECT_EQ(List()->currentRow(), before);
-    EXPECT_EQ(List()->item(before)->text(), u"Name\t         "_s);
+    EXPECT_EQ(List()->item(before)->text(), u"\t         "_s);
     EXPECT_EQ(Officers()->GetSchItem(before, u"TypeOfName")->Text(), u"Business Name:"_s);
     EXPECT_EQ(Bed.Control<TQoComboBox>(u"cmBusName"_s)->currentText(), u"Business Name:"_s);
-    EXPECT_EQ(QApplication::focusWidget(), Bed.Edit(u"SEdit26"_s));
+    ASSERT_EQ(QApplication::focusWidget(), Bed.Edit(u"SEdit26"_s));
 
-    Bed.Type(u"SEdit26"_s, u"Ruth Calloway"_s, Qt::Key_Tab);
+    TypeText(QApplication::focusWidget(), u"Ruth Calloway"_s);
+    PressKey(QApplication::focusWidget(), Qt::Key_Tab);
     Bed.Type(u"SEdit23"_s, u"48250"_s, Qt::Key_Tab);
     Bed.Type(u"SEdit29"_s, u"Treasurer"_s, Qt::Key_Tab);
     EXPECT_EQ(Officers()->GetSchItem(before, u"Name")->Text(), u"Ruth Calloway"_s);
@@ -120,6 +123,35 @@ TEST_F(Form990EZPage2, ANewOfficerIsListedAsNameAndTheEntriesRewriteTheLine)
     EXPECT_EQ(Bed.Control<QLabel>(u"lbTotal"_s)->text(), AmountDisplay(DmNClc->csEmpComp->GetTotalComp()));
     EXPECT_GE(DmNClc->csEmpComp->GetTotalComp().size(), 4) << "a total the separators show in";
     EXPECT_TRUE(Messages.Take().isEmpty());
+}
+
+// An officer's name takes what the IRS takes for its kind: a person's name
+// 35 characters, a business name 75. A longer one is refused, naming the
+// field, and the name before stays.
+TEST_F(Form990EZPage2, AnOfficersNameTakesWhatTheIrsTakesForItsKind)
+{
+    const struct {
+        const char16_t* Kind;
+        int Most;
+    } cases[] = {{u"Person's Name:", 35}, {u"Business Name:", 75}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Kind).toStdString());
+        Bed.Click<QPushButton>(u"bbAdd"_s);
+        const int row = Officers()->RowCount() - 1;
+        Bed.Pick(Bed.Control<TQoComboBox>(u"cmBusName"_s), QString::fromUtf16(c.Kind));
+        ASSERT_EQ(Officers()->GetSchItem(row, u"TypeOfName")->Text(), QString::fromUtf16(c.Kind));
+        const QString longest(c.Most, u'A');
+        Bed.Type(u"SEdit26"_s, longest, Qt::Key_Tab);
+        EXPECT_EQ(Officers()->GetSchItem(row, u"Name")->Text(), longest);
+        EXPECT_EQ(Messages.Take(), QStringList());
+        Bed.Type(u"SEdit26"_s, longest + u'B', Qt::Key_Tab);
+        EXPECT_EQ(Messages.Take(), QStringList{u"(a) Name: the IRS takes at most %1 characters, this has %2"_s.arg(
+                                       c.Most).arg(c.Most + 1)});
+        EXPECT_EQ(Officers()->GetSchItem(row, u"Name")->Text(), longest);
+        // The preparer mends it before going on.
+        Bed.Type(u"SEdit26"_s, longest, Qt::Key_Tab);
+        EXPECT_EQ(Messages.Take(), QStringList());
+    }
 }
 
 TEST_F(Form990EZPage2, DeletingSelectsTheNextLineAndTheLastLeavesTheEditsClosed)

@@ -4,6 +4,7 @@
 #include "host/runtime/forms/PageServices.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/StateCodes.h"
+#include "host/runtime/util/StrFuncs.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/Ret990.h"
@@ -128,7 +129,7 @@ TFm990EZ3_11::TFm990EZ3_11(QWidget* parent) : TPageForm(parent)
                 {Combo(u"cmBusName"_s, kNClcDm + u"ce5HasBooksTypeOfName"_s, EZPage::NameKinds()),
                  Edit(u"SEdit19"_s, kNClcDm + u"ce5HasBooksName"_s).Length(28),
                  Label(u"lbPhone"_s, u"Telephone no."_s),
-                 Edit(u"SEdit20"_s, kNClcDm + u"ce5HasBooksPhone"_s).Mask(u"999-999-9999"_s).Exit([](TSEdit* e) {
+                 Edit(u"SEdit20"_s, kNClcDm + u"ce5HasBooksPhone"_s).Mask(PhoneMask()).Exit([](TSEdit* e) {
                      if (!MaskMatches(e, u"phone #"_s))
                          Abort();
                  })}),

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -105,9 +106,16 @@ TEST_F(Form990EZPage4, ANewContractorIsABusinessListedByNameAndCompensation)
     Bed.Click<QPushButton>(u"Button1");
     ASSERT_EQ(contractors->RowCount(), before + 1);
     EXPECT_EQ(contractors->GetSchItem(before, u"TypeOfName")->Text(), u"Business Name:"_s);
-    EXPECT_EQ(contractors->GetSchItem(before, u"Name")->Text(), u"Name"_s);
+    EXPECT_EQ(contractors->GetSchItem(before, u"Name")->Text(), QString()) << "nothing the typing adds to";
     EXPECT_EQ(Bed.Control<TQoComboBox>(u"cmBusName"_s)->currentText(), u"Business Name:"_s);
-    Bed.Type(u"SEdit10", u"Pinecrest Logistics LLC"_s, Qt::Key_Tab);
+    // The kind is chosen first; a click into the name and what is typed
+    // there is the name.
+    TSEdit* name = Bed.Edit(u"SEdit10");
+    QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(name->width() - 4, name->height() / 2));
+    ASSERT_EQ(QApplication::focusWidget(), name);
+    TypeText(name, u"Pinecrest Logistics LLC"_s);
+    PressKey(name, Qt::Key_Tab);
+    EXPECT_EQ(contractors->GetSchItem(before, u"Name")->Text(), u"Pinecrest Logistics LLC"_s);
     Bed.Type(u"SEdit14", u"184500"_s, Qt::Key_Tab);
     EXPECT_EQ(contractors->GetSchItem(before, u"Comp")->Text(), u"184500"_s);
     const QString line = Bed.Control<TRkTabbedListBox>(u"lsContractor")->item(before)->text();

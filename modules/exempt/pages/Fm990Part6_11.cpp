@@ -209,7 +209,7 @@ TFm990Part6_11::TFm990Part6_11(QWidget* parent) : TPageForm(parent)
                          Abort();
                  })}),
             Row(u"     Telephone:"_s,
-                {Edit(u"SEdit5"_s, kNClcDm + u"cedsBooksPhone"_s).Mask(u"(999)999-9999"_s).Exit([](TSEdit* edit) {
+                {Edit(u"SEdit5"_s, kNClcDm + u"cedsBooksPhone"_s).Mask(PhoneMask()).Exit([](TSEdit* edit) {
                      if (!MaskMatches(edit, u"phone #"_s))
                          Abort();
                  })}),

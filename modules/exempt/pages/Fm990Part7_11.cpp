@@ -51,7 +51,12 @@ TFm990Part7_11::TFm990Part7_11(QWidget* parent) : TPageForm(parent)
                  Button(u"bbDelete"_s, u"Delete"_s).Pressed([this](QAbstractButton*) {
                      OnSection(u"A"_s, [](TScheduleUpdater& binder) { binder.DeleteItemFromList(); });
                  })}),
-            Row(u"(A) Name:"_s, {Edit(u"SEdit6"_s, kNClcEmpComp + u"Name"_s).Length(30).Exit(exitA)}),
+            Row(u"(A) Name:"_s,
+                {Edit(u"SEdit6"_s, kNClcEmpComp + u"Name"_s)
+                     .Chars(30)
+                     .Exit(PaidNameAtMost(
+                         u"(A) Name"_s,
+                         [this] { return FindControl<TQoComboBox>(this, u"cmBusName"_s)->currentText(); }, exitA))}),
             Row(u"     Type of name:"_s, {Combo(u"cmBusName"_s, kNClcEmpComp + u"TypeOfName"_s, nameKinds)}),
             Row(u"     Title:"_s, {Edit(u"SEdit8"_s, kNClcEmpComp + u"Title"_s).Length(30)}),
             // Hours are often fractions ("37.5"); the edit leaves room for them

@@ -42,10 +42,12 @@ TEST_F(Part7Page, AnAddedPersonStartsAsAPersonAndTheLineFollowsTheTyping)
     ASSERT_EQ(N.soEmpComp->RowCount(), rows + 1);
     EXPECT_EQ(N.soEmpComp->GetSchItem(rows, u"TypeOfName")->Text(), u"Person's Name:"_s);
     EXPECT_EQ(Bed.Control<TQoComboBox>(u"cmBusName"_s)->currentText(), u"Person's Name:"_s);
-    EXPECT_EQ(Lines(u"ls"_s).value(rows).section(u'\t', 0, 0), u"Name"_s);
-    EXPECT_EQ(Bed.Page()->window()->focusWidget(), Bed.Control<TSEdit>(u"SEdit6"_s)) << "the name is typed first";
+    EXPECT_EQ(N.soEmpComp->GetSchItem(rows, u"Name")->Text(), QString()) << "nothing the typing adds to";
+    EXPECT_EQ(Lines(u"ls"_s).value(rows).section(u'\t', 0, 0), QString());
+    ASSERT_EQ(Bed.Page()->window()->focusWidget(), Bed.Control<TSEdit>(u"SEdit6"_s)) << "the name is typed first";
 
-    Bed.Type(u"SEdit6"_s, u"Dolores Whitcomb"_s);
+    TypeText(Bed.Page()->window()->focusWidget(), u"Dolores Whitcomb"_s);
+    PressKey(Bed.Page()->window()->focusWidget(), Qt::Key_Return);
     Bed.Type(u"SEdit9"_s, u"64250"_s);
     EXPECT_EQ(N.soEmpComp->GetSchItem(rows, u"Name")->Text(), u"Dolores Whitcomb"_s);
     EXPECT_EQ(N.soEmpComp->GetSchItem(rows, u"Comp")->Text(), u"64250"_s);
@@ -57,6 +59,37 @@ TEST_F(Part7Page, AnAddedPersonStartsAsAPersonAndTheLineFollowsTheTyping)
     Bed.Select(u"ls", 0);
     EXPECT_EQ(Bed.Control<TSEdit>(u"SEdit6"_s)->text(), N.soEmpComp->GetSchItem(0, u"Name")->Text());
     EXPECT_EQ(N.soEmpComp->GetSchItem(rows, u"Name")->Text(), u"Dolores Whitcomb"_s);
+}
+
+// A name takes what the IRS takes for its kind: a person's name 35
+// characters, a business name 75. A longer one is refused, naming the
+// field, and the name before stays.
+TEST_F(Part7Page, ANameTakesWhatTheIrsTakesForItsKind)
+{
+    TMessageCatcher messages;
+    ASSERT_NE(TurnAgain(), nullptr);
+    const struct {
+        const char16_t* Kind;
+        int Most;
+    } cases[] = {{u"Person's Name:", 35}, {u"Business Name:", 75}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Kind).toStdString());
+        Bed.Click<QPushButton>(u"bbAdd"_s);
+        const int row = N.soEmpComp->RowCount() - 1;
+        Bed.Pick(Bed.Control<TQoComboBox>(u"cmBusName"_s), QString::fromUtf16(c.Kind));
+        ASSERT_EQ(N.soEmpComp->GetSchItem(row, u"TypeOfName")->Text(), QString::fromUtf16(c.Kind));
+        const QString longest(c.Most, u'A');
+        Bed.Type(u"SEdit6"_s, longest, Qt::Key_Tab);
+        EXPECT_EQ(N.soEmpComp->GetSchItem(row, u"Name")->Text(), longest);
+        EXPECT_EQ(messages.Take(), QStringList());
+        Bed.Type(u"SEdit6"_s, longest + u'B', Qt::Key_Tab);
+        EXPECT_EQ(messages.Take(), QStringList{u"(A) Name: the IRS takes at most %1 characters, this has %2"_s.arg(
+                                        c.Most).arg(c.Most + 1)});
+        EXPECT_EQ(N.soEmpComp->GetSchItem(row, u"Name")->Text(), longest);
+        // The preparer mends it before going on.
+        Bed.Type(u"SEdit6"_s, longest, Qt::Key_Tab);
+        EXPECT_EQ(messages.Take(), QStringList());
+    }
 }
 
 TEST_F(Part7Page, PayIsAllocatedOnlyByOrganizationsThatSplitTheirExpenses)

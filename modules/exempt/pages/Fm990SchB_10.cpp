@@ -377,9 +377,9 @@ void TFm990SchB_10::btAddClick()
     if (!donors)
         return;
     const int n = donors->RowCount();
+    // The name starts empty: what the preparer types first is the name.
     const int row = donors->AddRow();
     donors->GetSchItem(row, u"TypeOfName")->SetText(cmBusType->Items().value(1));
-    donors->GetSchItem(row, u"Name")->SetText(u"Name"_s);
     donors->GetSchItem(row, u"Type")->SetText(u"Person"_s);
     donors->GetSchItem(row, u"TransfereeType")->SetText(cmBusName->Items().value(1));
     ls->addItem(GetListEntry(row));

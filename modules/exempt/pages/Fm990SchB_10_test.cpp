@@ -159,15 +159,17 @@ TEST_F(SchBPage, AnAddedContributorIsWrittenToTheTableAsItIsTyped)
     const int rows = B.soSchBDonors->RowCount();
     Bed.Click(Page->btAdd);
     ASSERT_EQ(B.soSchBDonors->RowCount(), rows + 1);
-    EXPECT_EQ(Cell(rows, u"Name"), u"Name"_s);
+    EXPECT_EQ(Cell(rows, u"Name"), QString()) << "nothing the typing adds to";
     EXPECT_EQ(Cell(rows, u"Type"), u"Person"_s);
     EXPECT_EQ(Cell(rows, u"TypeOfName"), PERSON_NAME());
     EXPECT_EQ(Cell(rows, u"TransfereeType"), PERSON_NAME());
     EXPECT_EQ(Page->ls->currentRow(), rows);
-    EXPECT_EQ(Page->ls->item(rows)->text(), u"Name"_s);
-    EXPECT_EQ(QApplication::focusWidget(), Bed.Edit(u"SEdit26"));
+    EXPECT_EQ(Page->ls->item(rows)->text(), QString());
+    ASSERT_EQ(QApplication::focusWidget(), Bed.Edit(u"SEdit26"));
 
-    Bed.Type(u"SEdit26", u"Marta Quinn"_s);
+    // The name typed at once is the name.
+    TypeText(QApplication::focusWidget(), u"Marta Quinn"_s);
+    PressKey(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(Page->ls->item(rows)->text(), u"Marta Quinn"_s);
     Bed.Type(u"SEdit28", u"12 Elm Street"_s);
     Bed.Type(u"SEdit1", u"Riverside"_s);

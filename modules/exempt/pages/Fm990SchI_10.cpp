@@ -165,8 +165,8 @@ void TFm990SchI_10::bbAddClick()
     FScheduleUpdater->AddBlankItemToList();
     TCalcSchedule* grants = Dm990SchI->soSchIGrants;
     const int row = grants->RowCount() - 1;
+    // The name starts empty: what the preparer types first is the name.
     grants->GetSchItem(row, u"BusOrIndiv")->SetText(BUS_NAME());
-    grants->GetSchItem(row, u"NameTypeGrant")->SetText(u"Name/Type Grant"_s);
     ForceUpdate();
     Recalculate(this);
 }

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -95,7 +96,7 @@ TEST_F(SchIPage, AnAddedGrantIsTypedIntoTheGridAndThePrintedScheduleFollows)
     Bed.Click<QPushButton>(u"bbAdd"_s);
     ASSERT_EQ(Grants()->RowCount(), 5);
     EXPECT_EQ(Grants()->Current(), 4);
-    EXPECT_EQ(Cell(4, u"NameTypeGrant"), u"Name/Type Grant"_s);
+    EXPECT_EQ(Cell(4, u"NameTypeGrant"), QString()) << "nothing the typing adds to";
     EXPECT_EQ(Cell(4, u"BusOrIndiv"), u"Business Name:"_s);
     EXPECT_EQ(Focused(), u"QoCheckBox2"_s) << "the kind is chosen first";
     ExpectEnabledFor(false, false);
@@ -103,8 +104,13 @@ TEST_F(SchIPage, AnAddedGrantIsTypedIntoTheGridAndThePrintedScheduleFollows)
     Bed.Click<TQoCheckBox>(u"QoCheckBox3");
     EXPECT_EQ(Cell(4, u"SourceCbox"), u"Organization"_s);
     ExpectEnabledFor(true, false);
-    EXPECT_EQ(Lines().value(4).section(u'\t', 0, 0), u"Name/Type Grant"_s);
-    Bed.Type(u"SEdit1", u"Severn River Youth League"_s);
+    EXPECT_EQ(Lines().value(4).section(u'\t', 0, 0), QString());
+    // A click into the name and what is typed there is the name.
+    TSEdit* name = Bed.Edit(u"SEdit1");
+    QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(name->width() - 4, name->height() / 2));
+    ASSERT_EQ(Focused(), u"SEdit1"_s);
+    TypeText(name, u"Severn River Youth League"_s);
+    PressKey(name, Qt::Key_Tab);
     Bed.Type(u"SEdit6", u"521234567"_s);
     Bed.Pick(Bed.Control<TQoComboBox>(u"QoComboBox1"_s), u"501(c)(4)"_s);
     Bed.Type(u"SEdit15", u"1250"_s);

@@ -170,8 +170,8 @@ void TFm990SchL_12::AddItemToList()
     TCalcSchedule* rows = Transactions();
     const int row = rows->AddRow();
     rows->GetSchItem(row, u"TypeOfName")->SetText(PERSON_NAME());
-    rows->GetSchItem(row, u"NameDisqualPerson")->SetText(u"Name"_s);
-    ls->addItem(u"Name"_s);
+    // The name starts empty: what the preparer types first is the name.
+    ls->addItem(QString());
     ls->setCurrentRow(row);
     UpdateEdits();
     SEdit8->setFocus();
@@ -246,9 +246,7 @@ void TFm990SchL_12::sbNoteClick()
     const int row = rows->Current();
     if (row < 0 || row >= rows->RowCount())
         return;
-    TExplanation editor(u"Description of excess benefit transaction ("_s
-                            + rows->GetSchItem(row, u"NameDisqualPerson")->Text() + u")"_s,
-                        this);
+    TExplanation editor(TDm990SchL::DescriptionTitle(rows->GetSchItem(row, u"NameDisqualPerson")->Text()), this);
     editor.SetNotesTable(TDm990SchL::RowNotes(rows, row));
     editor.AddThisNoteRecord(TDm990SchL::NoteGroup, TDm990SchL::DescriptionKey, QString());
     editor.ShowOne(SEdit9);

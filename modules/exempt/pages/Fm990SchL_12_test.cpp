@@ -11,6 +11,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/Dialogs_fixture.h"
+#include "host/runtime/forms/FormTestKit_fixture.h"
 #include "host/runtime/forms/Notes.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
@@ -89,7 +90,9 @@ protected:
 
 // ---------------------------------------------------------------- Part I
 
-TEST_F(SchLPage, ANewTransactionIsAPersonNamedNameWithTheCursorInItsName)
+// A new transaction's disqualified person starts unnamed: the name typed
+// at once is the name, never added to a word the program put there.
+TEST_F(SchLPage, ANewTransactionIsAPersonWithTheCursorInItsEmptyName)
 {
     Turn();
     for (const char16_t* control : {u"cmBusName", u"SEdit8", u"SEdit10", u"SEdit9", u"QoCheckBox1"})
@@ -97,11 +100,13 @@ TEST_F(SchLPage, ANewTransactionIsAPersonNamedNameWithTheCursorInItsName)
     Bed.Click(u"Button1"_s);
     ASSERT_EQ(L().soSchLExcessBenTrans->RowCount(), 1);
     EXPECT_EQ(L().soSchLExcessBenTrans->GetSchItem(0, u"TypeOfName")->Text(), u"Person's Name:"_s);
-    EXPECT_EQ(Lines(), QStringList{u"Name"_s});
-    EXPECT_EQ(Focused(), u"SEdit8"_s);
+    EXPECT_EQ(L().soSchLExcessBenTrans->GetSchItem(0, u"NameDisqualPerson")->Text(), QString());
+    EXPECT_EQ(Lines(), QStringList{QString()});
+    ASSERT_EQ(Focused(), u"SEdit8"_s);
     EXPECT_TRUE(Bed.Enabled(u"QoCheckBox2"));
 
-    Bed.Type(u"SEdit8", u"Dana Whitfield"_s, Qt::Key_Tab);
+    TypeText(QApplication::focusWidget(), u"Dana Whitfield"_s);
+    PressKey(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(Lines(), QStringList{u"Dana Whitfield"_s});
     EXPECT_EQ(L().soSchLExcessBenTrans->GetSchItem(0, u"NameDisqualPerson")->Text(), u"Dana Whitfield"_s);
     Bed.Click(u"QoCheckBox2"_s);
@@ -136,10 +141,11 @@ TEST_F(SchLPage, ATransactionsDescriptionIsItsNoteAndMarksTheIndicator)
 {
     Turn();
     Bed.Click(u"Button1"_s);
+    Bed.Type(u"SEdit8", u"Dana Whitfield"_s, Qt::Key_Tab);
     TDialogDriver describe([](TQoDialog* dialog) {
         auto* editor = dynamic_cast<TFmNoteEditor*>(dialog);
         ASSERT_NE(editor, nullptr);
-        EXPECT_EQ(editor->windowTitle(), u"Description of excess benefit transaction (Name)"_s);
+        EXPECT_EQ(editor->windowTitle(), u"Description of excess benefit transaction (Dana Whitfield)"_s);
         editor->reNote->setPlainText(u"Rent above market value."_s);
         dialog->OkClick();
     });

@@ -5,6 +5,7 @@
 #include "host/runtime/forms/PageDef.h"
 #include "host/runtime/forms/PageServices.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/StrFuncs.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/Ret990.h"
@@ -107,7 +108,7 @@ TFm990TGen_20::TFm990TGen_20(QWidget* parent) : TPageForm(parent)
             Row({Combo(u"cmBusName"_s, T990Path(u"ceGenTBooksTypeOfName"_s),
                        {u"Business Name:"_s, u"Person's Name:"_s}),
                  Edit(u"SEdit4"_s, T990Path(u"ceGenTBooksICO"_s)).Length(35), Label(QString(), u"Phone"_s),
-                 Edit(u"SEdit5"_s, T990Path(u"ceGenTBooksTel"_s)).Mask(u"(999)999-9999"_s)}),
+                 Edit(u"SEdit5"_s, T990Path(u"ceGenTBooksTel"_s)).Mask(PhoneMask())}),
             Row(u"Address:"_s, {Edit(u"QoAddress"_s, T990Path(u"ceGenTBooksAddress"_s)).Length(36)}),
             Row(u"City, State, ZIP:"_s,
                 {Edit(u"edCity"_s, T990Path(u"ceGenTBooksCity"_s)).Length(27),

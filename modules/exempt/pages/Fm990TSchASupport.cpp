@@ -41,7 +41,8 @@ struct TListSectionDef {
     QString Grid;  // the nested table's name in calc paths
     TCalcSchedule* (TDm990T::*Get)(int) const;
     QString List, Add, Delete;
-    QString DefaultField, DefaultText, Focus;
+    // The field that takes the focus in a new row, which starts empty.
+    QString Focus;
     // The list line: the first field's text, then amounts right-justified.
     QString NameField;
     std::vector<std::pair<QString, int>> Amounts;
@@ -56,12 +57,12 @@ const std::vector<TListSectionDef>& Sections()
 {
     static const std::vector<TListSectionDef> sections{
         {u"soRents"_s, &TDm990T::Getso990TSchARents, u"lsRents"_s, u"bbAddRents"_s, u"bbDeleteRents"_s,
-         u"Address"_s, u"New Rental"_s, u"edAddressRents"_s, u"Address"_s, {{u"RentTotal"_s, 9}, {u"Deducs"_s, 9}},
+         u"edAddressRents"_s, u"Address"_s, {{u"RentTotal"_s, 9}, {u"Deducs"_s, 9}},
          {u"cbDualUseRental"_s, u"edAddressRents"_s, u"edCityRents"_s, u"cmStateRents"_s, u"edZipRents"_s,
           u"SEdit1"_s, u"SEdit2"_s, u"SEdit12"_s, u"SEdit3"_s, u"sbDedDirConn"_s, u"edLine6Inc"_s, u"edLine6Exp"_s},
          {u"edLine6Inc"_s, u"edLine6Exp"_s}},
         {u"soDebt"_s, &TDm990T::Getso990TSchADebt, u"lsDebt"_s, u"bbAddDebt"_s, u"bbDeleteDebt"_s,
-         u"Address"_s, u"New debt financed property"_s, u"edAddressDebt"_s, u"Address"_s,
+         u"edAddressDebt"_s, u"Address"_s,
          {{u"Income"_s, 9}, {u"Deducs"_s, 9}},
          {u"cbDualUseDebt"_s, u"edDesc"_s, u"edAddressDebt"_s, u"edCityDebt"_s, u"cmStateDebt"_s, u"edZipDebt"_s,
           u"SEdit5"_s, u"SEdit6"_s, u"sbSLZaz"_s, u"SEdit7"_s, u"sbOthDed"_s, u"edPercent"_s, u"SEdit4"_s,
@@ -69,31 +70,31 @@ const std::vector<TListSectionDef>& Sections()
           u"SEdit17"_s, u"SEdit16"_s},
          {u"SEdit17"_s, u"SEdit16"_s}},
         {u"soCtrlOrg"_s, &TDm990T::Getso990TSchACtrlOrg, u"lsCtrlOrg"_s, u"bbAddCtrlOrg"_s, u"bbDeleteCtrlOrg"_s,
-         u"Name"_s, u"New controlled organization"_s, u"edCtrlOrg"_s, u"Name"_s,
+         u"edCtrlOrg"_s, u"Name"_s,
          {{u"Income"_s, 10}, {u"Deducs"_s, 10}},
          {u"edCtrlOrg"_s, u"SEdit53"_s, u"SEdit54"_s, u"SEdit55"_s, u"SEdit56"_s, u"SEdit57"_s, u"SEdit58"_s,
           u"SEdit59"_s, u"SEdit60"_s, u"SEdit61"_s, u"SEdit62"_s, u"SEdit19"_s, u"SEdit18"_s},
          {u"SEdit19"_s, u"SEdit18"_s}},
         {u"soInvInc"_s, &TDm990T::Getso990TSchAInvInc, u"lsInvInc"_s, u"bbAddInvInc"_s, u"bbDeleteInvInc"_s,
-         u"Description"_s, u"New Investment Income"_s, u"edInvInc"_s, u"Description"_s,
+         u"edInvInc"_s, u"Description"_s,
          {{u"Income"_s, 10}, {u"TotalDeducs"_s, 10}},
          {u"edInvInc"_s, u"SEdit22"_s, u"SEdit21"_s, u"sbDirConn"_s, u"SEdit20"_s, u"sbSetAsides"_s, u"SEdit25"_s,
           u"SEdit26"_s},
          {u"SEdit25"_s, u"SEdit26"_s}},
         {u"soExploit"_s, &TDm990T::Getso990TSchAExploit, u"lsExploit"_s, u"bbAddExploit"_s, u"bbDeleteExploit"_s,
-         u"Description"_s, u"New Exempt Activity Income"_s, u"edExploit"_s, u"Description"_s,
+         u"edExploit"_s, u"Description"_s,
          {{u"Income"_s, 10}, {u"Deducs"_s, 10}, {u"Excess"_s, 10}},
          {u"edExploit"_s, u"SEdit31"_s, u"SEdit30"_s, u"SEdit29"_s, u"SEdit28"_s, u"SEdit27"_s, u"SEdit24"_s,
           u"SEdit33"_s, u"SEdit34"_s, u"SEdit35"_s},
          {u"SEdit33"_s, u"SEdit34"_s, u"SEdit35"_s}},
-        {u"soAdver"_s, &TDm990T::Getso990TSchAAdver, u"lsAdver"_s, u"bbAddAdver"_s, u"bbDeleteAdver"_s, u"Name"_s,
-         u"New periodical"_s, u"edPeriodical"_s, u"Name"_s, {{u"Gross"_s, 10}, {u"Costs"_s, 10}, {u"Excess"_s, 10}},
+        {u"soAdver"_s, &TDm990T::Getso990TSchAAdver, u"lsAdver"_s, u"bbAddAdver"_s, u"bbDeleteAdver"_s,
+         u"edPeriodical"_s, u"Name"_s, {{u"Gross"_s, 10}, {u"Costs"_s, 10}, {u"Excess"_s, 10}},
          {u"cbConsol"_s, u"edPeriodical"_s, u"SEdit49"_s, u"SpeedButton1"_s, u"SEdit47"_s, u"SpeedButton2"_s,
           u"SEdit46"_s, u"SEdit45"_s, u"SpeedButton4"_s, u"SEdit44"_s, u"SpeedButton3"_s, u"SEdit32"_s, u"SEdit64"_s,
           u"SEdit63"_s, u"SEdit52"_s, u"SEdit51"_s},
          {u"SEdit63"_s, u"SEdit52"_s, u"SEdit51"_s}},
         {u"soOfficer"_s, &TDm990T::Getso990TSchAOfficer, u"lsOfficer"_s, u"bbAddOfficer"_s, u"bbDeleteOfficer"_s,
-         u"Name"_s, u"New Officer"_s, u"edOfficer"_s, u"Name"_s, {{u"Compensation"_s, 7}},
+         u"edOfficer"_s, u"Name"_s, {{u"Compensation"_s, 7}},
          {u"cmBusName"_s, u"edOfficer"_s, u"SEdit66"_s, u"SEdit65"_s, u"SEdit50"_s, u"SEdit68"_s},
          {u"SEdit68"_s}},
     };
@@ -548,7 +549,6 @@ void TFm990TSchASupport::AddClick(TSection section)
     const TListSectionDef& d = Def(section);
     ReleaseCalcLayer();
     const int row = table->AddRow();
-    table->GetSchItem(row, d.DefaultField)->SetText(d.DefaultText);
     table->SetCurrent(row);
     SetupCalcLayer();
     List(section)->addItem(GetEntry(section, row));

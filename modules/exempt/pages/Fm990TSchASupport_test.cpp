@@ -13,6 +13,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/Dialogs_fixture.h"
+#include "host/runtime/forms/FormTestKit_fixture.h"
 #include "host/runtime/forms/GridDialog.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
@@ -58,25 +59,25 @@ struct TSectionCase {
     const char16_t* Delete;
     const char16_t* List;
     const char16_t* Focus;
-    const char16_t* Default;
+    const char16_t* Typed;  // typed at once into the new row's first field
     TCalcSchedule* (TDm990T::*Table)(int) const;
     std::initializer_list<const char16_t*> Band;
 };
 
 const TSectionCase kSections[] = {
-    {u"bbAddRents", u"bbDeleteRents", u"lsRents", u"edAddressRents", u"New Rental", &TDm990T::Getso990TSchARents,
+    {u"bbAddRents", u"bbDeleteRents", u"lsRents", u"edAddressRents", u"12 Harbor Road", &TDm990T::Getso990TSchARents,
      {u"edAddressRents", u"edCityRents", u"edZipRents", u"SEdit1", u"SEdit2", u"sbDedDirConn"}},
-    {u"bbAddDebt", u"bbDeleteDebt", u"lsDebt", u"edAddressDebt", u"New debt financed property",
+    {u"bbAddDebt", u"bbDeleteDebt", u"lsDebt", u"edAddressDebt", u"40 Mill Street",
      &TDm990T::Getso990TSchADebt, {u"edDesc", u"SEdit5", u"edPercent", u"sbSLZaz", u"sbAcqDebt", u"sbBasis"}},
-    {u"bbAddCtrlOrg", u"bbDeleteCtrlOrg", u"lsCtrlOrg", u"edCtrlOrg", u"New controlled organization",
+    {u"bbAddCtrlOrg", u"bbDeleteCtrlOrg", u"lsCtrlOrg", u"edCtrlOrg", u"Harbor Holdings Inc",
      &TDm990T::Getso990TSchACtrlOrg, {u"SEdit53", u"SEdit54", u"SEdit62"}},
-    {u"bbAddInvInc", u"bbDeleteInvInc", u"lsInvInc", u"edInvInc", u"New Investment Income",
+    {u"bbAddInvInc", u"bbDeleteInvInc", u"lsInvInc", u"edInvInc", u"Bond interest",
      &TDm990T::Getso990TSchAInvInc, {u"SEdit22", u"sbDirConn", u"sbSetAsides"}},
-    {u"bbAddExploit", u"bbDeleteExploit", u"lsExploit", u"edExploit", u"New Exempt Activity Income",
+    {u"bbAddExploit", u"bbDeleteExploit", u"lsExploit", u"edExploit", u"Museum tours",
      &TDm990T::Getso990TSchAExploit, {u"SEdit31", u"SEdit30"}},
-    {u"bbAddAdver", u"bbDeleteAdver", u"lsAdver", u"edPeriodical", u"New periodical", &TDm990T::Getso990TSchAAdver,
+    {u"bbAddAdver", u"bbDeleteAdver", u"lsAdver", u"edPeriodical", u"Museum Quarterly", &TDm990T::Getso990TSchAAdver,
      {u"cbConsol", u"SEdit49", u"SEdit47"}},
-    {u"bbAddOfficer", u"bbDeleteOfficer", u"lsOfficer", u"edOfficer", u"New Officer", &TDm990T::Getso990TSchAOfficer,
+    {u"bbAddOfficer", u"bbDeleteOfficer", u"lsOfficer", u"edOfficer", u"Ruth Calloway", &TDm990T::Getso990TSchAOfficer,
      {u"cmBusName", u"SEdit66", u"SEdit65", u"SEdit50"}},
 };
 
@@ -108,7 +109,8 @@ TEST_F(SchADetailPage, WithoutAnActivityNothingTakesAnEntry)
     EXPECT_EQ(Dm990T->so990TSchA->RowCount(), 0);
 }
 
-// An added row is selected, its band opens and the cursor waits in its name.
+// An added row is selected, its band opens and the cursor waits in its
+// empty name.
 TEST_F(SchADetailPage, AnAddedRowIsSelectedWithTheCursorInItsName)
 {
     for (const TSectionCase& c : kSections) {
@@ -116,8 +118,13 @@ TEST_F(SchADetailPage, AnAddedRowIsSelectedWithTheCursorInItsName)
         Bed.Click(c.Add);
         TCalcSchedule* table = Nested(c.Table);
         ASSERT_EQ(table->RowCount(), 1) << Name(c.Add);
-        EXPECT_EQ(Lines(c.List).value(0).section(u'\t', 0, 0), QString::fromUtf16(c.Default)) << Name(c.Add);
-        EXPECT_EQ(Focused(), QString::fromUtf16(c.Focus)) << Name(c.Add);
+        EXPECT_EQ(Lines(c.List).value(0).section(u'\t', 0, 0), QString()) << Name(c.Add);
+        ASSERT_EQ(Focused(), QString::fromUtf16(c.Focus)) << Name(c.Add);
+        // What is typed at once is the row's first entry, never added to a
+        // word the program put there.
+        TypeText(QApplication::focusWidget(), QString::fromUtf16(c.Typed));
+        PressKey(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(Lines(c.List).value(0).section(u'\t', 0, 0), QString::fromUtf16(c.Typed)) << Name(c.Add);
         EXPECT_TRUE(Bed.Enabled(c.Delete)) << Name(c.Delete);
         for (const char16_t* control : c.Band)
             EXPECT_TRUE(Bed.Enabled(control)) << Name(control);

@@ -75,8 +75,9 @@ void TDetailListPage::lsClick()
 void TDetailListPage::AddClick()
 {
     TCalcSchedule* table = Table();
+    // A new row starts empty: what the preparer types first is its
+    // description or name, never added to a word put there for it.
     const int row = table->AddRow();
-    NewRow(row);
     ls->addItem(MakeListEntry(row));
     ls->setCurrentRow(row);
     lsClick();
@@ -259,8 +260,6 @@ void TfmAssetSales::EnableCodes(bool selected)
     EnableControl(findChild<QWidget*>(u"SEdit60"_s), RowIs(row, u"IncomeType"_s, u"U"_s));
     EnableControl(findChild<QWidget*>(u"SEdit58"_s), RowIs(row, u"IncomeType"_s, u"E"_s));
 }
-
-void TfmAssetSales::NewRow(int row) { Table()->GetSchItem(row, u"Desc")->SetText(u"New Sale"_s); }
 
 QString TfmAssetSales::FirstField() const { return u"SEdit10"_s; }
 

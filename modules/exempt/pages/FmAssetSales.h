@@ -38,8 +38,7 @@ protected:
     virtual QString MakeListEntry(int row) const = 0;
     // Enables the fields; selected: a row is selected.
     virtual void EnableEdits(bool selected) = 0;
-    // What a new row holds, and the field that takes the focus then.
-    virtual void NewRow(int row) = 0;
+    // The field that takes the focus in a new row.
     virtual QString FirstField() const = 0;
     // The fields that alone do not keep a row when the page is left.
     virtual QStringList PackFields() const = 0;
@@ -82,7 +81,6 @@ protected:
     TCalcSchedule* Table() const override;
     QString MakeListEntry(int row) const override;
     void EnableEdits(bool selected) override;
-    void NewRow(int row) override;
     QString FirstField() const override;
     QStringList PackFields() const override;
 

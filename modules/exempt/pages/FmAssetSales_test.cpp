@@ -44,8 +44,13 @@ TEST_F(DetailListTest, TheSalesListFollowsTheTableAndItsTotals)
     bed.Control<QPushButton>(u"bbAdd")->click();
     EXPECT_EQ(n.soAssetSales->RowCount(), rows + 1);
     EXPECT_EQ(page->ls->currentRow(), rows);
-    EXPECT_TRUE(page->ls->item(rows)->text().startsWith(u"New Sale"_s));
-    EXPECT_EQ(page->focusWidget(), bed.Edit(u"SEdit10"));
+    EXPECT_EQ(n.soAssetSales->GetSchItem(rows, u"Desc")->Text(), QString()) << "nothing the typing adds to";
+    ASSERT_EQ(QApplication::focusWidget(), bed.Edit(u"SEdit10"));
+    // The description typed at once is the description.
+    TypeText(QApplication::focusWidget(), u"Delivery van"_s);
+    PressKey(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(n.soAssetSales->GetSchItem(rows, u"Desc")->Text(), u"Delivery van"_s);
+    EXPECT_TRUE(page->ls->item(rows)->text().startsWith(u"Delivery van"_s)) << page->ls->item(rows)->text().toStdString();
     // Its price: the line and the totals follow.
     bed.Type(u"SEdit1", u"2500"_s);
     EXPECT_EQ(n.soAssetSales->GetSchItem(rows, u"Price")->Text(), u"2500"_s);

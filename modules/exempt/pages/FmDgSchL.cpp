@@ -343,9 +343,7 @@ void TFmDgSchLBusTrans_10::SpeedButton1Click()
     if (!table || row < 0 || row >= table->RowCount())
         return;
     TCalcSchedule* notes = TDm990SchL::RowNotes(table, row);
-    TExplanation editor(u"Description of excess benefit transaction ("_s
-                            + table->GetSchItem(row, u"NameIntPerson"_s)->Text() + u")"_s,
-                        this);
+    TExplanation editor(TDm990SchL::DescriptionTitle(table->GetSchItem(row, u"NameIntPerson"_s)->Text()), this);
     editor.SetNotesTable(notes);
     editor.AddThisNoteRecord(TDm990SchL::NoteGroup, TDm990SchL::DescriptionKey, QString());
     const QString before = TProgramNote(notes, -1).GetExplanation(TDm990SchL::DescriptionKey);

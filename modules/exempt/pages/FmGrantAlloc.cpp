@@ -127,9 +127,6 @@ void TfmGrantAlloc::EnableOtherThanCash(bool selected)
         EnableControl(findChild<QWidget*>(QString::fromUtf16(name)), property);
 }
 
-// The donee's name starts empty: what the preparer types first is the name.
-void TfmGrantAlloc::NewRow(int) {}
-
 QString TfmGrantAlloc::FirstField() const { return u"SEdit1"_s; }
 
 QStringList TfmGrantAlloc::PackFields() const

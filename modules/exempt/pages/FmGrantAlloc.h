@@ -23,7 +23,6 @@ protected:
     TCalcSchedule* Table() const override;
     QString MakeListEntry(int row) const override;
     void EnableEdits(bool selected) override;
-    void NewRow(int row) override;
     QString FirstField() const override;
     QStringList PackFields() const override;
 

@@ -101,10 +101,13 @@ TEST_F(SchCAffil, AnAffiliatesOwnFiguresGiveItsLimitsWhateverTheFilersPartIX)
     Turn();
     Bed.Click(u"bbAdd"_s);
     ASSERT_EQ(Affil().RowCount(), 1);
-    EXPECT_EQ(Affil().GetSchItem(0, u"Name")->Text(), u"Name"_s);
+    EXPECT_EQ(Affil().GetSchItem(0, u"Name")->Text(), QString()) << "nothing the typing adds to";
     EXPECT_TRUE(Bed.Enabled(u"edName"_s));
     EXPECT_TRUE(Bed.Enabled(u"SEdit10"_s)) << "other exempt purpose expenditures are the affiliate's entry";
-    Bed.Type(u"edName", u"North chapter"_s);
+    ASSERT_EQ(QApplication::focusWidget(), Bed.Edit(u"edName")) << "the name is typed first";
+    TypeText(QApplication::focusWidget(), u"North chapter"_s);
+    PressKey(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Affil().GetSchItem(0, u"Name")->Text(), u"North chapter"_s);
     Bed.Type(u"SEdit6", u"60000"_s);
     Bed.Type(u"SEdit8", u"40000"_s);
     Bed.Type(u"SEdit10", u"900000"_s);

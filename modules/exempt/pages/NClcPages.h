@@ -4,7 +4,9 @@
 // of the organization's mission.
 
 #include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/forms/EntryChecks.h"
 #include "host/runtime/forms/PageDef.h"
+#include "host/runtime/util/StrFuncs.h"
 
 #include <QString>
 
@@ -14,6 +16,15 @@ inline const QString kNClcDm = QStringLiteral("DmNClc.");
 inline const QString kNClcEmpComp = QStringLiteral("DmNClc.soEmpComp.");
 inline const QString kNClcContractor = QStringLiteral("DmNClc.soContractor.");
 inline const QString kCompensationListFormat = QStringLiteral("%-s\t%9s");
+// A paid person's name as long as the IRS takes it for the kind of name the
+// row holds: a person's name (35 characters) or a business name's line (75).
+// A longer one is refused, naming the field, before `then` runs.
+inline std::function<void(TSEdit*)> PaidNameAtMost(const QString& field, std::function<QString()> kind,
+                                                   std::function<void(TSEdit*)> then)
+{
+    return AtMostChars(field, [kind = std::move(kind)] { return kind() == PERSON_NAME() ? 35 : 75; },
+                       std::move(then));
+}
 // Two pages write the mission's note: either shows it as attached.
 inline const QString kMissionNoteKey = QStringLiteral("Purpose");
 

@@ -253,10 +253,9 @@ void TScheduleUpdater::EnableEdits()
 
 void TScheduleUpdater::AddRowToList(bool enableDelete)
 {
-    const QString field = FActiveScheduleListInput->slListBoxFields().front().first;
+    // The new row starts empty: what the preparer types first is its entry,
+    // never added to a word put there for it.
     const int row = FSchObj->AddRow();
-    if (ICalcElement* first = FSchObj->GetSchItem(row, field))
-        first->SetText(field);
     {
         const QSignalBlocker quiet(FListBox);
         FListBox->addItem(Entry(true, row));

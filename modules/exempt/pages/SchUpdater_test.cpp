@@ -211,7 +211,10 @@ TEST_F(SchUpdaterTest, AnEmptyTableLeavesTheInputsClearedAndDisabledAndNavigatio
     EXPECT_EQ(Table->RowCount(), 0);
 }
 
-TEST_F(SchUpdaterTest, AddingARowSelectsItWithItsFieldNameAndFocusesTheFirstInput)
+// A new row starts empty and the first input has the focus: what the
+// preparer types at once is the row's name, never added to a word the
+// program put there.
+TEST_F(SchUpdaterTest, AddingARowSelectsItEmptyAndTheFirstInputTakesItsName)
 {
     AddEmployee(u"Ann Lee"_s, u"52000"_s);
     TListPage& page = Open();
@@ -219,13 +222,16 @@ TEST_F(SchUpdaterTest, AddingARowSelectsItWithItsFieldNameAndFocusesTheFirstInpu
 
     page.FScheduleUpdater->AddItemToList();
     ASSERT_EQ(Table->RowCount(), 2);
-    EXPECT_EQ(Table->GetSchItem(1, u"Name")->Text(), u"Name"_s);
-    EXPECT_EQ(page.ls->Lines().last(), u"Name\t         "_s);
+    EXPECT_EQ(Table->GetSchItem(1, u"Name")->Text(), QString());
+    EXPECT_EQ(page.ls->Lines().last(), u"\t         "_s);
     EXPECT_EQ(Selected(), 1);
     EXPECT_EQ(Table->Current(), 1);
-    EXPECT_EQ(page.SEdit6->text(), u"Name"_s);
     EXPECT_TRUE(page.bbDelete->isEnabled());
-    EXPECT_EQ(QApplication::focusWidget(), page.SEdit6);
+    ASSERT_EQ(QApplication::focusWidget(), page.SEdit6);
+    TypeText(QApplication::focusWidget(), u"Bo Park"_s);
+    PressKey(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(Table->GetSchItem(1, u"Name")->Text(), u"Bo Park"_s);
+    EXPECT_EQ(page.ls->Lines().last(), u"Bo Park\t         "_s);
 
     // The blank add leaves the delete button as it was.
     EnableControl(page.bbDelete, false);

@@ -280,6 +280,8 @@ TEST_F(FmNz990PagesTest, PageOnePrintsTheReturnBesideItsCaptions)
     DmNClc->ceGenName->SetText(u"Harbor Community Food Bank"_s);
     DmNClc->ceSumTotRevenue->SetText(u"1234567"_s);
     DmNClc->ceGenExemptStatus->SetText(u"501(c)(4)"_s);
+    // Typed on a screen that laid it out otherwise.
+    DmNClc->ceGenPhone->SetText(u"(410)555-0142"_s);
     DmCommon->cePrint(4)->SetText(u"4"_s);
     DmCommon->cePrint(6)->SetText(u"N"_s);    // not a group return: an answered No
     DmCommon->cePrint(8)->SetText(u"Y"_s);
@@ -288,15 +290,24 @@ TEST_F(FmNz990PagesTest, PageOnePrintsTheReturnBesideItsCaptions)
     const std::vector<TPdfWord> words = Print(*page);
     EXPECT_TRUE(AllWords(words).contains(u"Harbor Community Food Bank"_s)) << AllWords(words).toStdString();
 
+    const auto elementOf = [&page](const QString& calc) -> const TQoElement* {
+        const TQoElement* found = nullptr;
+        for (const TQoElement* element : page->Elements())
+            if (element->CalcNm == calc)
+                found = element;
+        return found;
+    };
     // Line 12's current-year amount, with its separators, on the caption's row.
-    const TQoElement* total = nullptr;
-    for (const TQoElement* element : page->Elements())
-        if (element->CalcNm == u"DmNClc.ceSumTotRevenue"_s)
-            total = element;
+    const TQoElement* total = elementOf(u"DmNClc.ceSumTotRevenue"_s);
     ASSERT_TRUE(total);
     EXPECT_EQ(WordsIn(words, BoxOf(total)), u"1,234,567"_s);
     const QString row = WordsIn(words, QRectF(0, total->pTop, total->pLeft, total->pHeight));
     EXPECT_TRUE(row.startsWith(u"12 Total revenue"_s)) << row.toStdString();
+
+    // Line E's telephone as the IRS's forms print one.
+    const TQoElement* phone = elementOf(u"DmNClc.ceGenPhone"_s);
+    ASSERT_TRUE(phone);
+    EXPECT_EQ(WordsIn(words, BoxOf(phone)), u"410-555-0142"_s);
 
     // A Yes/No pair marks the box of its answer only; an unanswered one neither.
     const struct {

@@ -2,6 +2,7 @@
 // print-out and the e-file signature authorization (Form 8879-EO up to 2020,
 // Form 8879-TE from 2021), with the preparation of the authorization's pages.
 #include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/schedules/Dm990SchBCalc.h"
 #include "host/fedforms/FirmEFile.h"
 
 #include "host/app/DmCommon.h"
@@ -99,7 +100,7 @@ void TDmNClc::PrintZ1Print(TQoformInfo*)
         Put(5, ceGenMethOther);
     Put(6, ceGenWebSite->IsEmpty() ? u"N/A"_s : ceGenWebSite->Text());
     Put(7, status);
-    PutFlag(15, !ceGenSchB->AsBoolean());
+    PutFlag(15, SchBNotRequiredChecked(*this));
     if (status != u"527")
         PutFlag(8, ceGenRecTest->Text() == u"No");
     if (ceGenOrgType->Text() == u"Other")

@@ -644,7 +644,7 @@ void TPrintBooksMan::PrintIt(TObjSuppSchs* sender)
     const TDmNClc& n = N();
     Print(Col(0), -1, n.cedsBooksName->Text().trimmed());
     Print(Col(1), 0, n.cedsBooksAddress->Text().trimmed());
-    Print(Col(0), -1, n.cedsBooksPhone->Text().trimmed());
+    Print(Col(0), -1, PhoneDisplay(n.cedsBooksPhone->Text()));
     Print(Col(1), 0, csz(n.cedsBooksCity->Text(), n.cedsBooksState->Text(), n.cedsBooksZip->Text()));
     Columns.clear();
 }

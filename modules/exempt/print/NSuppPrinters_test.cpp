@@ -333,7 +333,7 @@ TEST(TPrintBooksMan, ThePersonInChargeOfTheBooksPrintsWithTheCityLine)
         Block(r.PrintSchO(), u"Part 6, Section C, Line 20 - Person in charge of books and records"_s);
     EXPECT_EQ(block, (QStringList{u"Part 6, Section C, Line 20 - Person in charge of books and records"_s,
                                   u"Jane Ledger"_s.leftJustified(40) + u"9 Elm St"_s,
-                                  u"(217) 555-1234"_s.leftJustified(40) + u"Springfield, IL 62701"_s}));
+                                  u"217-555-1234"_s.leftJustified(40) + u"Springfield, IL 62701"_s}));
 }
 
 TEST(TPrintpsaExemptPurpose, ProgramsPastTheThirdPrintWithTheFiguresTheirStatusReports)

@@ -118,6 +118,10 @@ void TTransLtrRet::AddMnemonics()
     Add(u"@INSTALLMENTS3@"_s, InstallmentLine(3), false);
     Add(u"@INSTALLMENTS4@"_s, InstallmentLine(4), false);
     AddMgrLetterMnemonics(n.ceGenName, n.ceGenName2, n.ceGenAddr, n.GetCityLine());
+    // The form the organization files, and the page its officer signs.
+    const bool ez = n.ceFile990EZ->AsBoolean();
+    Add(u"@990FORM@"_s, ez ? u"990-EZ"_s : u"990"_s, false);
+    Add(u"@990SIGNPAGE@"_s, ez ? u"page 4"_s : u"page 1"_s, false);
 }
 
 TTransLtr::TParagraphs TTransLtrRet::GetMainParagraphs() const

@@ -339,6 +339,30 @@ TEST_F(Trans990, ThePrintedLetterHoldsTheReturnsValuesInItsOrder)
     EXPECT_FALSE(text.contains(u'@')) << text.toStdString();
 }
 
+// A 990-EZ's letter speaks of the Form 990-EZ, on paper signed on its page
+// 4; a 990's of the Form 990, signed on page 1. E-filed, each names its form.
+TEST_F(Trans990, TheLetterNamesTheFormTheOrganizationFilesAndItsSignaturePage)
+{
+    const struct {
+        const char16_t* Ez;
+        const char16_t* EFileIt;
+        const char16_t* Form;
+        const char16_t* Sign;
+    } cases[] = {{u"Y", u"N", u"2024 Form 990-EZ of Acme Foundation", u"sign and date page 4"},
+                 {u"N", u"N", u"2024 Form 990 of Acme Foundation", u"sign and date page 1"},
+                 {u"Y", u"Y", u"2024 Form 990-EZ of Acme Foundation", u"sign Form 8879-TE"},
+                 {u"N", u"Y", u"2024 Form 990 of Acme Foundation", u"sign Form 8879-TE"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Ez).toStdString() + " " + QString::fromUtf16(c.EFileIt).toStdString());
+        N.ceFile990EZ->SetText(QString::fromUtf16(c.Ez));
+        Fed.ceEFileIt->SetText(QString::fromUtf16(c.EFileIt));
+        const QString text = TTransLtrRet::CreateMainLetter()->LetterText().simplified();
+        EXPECT_TRUE(text.contains(QString::fromUtf16(c.Form))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf16(c.Sign))) << text.toStdString();
+        EXPECT_FALSE(text.contains(u'@')) << text.toStdString();
+    }
+}
+
 // ---------------------------------------------------------------- the client's letter
 
 TEST_F(Trans990, AnEditedLetterGoesWithTheReturnsArchiveAndComesBack)

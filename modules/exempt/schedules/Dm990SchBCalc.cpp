@@ -32,6 +32,17 @@ const TScheduleModuleRegistrar RegisteredDm990SchB(ScheduleModule(u"Dm990SchB"_s
 
 }  // namespace
 
+bool SchBGeneralRuleUnanswered(const TDmNClc& main)
+{
+    return !main.ceGenSchB->AsBoolean() && main.ccPg1TotCont->AsAmount() >= 5000 && Dm990SchB
+           && Dm990SchB->ceBrbGen->IsEmpty();
+}
+
+bool SchBNotRequiredChecked(const TDmNClc& main)
+{
+    return !main.ceGenSchB->AsBoolean() && !SchBGeneralRuleUnanswered(main);
+}
+
 TSchBKind SchBKind(const QString& exemptStatus)
 {
     if (exemptStatus == u"501(c)(3)")

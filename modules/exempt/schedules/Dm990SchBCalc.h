@@ -20,6 +20,15 @@ class TfiList;
 enum class TSchBKind { Other, C3, C7810 };
 TSchBKind SchBKind(const QString& exemptStatus);
 
+class TDmNClc;
+// Schedule B's General Rule left unanswered while the contributions of the
+// 990-EZ's line 1 could hold $5,000 from one contributor: nobody has said
+// whether the schedule is required.
+bool SchBGeneralRuleUnanswered(const TDmNClc& main);
+// The 990-EZ's Item H, "Schedule B not required": on the preparer's answer,
+// or where the contributions cannot reach $5,000 from anyone.
+bool SchBNotRequiredChecked(const TDmNClc& main);
+
 class TDm990SchB final : public TControlledDataModule {
 public:
     TDm990SchB();

@@ -101,6 +101,14 @@ public:
     // A Part I or Part IV row's description (its nested note), as stored.
     static QString Description(TCalcSchedule* table, int row);
     static TCalcSchedule* RowNotes(TCalcSchedule* table, int row);
+    // The title of a row's description editor, naming the person the
+    // transaction is with once a name is there.
+    static QString DescriptionTitle(const QString& person)
+    {
+        const QString name = person.trimmed();
+        return QStringLiteral("Description of excess benefit transaction")
+               + (name.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(name));
+    }
 
     static inline const QString DescriptionKey = QStringLiteral("Transac");
     static inline const QString NoteGroup = QStringLiteral("Group");
