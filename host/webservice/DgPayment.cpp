@@ -5,6 +5,7 @@
 #include "host/runtime/forms/PageDef.h"
 #include "host/runtime/util/DateFuncs.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/StrFuncs.h"
 #include "host/webservice/WsPayment.h"
 
 #include <QLabel>
@@ -59,7 +60,7 @@ TFmDgPayment::TFmDgPayment(TBankInformation& record, QWidget* parent) : TQoDialo
                                          .Mapped()
                                          .To(&cmAcctType)}),
             Row(u"Daytime phone:"_s, {Edit(u"edPhone"_s, dm + u"ceBankPhone"_s)
-                                          .Mask(u"(999)999-9999"_s)
+                                          .Mask(PhoneMask())
                                           .To(&edPhone)
                                           .Exit([this](TSEdit* e) { PhoneExit(e); })}),
         }),

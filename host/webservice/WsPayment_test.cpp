@@ -424,7 +424,7 @@ TEST_F(PaymentDialog, OKWithAWithdrawalWaitsForEveryEntryThenSetsTheAmount)
     EXPECT_EQ(Common.ceBankRTN->Text(), u"021000021"_s);
     EXPECT_EQ(Common.ceBankAcctNo->Text(), u"4455-66"_s);
     EXPECT_EQ(Common.ceBankAcctType->Text(), u"1"_s);
-    EXPECT_EQ(Common.ceBankPhone->Text(), u"(410)555-0199"_s);
+    EXPECT_EQ(Common.ceBankPhone->Text(), u"410-555-0199"_s);
     EXPECT_EQ(Common.ceBankDebitDate->Text(), DateIntoMDY(QDate::currentDate().addDays(20)));
     EXPECT_EQ(Common.ceBankDebitAmount->Text(), u"1250"_s);
     EXPECT_TRUE(Record->Problems().empty());

@@ -7,6 +7,7 @@
 #include "host/runtime/forms/PageDef.h"
 #include "host/runtime/util/DateFuncs.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/StrFuncs.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -147,7 +148,7 @@ TFmDgEFileSetup::TFmDgEFileSetup(QWidget* parent) : TQoDialog(parent)
             Row(u"Officer's PIN:"_s, {pin(u"edOfficerPIN"_s, u"ceEFOfficerPIN"_s).To(&edOfficerPIN)})
                 .Named(u"lbOfficerPIN"_s),
             Row(u"Officer's telephone:"_s, {Edit(u"edOfficerPhone"_s, dm + u"ceEFOfficerPhone"_s)
-                                                .Mask(u"(999)999-9999"_s).Exit(check).To(&edOfficerPhone)})
+                                                .Mask(PhoneMask()).Exit(check).To(&edOfficerPhone)})
                 .Named(u"lbOfficerPhone"_s),
             Row(u"Officer's e-mail:"_s, {Edit(u"edOfficerEMail"_s, dm + u"ceEFOfficerEMail"_s).Length(75)
                                              .Exit(check).To(&edOfficerEMail)}).Named(u"lbOfficerEMail"_s),

@@ -100,7 +100,7 @@ TEST_F(EFileSetupDialog, EachFieldTakesOnlyAWellFormedEntry)
         {u"edOfficerPIN", DmFed->ceEFOfficerPIN, u"00001"_s, u"00001"_s, {}},
         {u"edSignSSN", DmFed->ceEFSignSSN, u"123456789"_s, u"123-45-6789"_s, {}},
         {u"edSignSSN", DmFed->ceEFSignSSN, u"12345678"_s, {}, u"Signing officer's SSN must be 9 digits"_s},
-        {u"edOfficerPhone", DmFed->ceEFOfficerPhone, u"4105550123"_s, u"(410)555-0123"_s, {}},
+        {u"edOfficerPhone", DmFed->ceEFOfficerPhone, u"4105550123"_s, u"410-555-0123"_s, {}},
         {u"edOfficerPhone", DmFed->ceEFOfficerPhone, u"410555012"_s, {}, u"Officer's telephone must be 10 digits"_s},
         {u"edOfficerEMail", DmFed->ceEFOfficerEMail, u"treasurer@foodbank.example"_s,
          u"treasurer@foodbank.example"_s, {}},
