@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 
 using namespace Qt::StringLiterals;
 using namespace PageDef;
@@ -212,6 +213,15 @@ void TFmK2Splitter::lsUnClick()
 void TFmK2Splitter::EnableEditsSus(bool selected) { F1118::EnableDetail(FSusDetail, selected); }
 void TFmK2Splitter::EnableEditsUn(bool selected) { F1118::EnableDetail(FUnDetail, selected); }
 
+// The new arrangement's description is a placeholder: selected, what the
+// preparer types replaces it.
+void TFmK2Splitter::DescribeNew(const QString& edit)
+{
+    SetFocusControl(edit);
+    if (auto* description = findChild<QLineEdit*>(edit))
+        description->selectAll();
+}
+
 void TFmK2Splitter::bbAddSusClick()
 {
     const int row = soSus->AddRow();
@@ -220,7 +230,7 @@ void TFmK2Splitter::bbAddSusClick()
     soSus->SetCurrent(row);
     FillListBoxSus();
     SelectListItemSus();
-    SetFocusControl(u"edSplitterSus"_s);
+    DescribeNew(u"edSplitterSus"_s);
 }
 
 void TFmK2Splitter::bbAddUnClick()
@@ -231,7 +241,7 @@ void TFmK2Splitter::bbAddUnClick()
     soUn->SetCurrent(row);
     FillListBoxUn();
     SelectListItemUn();
-    SetFocusControl(u"edSplitterUn"_s);
+    DescribeNew(u"edSplitterUn"_s);
 }
 
 void TFmK2Splitter::DeleteFrom(TRkTabbedListBox* list, TCalcSchedule* table)

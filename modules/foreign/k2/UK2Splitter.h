@@ -49,6 +49,7 @@ public:
     TRkTabbedListBox *lsSus = nullptr, *lsUn = nullptr;
 
 private:
+    void DescribeNew(const QString& edit);
     void DeleteFrom(TRkTabbedListBox* list, TCalcSchedule* table);
     int Selected(TRkTabbedListBox* list, TCalcSchedule* table) const;
 

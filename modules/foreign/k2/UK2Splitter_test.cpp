@@ -13,6 +13,7 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/Dialogs_fixture.h"
+#include "host/runtime/forms/FormTestKit_fixture.h"
 
 #include <QAbstractButton>
 
@@ -89,6 +90,27 @@ TEST_F(K2Splitter, AddingAnArrangementAddsToItsOwnListOnly)
     EXPECT_EQ(F1118::SelectedRow(page->lsUn), 1);
     EXPECT_TRUE(Bed.Edit(u"edSplitterUn"_s)->hasFocus()) << "the new arrangement is described first";
     EXPECT_EQ(page->lsSus->count(), 1);
+}
+
+// The description a new arrangement opens with is only a placeholder: what
+// the preparer types first is the description, never added to its words.
+TEST_F(K2Splitter, ANewArrangementsDescriptionIsReplacedByWhatIsTypedFirst)
+{
+    struct TCase {
+        QString Add;
+        QString Edit;
+        TCalcSchedule* Table;
+    } cases[] = {{u"bbAddSus"_s, u"edSplitterSus"_s, Sus()}, {u"bbAddUn"_s, u"edSplitterUn"_s, Un()}};
+    Page();
+    for (const TCase& c : cases) {
+        Press(c.Add);
+        TSEdit* edit = Bed.Edit(c.Edit);
+        ASSERT_TRUE(edit->hasFocus()) << c.Edit.toStdString();
+        TypeText(edit, u"Treaty withholding on royalties"_s);
+        PressKey(edit, Qt::Key_Return);
+        ASSERT_EQ(c.Table->RowCount(), 1) << c.Edit.toStdString();
+        EXPECT_EQ(SplitT_Cell(c.Table, 0, u"Description").toStdString(), "Treaty withholding on royalties") << c.Edit.toStdString();
+    }
 }
 
 TEST_F(K2Splitter, DeletingAsksAboutTheSelectedItemOfTheListDeletedFrom)
