@@ -1,9 +1,10 @@
 // The 1120's recalculation runs after every entry on a page, so a large
 // return (Schedule M-3, 500 grid rows) must recalculate well inside 2 ms:
 // RecalcAll alone, and the grid entry with no sender followed by RecalcAll
-// as the return does after loading.
+// as the return does after loading; and what opening and closing it add.
 
 #include "host/fedforms/FederalForms.h"
+#include "host/runtime/calc/CalcItem.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "modules/corp/core/DemoCorp_fixture.h"
 #include "modules/corp/core/Dm1120CmpYrs.h"
@@ -107,5 +108,23 @@ void BM_GridsAndRecalcAll_Large1120(benchmark::State& state)
     state.counters["grid_rows"] = large.GridRows();
 }
 BENCHMARK(BM_GridsAndRecalcAll_Large1120)->Unit(benchmark::kMillisecond);
+
+// What an opening and a close add to a large return: the file kept as it
+// stands once computed, and at the close the recalculated file compared
+// with it, so a return only looked at is not saved.
+void BM_KeepAsOpenedAndCompareAtClose_Large1120(benchmark::State& state)
+{
+    TLargeCorp large;
+    TCalcFile& file = *large.Corp->dfC1120;
+    for (auto _ : state) {
+        file.KeepAsOpened();
+        large.Corp->RecalcAll();
+        file.MarkModified();
+        file.ForgetUndoneChanges();
+        benchmark::DoNotOptimize(file.Modified());
+    }
+    state.counters["grid_rows"] = large.GridRows();
+}
+BENCHMARK(BM_KeepAsOpenedAndCompareAtClose_Large1120)->Unit(benchmark::kMillisecond);
 
 }  // namespace
