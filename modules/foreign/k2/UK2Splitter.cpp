@@ -213,8 +213,8 @@ void TFmK2Splitter::lsUnClick()
 void TFmK2Splitter::EnableEditsSus(bool selected) { F1118::EnableDetail(FSusDetail, selected); }
 void TFmK2Splitter::EnableEditsUn(bool selected) { F1118::EnableDetail(FUnDetail, selected); }
 
-// The new arrangement's description is a placeholder: selected, what the
-// preparer types replaces it.
+// A new arrangement opens with "New splitter arrangement" selected, so the
+// first thing typed is its description, not added to those words.
 void TFmK2Splitter::DescribeNew(const QString& edit)
 {
     SetFocusControl(edit);
