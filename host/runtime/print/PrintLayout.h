@@ -96,6 +96,11 @@ public:
         int Chars = 12;   // the value's width in characters
         enum TKind { fkText, fkAmount, fkNumber, fkBox, fkPhone } Kind = fkText;
         TBoolPrint BoolPrint = bpXTrue;  // a box's
+        // A telephone number, printed in the one layout however typed.
+        static TField Phone(const QString& caption, const QString& calc, int chars)
+        {
+            return {caption, calc, chars, fkPhone};
+        }
     };
     // Captions with their values (or boxes) side by side from the caption
     // column, going on to a further row where the next would not fit.

@@ -31,8 +31,7 @@ TFmCz1120x1_01::TFmCz1120x1_01(QWidget* parent) : TPrintPageForm(parent)
     CzSide_NameAndEIN(l);
     // Without a second name the print event moves the street and city up.
     l.Fields(QString(), {CzSide_Value(u"Number, street, and room or suite no."_s, CzSide_S(8), 36),
-                         TPrintLayout::TField{u"Telephone number (optional)"_s, CzSide_S(11), 14,
-                                              TPrintLayout::TField::fkPhone}});
+                         TPrintLayout::TField::Phone(u"Telephone number (optional)"_s, CzSide_S(11), 14)});
     l.Fields(QString(), {CzSide_Value(u"City or town, state, and ZIP"_s, CzSide_S(9), 40)});
     l.Fields(QString(), {CzSide_Value(QString(), CzSide_S(12), 40)});
     l.Note(u"Enter name and address used on original return (if same as above, write \"Same\")."_s);

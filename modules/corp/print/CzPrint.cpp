@@ -126,7 +126,7 @@ void CzPage::PaidPreparerBlock(TPrintLayout& l, const QString& phoneCalc, std::v
     const bool ownLine = firmCity == TFirmCity::OwnLine;
     const std::vector<TQoElement*> address =
         l.Fields(QString(), {value(u"Firm's address"_s, Slot(6), ownLine ? 36 : 52),
-                             TField{u"Phone no."_s, phoneCalc, 14, TField::fkPhone}});
+                             TField::Phone(u"Phone no."_s, phoneCalc, 14)});
     if (ownLine)
         cityRow.insert(cityRow.begin(), value(QString(), Slot(7), 36));
     const std::vector<TQoElement*> city = cityRow.empty() ? std::vector<TQoElement*>() : l.Fields(QString(), cityRow);

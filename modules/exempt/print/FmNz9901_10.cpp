@@ -32,7 +32,7 @@ TFmNz9901_10::TFmNz9901_10(QWidget* parent)
                       Box(u"Application pending"_s, N(u"ceGenAppPend"_s))});
     l.Fields(u"C"_s, {Value(u"Address"_s, Slot(1), 36), Value(QString(), Slot(2), 36)});
     l.Fields(QString(), {Value(QString(), Slot(3), 36), Value(QString(), Slot(16), 36)});
-    l.Fields(u"E"_s, {Phone(u"Telephone number"_s, N(u"ceGenPhone"_s), 14),
+    l.Fields(u"E"_s, {TField::Phone(u"Telephone number"_s, N(u"ceGenPhone"_s), 14),
                       Money(u"G  Gross receipts $"_s, Slot(11), 14)});
     l.Fields(u"F"_s, {Value(u"Name and address of principal officer"_s, N(u"ceGenOfficer"_s), 36)});
     l.Fields(QString(), {Value(QString(), N(u"ceGenOfficerAddress"_s), 30), Value(QString(), Slot(7), 30),

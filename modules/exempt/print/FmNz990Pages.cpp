@@ -42,7 +42,7 @@ void TFmNz990Page::PaidPreparer(TPrintLayout& l)
     l.Fields(QString(), {Value(QString(), Slot(164), 24), Value(u"Date"_s, Slot(153), 10),
                          Box(u"Self-employed"_s, Slot(157)), Value(u"PTIN"_s, Slot(158), 11)});
     l.Fields(QString(), {Value(u"Firm's name"_s, Slot(154), 36), Value(u"Firm's EIN"_s, Slot(159), 11)});
-    l.Fields(QString(), {Value(u"Firm's address"_s, Slot(155), 36), Phone(u"Phone no."_s, Slot(160), 14)});
+    l.Fields(QString(), {Value(u"Firm's address"_s, Slot(155), 36), TField::Phone(u"Phone no."_s, Slot(160), 14)});
     l.Fields(QString(), {Value(QString(), Slot(156), 36)});
 }
 

@@ -75,10 +75,6 @@ protected:
     {
         return {caption, calc, chars, TField::fkText};
     }
-    static TField Phone(const QString& caption, const QString& calc, int chars)
-    {
-        return {caption, calc, chars, TField::fkPhone};
-    }
     static TField Count(const QString& caption, const QString& calc, int chars)
     {
         return {caption, calc, chars, TField::fkNumber};

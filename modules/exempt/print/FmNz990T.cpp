@@ -104,7 +104,7 @@ TFmNzTPage1::TFmNzTPage1(QWidget* parent, const QString& taxYear, bool from2023)
             S(20));
     l.Fields(QString(), {Value(u"Name of the parent corporation"_s, S(21), 36), Value(QString(), S(19), 30)});
     l.Fields(u"K"_s, {Value(u"The books are in care of"_s, E(u"ceGenTBooksICO"), 30),
-                      Phone(u"Telephone number"_s, E(u"ceGenTBooksTel"), 14)});
+                      TField::Phone(u"Telephone number"_s, E(u"ceGenTBooksTel"), 14)});
 
     // Each box of a group reads the group's one element.
     BindX(l, exempt[0], u"QoElement23"_s, &TFmNzTPage1::QoElement23PrintX);

@@ -27,10 +27,6 @@ using TColumn = TPrintLayout::TColumn;
 
 TField Say(const QString& caption) { return {caption, QString()}; }
 TField Value(const QString& caption, const QString& calc, int chars) { return {caption, calc, chars}; }
-TField Phone(const QString& caption, const QString& calc, int chars)
-{
-    return {caption, calc, chars, TField::fkPhone};
-}
 TField Money(const QString& caption, const QString& calc, int chars = 12)
 {
     return {caption, calc, chars, TField::fkAmount};
@@ -184,7 +180,7 @@ TFmNzPage1Z_13::TFmNzPage1Z_13(QWidget* parent)
                       Box(u"Application pending"_s, N(u"ceGenAppPend"_s))});
     l.Fields(u"C"_s, {Value(u"Address"_s, S(1), 36), Value(QString(), S(2), 36)});
     l.Fields(QString(), {Value(u"Address"_s, S(3), 36), Value(QString(), S(16), 36)});
-    l.Fields(u"E"_s, {Phone(u"Telephone number"_s, N(u"ceGenPhone"_s), 14),
+    l.Fields(u"E"_s, {TField::Phone(u"Telephone number"_s, N(u"ceGenPhone"_s), 14),
                       Value(u"F   Group exemption number"_s, N(u"ceGen4Gen"_s), 4)});
     const std::vector<TQoElement*> method =
         l.Fields(u"G"_s, {Say(u"Accounting method:"_s), Box(u"Cash"_s, N(u"ceGenMeth"_s)),
@@ -425,7 +421,7 @@ TFmNzPage3Z_11::TFmNzPage3Z_11(QWidget* parent)
             N(u"ce5prohibTransac"_s));
     l.Text(u"41"_s, u"List the states with which a copy of this return is filed"_s, N(u"ce5States"_s), 40);
     l.Fields(u"42a"_s, {Value(u"The organization's books are in care of"_s, N(u"ce5HasBooksName"_s), 30),
-                        Phone(u"Telephone no."_s, N(u"ce5HasBooksPhone"_s), 12)});
+                        TField::Phone(u"Telephone no."_s, N(u"ce5HasBooksPhone"_s), 12)});
     l.Fields(QString(), {Value(u"Located at"_s, S(27), 50), Value(u"ZIP + 4"_s, S(25), 10)});
     l.Fields(QString(), {Value(u"Foreign country and postal code"_s, S(28), 50)});
     l.YesNo(u"42b"_s, u"At any time during the calendar year, did the organization have an interest in or a "
@@ -540,7 +536,7 @@ TFmNzPage4Z_11::TFmNzPage4Z_11(QWidget* parent)
         l.Fields(QString(), {Value(u"Preparer's signature"_s, S(165), 30), Value(u"Date"_s, S(153), 10),
                              Box(u"Check if self-employed"_s, S(157))});
     l.Fields(QString(), {Value(u"Firm's name"_s, S(154), 36), Value(u"Firm's EIN"_s, S(159), 11)});
-    l.Fields(QString(), {Value(u"Firm's address"_s, S(155), 36), Phone(u"Phone no."_s, S(160), 14)});
+    l.Fields(QString(), {Value(u"Firm's address"_s, S(155), 36), TField::Phone(u"Phone no."_s, S(160), 14)});
     l.Fields(QString(), {Value(u"City, state, ZIP"_s, S(156), 36)});
     l.YesNo(QString(), u"May the IRS discuss this return with the preparer shown above? See instructions"_s, S(162));
 
@@ -591,8 +587,8 @@ TFmNz990N_20::TFmNz990N_20(QWidget* parent)
     l.Check(QString(), u"The organization has terminated or is terminating (going out of business)"_s,
             N(u"ceGenFinalRet"_s));
     l.Part(u"Prepared by"_s, QString());
-    l.Fields(QString(), {Value(u"Preparer"_s, S(3), 30), Phone(u"Telephone"_s, S(4), 14)});
-    l.Fields(QString(), {Value(u"Firm"_s, S(5), 36), Phone(u"Telephone"_s, S(8), 14)});
+    l.Fields(QString(), {Value(u"Preparer"_s, S(3), 30), TField::Phone(u"Telephone"_s, S(4), 14)});
+    l.Fields(QString(), {Value(u"Firm"_s, S(5), 36), TField::Phone(u"Telephone"_s, S(8), 14)});
     l.Fields(QString(), {Value(u"Address"_s, S(6), 36)});
     l.Fields(QString(), {Value(u"City, state, ZIP"_s, S(7), 36)});
     l.Fields(QString(), {Value(QString(), S(2), 24)});
@@ -642,7 +638,7 @@ TFmNz8868_16::TFmNz8868_16(QWidget* parent)
     l.Text(QString(), u"The books are in the care of"_s, S(s8868BooksName), 36);
     l.Text(QString(), u"Address"_s, S(s8868BooksAddress), 36);
     l.Text(QString(), u"City, state and ZIP code"_s, S(s8868BooksCity), 40);
-    l.Fields(QString(), {Phone(u"Telephone No."_s, S(s8868Telephone), 12), Phone(u"Fax No."_s, S(s8868Fax), 12)});
+    l.Fields(QString(), {TField::Phone(u"Telephone No."_s, S(s8868Telephone), 12), TField::Phone(u"Fax No."_s, S(s8868Fax), 12)});
     l.Check(QString(), u"If the organization does not have an office or place of business in the United States, "
                        u"check this box"_s,
             S(s8868NoUSOffice));
