@@ -25,6 +25,7 @@
 #include "modules/exempt/pages/PageBed_fixture.h"
 #include "modules/exempt/schedules/Dm990SchNCalc.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
+#include "modules/writers/AllWritersFill_fixture.h"
 
 #include "host/app/TaxInterface.h"
 #include "host/app/efile/IrsSchema_fixture.h"
@@ -64,6 +65,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+using namespace allwriters;
 
 constexpr int kFirstYear = 2020;
 constexpr int kLastYear = 2025;
@@ -183,246 +186,6 @@ QString ClassName(const TxmForm& section)
 
 bool IsWriter(const QString& className) { return className.startsWith(u"TIRS"_s); }
 
-// ---- the fill
-
-// One way of filling every value: the text of a value of no telling name,
-// and whether addresses are abroad.
-struct TFill {
-    const char16_t* Name;
-    QString Plain;
-    bool Foreign = false;
-};
-
-// A plausible value for an element or column of that name.
-QString ValueFor(const QString& name, const TFill& fill, int year)
-{
-    static const QRegularExpression date(u"(Date|Dt$|Dt[A-Z_]|InService|DateAcq|Acquired$|Sold$)"_s);
-    static const QRegularExpression ein(u"(EIN|Fein|FEIN|Ein$)"_s);
-    static const QRegularExpression ssn(u"(SSN|TIN$|Ssn$)"_s);
-    static const QRegularExpression state(u"(State$|StateCd$|^St$|State[A-Z])"_s);
-    static const QRegularExpression zip(u"(Zip|ZIP)"_s);
-    static const QRegularExpression country(u"(Country|Cntry)"_s);
-    static const QRegularExpression province(u"(Province|Prov$)"_s);
-    static const QRegularExpression phone(u"(Phone|Fax)"_s);
-    static const QRegularExpression mail(u"(EMail|Email|email)"_s);
-    static const QRegularExpression percent(u"(Pct|Percent|Rate$)"_s);
-    static const QRegularExpression text(
-        u"(Name|Nm$|Desc|Street|Addr|City|Title|Txt|Explan|Memo|Comment|Reason|Purpose|Note)"_s);
-    if (date.match(name).hasMatch())
-        return u"03/15/%1"_s.arg(year);
-    if (ein.match(name).hasMatch())
-        return u"12-3456789"_s;
-    if (ssn.match(name).hasMatch())
-        return u"123-45-6789"_s;
-    if (mail.match(name).hasMatch())
-        return u"office@harbor.example"_s;
-    if (country.match(name).hasMatch())
-        return fill.Foreign ? u"CA"_s : u"US"_s;
-    if (province.match(name).hasMatch())
-        return fill.Foreign ? u"ON"_s : QString();
-    if (zip.match(name).hasMatch())
-        return fill.Foreign ? u"K1A 0B1"_s : u"04101"_s;
-    if (state.match(name).hasMatch())
-        return fill.Foreign ? QString() : u"ME"_s;
-    if (phone.match(name).hasMatch())
-        return u"2075550100"_s;
-    if (percent.match(name).hasMatch())
-        return u"25"_s;
-    if (text.match(name).hasMatch())
-        return u"Harbor Marine"_s;
-    if (name == u"Year"_s || name.endsWith(u"TaxYear"_s) || name == u"FirstYear"_s || name == u"YearOfChange"_s)
-        return QString::number(year);
-    return fill.Plain;
-}
-
-// The names of the data modules' elements and columns the fill met: a
-// literal of a writer's file that is one of them names what it reads.
-QSet<QString>& ModuleNames()
-{
-    static QSet<QString> names;
-    return names;
-}
-
-// Kept in ModuleNames as a copy of its own: a name written as a literal in
-// a module the host loads (the depreciation program) points into that
-// library, which is gone once the host unloads it.
-void KeepModuleName(const QString& name) { ModuleNames().insert(QString(name.constData(), name.size())); }
-
-void FillTable(TCalcSchedule* table, const TFill& fill, int year)
-{
-    while (table->RowCount() < 2)
-        table->AddRow();
-    const TColumnList& def = table->Def();
-    for (int row = 0; row < table->RowCount(); ++row)
-        for (int c = 0; c < def.Count(); ++c) {
-            const TCalcColumn* column = def.Columns()[size_t(c)];
-            KeepModuleName(column->Name());
-            if (column->IsNested())
-                FillTable(table->GetEmbSch(row, def.NestedOrdinal(c)), fill, year);
-            else
-                table->GetSchItem(row, c)->SetText(ValueFor(column->Name(), fill, year));
-        }
-}
-
-void FillItem(TCalcItem* item, const TFill& fill, int year)
-{
-    KeepModuleName(item->Name());
-    if (item->Kind() == TCalcKind::Element) {
-        auto* element = static_cast<TCalcElement*>(item);
-        element->SetText(ValueFor(item->Name(), fill, year));
-        return;
-    }
-    if (item->Kind() == TCalcKind::Schedule) {
-        auto* table = static_cast<TCalcSchedule*>(item);
-        if (!table->IsNestedInstance())
-            FillTable(table, fill, year);
-        return;
-    }
-    for (const auto& child : item->Children())
-        FillItem(child.get(), fill, year);
-}
-
-// What no column of a table says, set as the preparer's entries leave it:
-// the sales Form 8949 keeps as a record of its own, and the depreciation
-// module's forms, found by activity (0, the return's own) and form number.
-void FillRecords(const TFill& fill, int year)
-{
-    if (auto* f8949 = dynamic_cast<TDm8949*>(FindDataModule(u"Dm8949"))) {
-        QJsonArray rows;
-        for (const QString& box : {u"A"_s, u"D"_s})
-            rows.append(QJsonArray{u"Harbor Marine"_s, ValueFor(u"DateAcq"_s, fill, year - 2),
-                                   ValueFor(u"Sold"_s, fill, year), fill.Plain, fill.Plain, u"B"_s, fill.Plain,
-                                   fill.Plain, box});
-        f8949->io8949->OtherMembers()[u"table"_s] =
-            QJsonObject{{u"columns"_s, QJsonArray{u"Description"_s, u"DateAcq"_s, u"Sold"_s, u"SalesPrice"_s,
-                                                  u"Cost"_s, u"AdjCode"_s, u"Adjustment"_s, u"Gain"_s, u"Box"_s}},
-                        {u"rows"_s, rows}};
-    }
-    // A trust's deduction above the year's threshold is figured on Form
-    // 8995-A; in the other fills it stays on Form 8995.
-    if (Dm8995 && QStringView(fill.Name) == u"amounts")
-        Dm8995->ce8995TaxableIncome->SetText(u"250000"_s);
-    // Schedule N's rows go to Part I or Part II by their disposition.
-    if (Dm990SchN)
-        for (int r = 0; r < Dm990SchN->soSchN->RowCount(); ++r)
-            Dm990SchN->soSchN->GetSchItem(r, u"Disposition")->SetText(r % 2 ? TDm990SchN::Significant
-                                                                             : TDm990SchN::Total);
-    if (dm4562)
-        for (Tclc4562Assets* assets : {dm4562->csCalculatedAssets(), dm4562->csManualAssets()})
-            if (TCalcSchedule* rows = assets ? assets->Table() : nullptr)
-                for (int r = 0; r < rows->RowCount(); ++r) {
-                    rows->GetSchItem(r, 0)->SetText(u"0"_s);
-                    rows->GetSchItem(r, 1)->SetText(QString::number(r));
-                }
-}
-
-// Form 1118 as a preparer leaves it, which no column's value of the fill
-// says: the foreign corporations by IDs of their own, the second by its
-// reference ID alone; each Schedule A row after the first a single line of
-// a code that changes with the fill and the year (the first row and those
-// of Schedule I a corporation's); Schedule H's records under the IDs the
-// module gives them and its method by the fill; Schedule L's owners a
-// business or a person, the second by reference ID, and every tax type of
-// each back year.
-void Fill1118(const TFill& fill, int year)
-{
-    if (!Dm1118)
-        return;
-    TDm1118& f = *Dm1118;
-    const int way = int(QStringList{u"amounts"_s, u"yes"_s, u"no"_s, u"abroad"_s}.indexOf(QString::fromUtf16(fill.Name)));
-    const auto set = [](TCalcSchedule* t, int row, QStringView column, const QString& text) {
-        t->GetSchItem(row, column)->SetText(text);
-    };
-    for (int r = 0; r < f.so1118Corp->RowCount(); ++r) {
-        set(f.so1118Corp, r, u"ID", QString::number(r + 1));
-        if (r % 2)
-            set(f.so1118Corp, r, u"EIN", QString());
-    }
-    static const char16_t* const codes[] = {u"NOL", u"RIC", u"HTKO", u"951A", u"863(B)"};
-    static const char16_t* const categories[] = {u"GEN", u"PAS", u"901j", u"FB", u"951A", u"RBT GEN"};
-    const auto category = [&](int row) { return QString::fromUtf16(categories[(2 * row + way + year) % 6]); };
-    for (int form = 0; form < f.so1118->RowCount(); ++form) {
-        set(f.so1118, form, u"Category", category(form));
-        for (const char16_t* box : {u"SchGSec901m", u"SchGSec901j"})
-            set(f.so1118, form, box, way % 2 ? u"X"_s : QString());
-        TCalcSchedule* rows = f.Getso1118SchAandSchB(form);
-        for (int r = 0; rows && r < rows->RowCount(); ++r) {
-            set(rows, r, u"CorpID", QString::number(1 + (r + way) % 2));
-            set(rows, r, u"SingleLineCode", r == 0 ? QString() : QString::fromUtf16(codes[(way + year) % 5]));
-        }
-        TCalcSchedule* schI = f.GetsoSchI(form);
-        for (int r = 0; schI && r < schI->RowCount(); ++r) {
-            set(schI, r, u"CorpID", QString::number(1 + (r + way) % 2));
-            set(schI, r, u"SingleLineCode", r == 0 ? QString() : u"863(B)"_s);
-        }
-    }
-    f.ce1118SchHPart2Method->SetText(way % 2 ? u"Alt"_s : u"Tax"_s);
-    f.clcSchHPart2->CreateAllRecords();
-    for (int r = 0; r < f.so1118SchHPart2->RowCount(); ++r)
-        for (const TCalcColumn* column : f.so1118SchHPart2->Def().Columns())
-            if (!column->IsNested() && column->Name() != u"ID"_s)
-                set(f.so1118SchHPart2, r, column->Name(), fill.Plain);
-    for (int row = 0; row < f.so1118SchL->RowCount(); ++row) {
-        set(f.so1118SchL, row, u"Category", category(row));
-        for (TCalcSchedule* part : {f.Getso1118SchLIncrease(row), f.Getso1118SchLDecrease(row)})
-            for (int r = 0; part && r < part->RowCount(); ++r) {
-                set(part, r, u"CorpID", QString::number(1 + r % 2));
-                set(part, r, u"OwnerTypeOfName", (r + way) % 2 ? PERSON_NAME() : BUS_NAME());
-                if (r % 2)
-                    set(part, r, u"OwnerEIN", QString());
-            }
-        TCalcSchedule* changes = f.Getso1118SchLChanges(row);
-        Tclc1118SchLChanges clc(changes);
-        for (int r = 0; changes && r < changes->RowCount(); ++r) {
-            clc.CreateAllTaxTypes(r);
-            TCalcSchedule* types = f.GetsoSchLTaxTypes(changes, r);
-            for (int t = 0; types && t < types->RowCount(); ++t)
-                for (const char16_t* column : {u"Redetermined", u"Return", u"Difference"})
-                    set(types, t, column, fill.Plain);
-        }
-    }
-}
-
-// The 990-T's answers that are choices of a list, which no value of the
-// fill makes: the full return with the fills of amounts and addresses
-// abroad, a refund claim with the others (the proxy tax alone with the
-// noes), and the exempt section, the kind of organization and the form a
-// refund is claimed on, each changing with the fill and the year so that
-// every choice is made in some year that has it.
-void Fill990T(const TFill& fill, int year)
-{
-    if (!Dm990T)
-        return;
-    TDm990T& t = *Dm990T;
-    const int way = int(QStringList{u"amounts"_s, u"yes"_s, u"no"_s, u"abroad"_s}.indexOf(QString::fromUtf16(fill.Name)));
-    static const char16_t* const sections[] = {u"501(c)(3)", u"501(a)", u"220(e)", u"408A",
-                                               u"408(e)",    u"529(a)", u"529A",   u"530(a)"};
-    static const char16_t* const kinds[] = {u"501(c) corporation",
-                                            u"501(c) trust",
-                                            u"401(a) trust",
-                                            u"Applicable Reinsurance Entity",
-                                            u"State college/university",
-                                            u"6417(d)(1)(A) Applicable entity",
-                                            u"Other trust"};
-    static const char16_t* const refundForms[] = {u"8941", u"2439", u"3800"};
-    t.ceGenTProxyTaxOnly->SetText(way == 2 ? u"Y"_s : u"N"_s);
-    t.ceGenTOthTaxOnly->SetText(u"N"_s);
-    t.ceGenTExmptSec->SetText(QString::fromUtf16(sections[(way + year) % 8]));
-    t.ceGenTType->SetText(QString::fromUtf16(kinds[(6 * way + year) % 7]));
-    t.ceGenTOtherType->SetText(way % 2 ? u"IRA"_s : u"Pension plan"_s);
-    // A form named for a refund makes the return a claim of it alone.
-    t.ceGenTRefundForm->SetText(way == 1 || way == 2 ? QString::fromUtf16(refundForms[(way + year) % 3]) : QString());
-}
-
-// Every element and table column of every data module open.
-void FillEverything(const TFill& fill, int year)
-{
-    for (TCalcComponent* layer : CalcLayers())
-        FillItem(layer, fill, year);
-    FillRecords(fill, year);
-    Fill1118(fill, year);
-    Fill990T(fill, year);
-}
 
 // ---- what the runs wrote
 
@@ -601,13 +364,6 @@ void WriteEach(TxmlReturn& r, int year, TWritten& out)
         }
     }
 }
-
-const TFill kFills[] = {
-    {u"amounts", u"1250"_s, false},
-    {u"yes", u"Y"_s, false},
-    {u"no", u"N"_s, false},
-    {u"abroad", u"1250"_s, true},
-};
 
 // Sets the year everywhere a writer may read it from.
 void SetYear(TTaxInterface& api, int year)
