@@ -112,6 +112,34 @@ const TStylesheetGap kStylesheetGaps[] = {
     {u"/IRS990ScheduleN/DirectorOfSuccessor2Ind /IRS990ScheduleN/EmployeeOfSuccessor2Ind "
      u"/IRS990ScheduleN/OwnerOfSuccessor2Ind /IRS990ScheduleN/ReceiveCompensation2Ind",
      2023, 2023, u"Part II line 2, in every schema 2019-2022 and read by the stylesheets of 2024 and 2025"},
+    {u"/IRS1118/IRS1118ScheduleH/AverageValueAssetsGrp/AvgAstFinancialCorporationsGrp/ApportionmentStatutoryGrp/"
+     u"Section901jIncomeCatGrp/SanctionedCountryCd "
+     u"/IRS1118/IRS1118ScheduleH/ApportionmentInterestDedGrp/IntDedNonFinclCorporationsGrp/ApportionmentStatutoryGrp/"
+     u"Section901jIncomeCatGrp/SanctionedCountryCd "
+     u"/IRS1118/IRS1118ScheduleH/ApportionmentInterestDedGrp/IntDedFinancialCorporationsGrp/ApportionmentStatutoryGrp/"
+     u"Section901jIncomeCatGrp/SanctionedCountryCd "
+     u"/IRS1118/IRS1118ScheduleH/StewardshipDeductionsGrp/ApportionmentStatutoryGrp/Section901jIncomeCatGrp/"
+     u"SanctionedCountryCd "
+     u"/IRS1118/IRS1118ScheduleH/CrtnIndustrialInvstDamagesGrp/ApportionmentStatutoryGrp/Section901jIncomeCatGrp/"
+     u"SanctionedCountryCd "
+     u"/IRS1118/IRS1118ScheduleH/ApprtnOtherDeductionsGrp/ApportionmentStatutoryGrp/Section901jIncomeCatGrp/"
+     u"SanctionedCountryCd "
+     u"/IRS1118/IRS1118ScheduleH/AmortizationDeductionsGrp/ApportionmentStatutoryGrp/Section901jIncomeCatGrp/"
+     u"SanctionedCountryCd "
+     u"/IRS1118/IRS1118ScheduleH/DepletionDeductionsGrp/ApportionmentStatutoryGrp/Section901jIncomeCatGrp/"
+     u"SanctionedCountryCd "
+     u"/IRS1118/IRS1118ScheduleH/ProductLiabilityDamagesGrp/ApportionmentStatutoryGrp/Section901jIncomeCatGrp/"
+     u"SanctionedCountryCd "
+     u"/IRS1118/IRS1118ScheduleH/OtherCertainApprtnDedGrp/ApportionmentStatutoryGrp/Section901jIncomeCatGrp/"
+     u"SanctionedCountryCd",
+     2024, 2025,
+     u"Schedule H line e's sanctioned country, which every column's group of the country carries: the stylesheets "
+     u"of 2024 and 2025 show it once, from the first column of each part; 2023's reads it in each column but one"},
+    {u"/IRS1118/IRS1118ScheduleH/ApportionmentInterestDedGrp/IntDedFinancialCorporationsGrp/ApportionmentStatutoryGrp/"
+     u"Section901jIncomeCatGrp/SanctionedCountryCd",
+     2023, 2023,
+     u"the 2023 stylesheet reads the code and country of line e's financial corporations' interest column from the "
+     u"nonfinancial column's group a second time; it reads this column's amounts and every other column's country"},
 };
 
 bool StylesheetGap(const QString& path, int year)

@@ -480,12 +480,19 @@ void F1118_SchHLine3(TxmlBaseClass& w, QStringView column)
     w.StartElement(u"ApportionmentStatutoryGrp"_s);
     for (const auto& [category, amounts] : held) {
         const QString group = F1118_SchHCategoryGroup(category);
+        // A sanctioned country's group names the country and holds the
+        // amounts in an income group of their own, where the IRS reads them.
+        const bool sanctioned = category.startsWith(u"901j"_s);
         w.StartElement(group);
-        if (category.startsWith(u"901j"_s))
+        if (sanctioned) {
             w.AddIt(u"SanctionedCountryCd"_s, category.section(u" - "_s, 1));
+            w.StartElement(u"Section901jIncomeGrp"_s);
+        }
         w.AddIt(u"Section245ADividendAmt"_s, amounts[0]);
         w.AddIt(u"OtherCategoryIncomeAmt"_s, amounts[1]);
         w.AddIt(u"TotalCategoryIncomeAmt"_s, amounts[2]);
+        if (sanctioned)
+            w.EndElement(u"Section901jIncomeGrp"_s);
         w.EndElement(group);
     }
     w.EndElement(u"ApportionmentStatutoryGrp"_s);

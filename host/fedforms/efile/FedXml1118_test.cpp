@@ -46,6 +46,9 @@ QByteArray F1118T_Xml(int year, std::vector<TErrorItem>* errors = nullptr)
     return r.GenXmlBytes();
 }
 
+// A list as its lines, for a comparison that shows them.
+std::string F1118T_Lines(const QStringList& list) { return list.join(u'\n').toStdString(); }
+
 }  // namespace
 
 // Each category's document carries its code (under the year's name), its
@@ -200,6 +203,53 @@ TEST(FedXml1118, EveryElementIsOneTheYearsStylesheetReads)
                       QStringList())
                 << document;
         }
+    }
+}
+
+// Schedule H's line e (section 901(j) income) goes out as a group of the
+// sanctioned country in each column that holds an amount: the country in
+// the group, the column's three amounts in its income group below it, where
+// each year's stylesheet reads them.
+TEST(FedXml1118, ScheduleHSanctionedCountryAmountsGoInTheCountrysIncomeGroup)
+{
+    F1118T_Module m;
+    QString cuba;
+    for (const QString& category : m.F.GetAllCategoriesAndCountries(true, true))
+        if (category.startsWith(u"901j"_s))
+            cuba = category;
+    ASSERT_FALSE(cuba.isEmpty());
+    const auto record = [&m](const QString& id, QStringView column, const QString& amount) {
+        Enter1118Row(m.F.so1118SchHPart2, m.F.clcSchHPart2->FindID(id), {{column, amount}});
+    };
+    record(u"Sec245A-"_s + cuba, u"AvgValueNonFi", u"300"_s);
+    record(u"Other-"_s + cuba, u"AvgValueNonFi", u"4000"_s);
+    record(u"Other-"_s + cuba, u"Stewardship", u"700"_s);
+    m.F.CalculateAllSchedules();
+
+    const QString nonFinancial = u"IRS1118ScheduleH/AverageValueAssetsGrp/AvgAstNonFinclCorporationsGrp/"
+                                 u"ApportionmentStatutoryGrp/Section901jIncomeCatGrp/"_s;
+    const QString stewardship = u"IRS1118ScheduleH/StewardshipDeductionsGrp/ApportionmentStatutoryGrp/"
+                                u"Section901jIncomeCatGrp/"_s;
+    for (const int year : {2023, 2024, 2025}) {
+        SCOPED_TRACE(year);
+        const QByteArray text = Form1118Document(F1118T_Xml(year), 0);
+        QStringList line3e = XmlLeavesOf(text, u"IRS1118"_s);
+        line3e.removeIf([](const QString& leaf) { return !leaf.contains(u"Section901jIncomeCatGrp"_s); });
+        EXPECT_EQ(F1118T_Lines(line3e), F1118T_Lines(QStringList{
+                                     nonFinancial + u"SanctionedCountryCd=CU"_s,
+                                     nonFinancial + u"Section901jIncomeGrp/Section245ADividendAmt=300"_s,
+                                     nonFinancial + u"Section901jIncomeGrp/OtherCategoryIncomeAmt=4000"_s,
+                                     nonFinancial + u"Section901jIncomeGrp/TotalCategoryIncomeAmt=4300"_s,
+                                     stewardship + u"SanctionedCountryCd=CU"_s,
+                                     stewardship + u"Section901jIncomeGrp/OtherCategoryIncomeAmt=700"_s,
+                                     stewardship + u"Section901jIncomeGrp/TotalCategoryIncomeAmt=700"_s,
+                                 }));
+        // Every amount stands where the year's stylesheet reads it (2024's
+        // and 2025's show line e's country once, from the first column).
+        QStringList unread = SideFormUnknownPaths(text, u"IRS1118"_s, year, u"mef-stylesheet-paths-TY2023-2025.csv"_s,
+                                                  u"mef-stylesheet-vocab-TY2023-2025.csv"_s);
+        unread.removeIf([](const QString& path) { return path.endsWith(u"/SanctionedCountryCd"_s); });
+        EXPECT_EQ(F1118T_Lines(unread), "");
     }
 }
 
