@@ -7,6 +7,7 @@
 #include "host/app/efile/XmlLeaves_fixture.h"
 #include "host/fedforms/Dm3800.h"
 #include "host/fedforms/efile/FedReturn_fixture.h"
+#include "host/fedforms/efile/SideFormPaths_fixture.h"
 #include "host/runtime/calc/CalcElement.h"
 
 #include <QFile>
@@ -19,9 +20,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray X3800T_Xml()
+QByteArray X3800T_Xml(int year = 2023)
 {
     TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS3800>(u"IRS3800"_s, u"IRS3800"_s); });
+    r.SetReturnYear(year);
     return r.GenXmlBytes();
 }
 
@@ -228,16 +230,11 @@ TEST(FedXml3800, EachLineDetailRowGoesOutOnItsLineUnderTheYearsNames)
         for (const auto& [column, text] : row)
             c.so3800Lines->GetSchItem(n, QStringView(column))->SetText(QString::fromUtf16(text));
     }
-    const auto written = [](int year) {
-        TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS3800>(u"IRS3800"_s, u"IRS3800"_s); });
-        r.SetReturnYear(year);
-        return r.GenXmlBytes();
-    };
     for (const auto& [year, line1q] : {std::pair{2023, u"ClnFuelSect45ZCYCreditsGrp"_s},
                                        std::pair{2024, u"Form7218PartIICYCreditsGrp"_s},
                                        std::pair{2025, u"Form7218PartIICYCreditsGrp"_s}}) {
         SCOPED_TRACE(year);
-        const QByteArray xml = written(year);
+        const QByteArray xml = X3800T_Xml(year);
         EXPECT_EQ(XmlLeavesOf(xml, u"IRS3800"_s),
                   (QStringList{line1q + u"/ElectivePaymentRegistrationNum=EPE2024A1"_s,
                                line1q + u"/PassThroughEntityEIN=987654321"_s,
@@ -255,5 +252,36 @@ TEST(FedXml3800, EachLineDetailRowGoesOutOnItsLineUnderTheYearsNames)
                                u"Form8846CYCreditsGrp/CreditTransferElectionAmt=300"_s,
                                u"Form8846CYCreditsGrp/TotalGeneralBusCreditsAmt=300"_s}));
         EXPECT_EQ(X3800T_UnknownPaths(xml, year), QStringList());
+    }
+}
+
+// The credits that expired come to the year only as carryforwards, on
+// Part IV lines 2a and 2c. The form of 2023 has one column for the
+// carryforward; the form of 2024 on splits it by the passive activity
+// limits, and the module's credit, held without that split, is one not
+// subject to them (column (f)), as its Part III credits are.
+TEST(FedXml3800, AnExpiredCreditsCarryforwardGoesInTheColumnOfTheYearsForm)
+{
+    TDm3800 c;
+    // The form goes out for a figure of its own: Part I line 4.
+    c.ce3800Carryforward->SetText(u"1100"_s);
+    c.ce5884ACredit->SetText(u"650"_s);
+    c.ce8845Credit->SetText(u"450"_s);
+    const struct {
+        int Year;
+        QString Column;
+    } cases[] = {{2023, u"CYGeneralBusCrCarryforwardAmt"_s},
+                 {2024, u"GeneralBusCrFromNnPssvActyAmt"_s},
+                 {2025, u"GeneralBusCrFromNnPssvActyAmt"_s}};
+    for (const auto& [year, column] : cases) {
+        SCOPED_TRACE(year);
+        const QByteArray xml = X3800T_Xml(year);
+        EXPECT_EQ(XmlLeavesOf(xml, u"IRS3800"_s),
+                  (QStringList{u"CYGeneralBusCrCarryforwardAmt=1100"_s,
+                               u"Frm5884ACYCfwdAllwCrGrp/"_s + column + u"=650"_s,
+                               u"Frm8845CYCfwdAllwCrGrp/"_s + column + u"=450"_s}));
+        EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS3800"_s, year, u"mef-stylesheet-paths-TY2023-2025.csv"_s,
+                                       u"mef-stylesheet-vocab-TY2023-2025.csv"_s),
+                  QStringList());
     }
 }

@@ -916,9 +916,14 @@ std::vector<TXmlFigure> TIRS3800::Figures() const
         return std::vector<TXmlFigure>{Open(group), {u"GeneralBusCrFromNnPssvActyAmt"_s, amount, own},
                                        {u"TotalGeneralBusCreditsAmt"_s, amount, own}, Close(group)};
     };
-    // The credits that expired come to the year only as carryforwards.
-    const auto carriedForward = [](const QString& group, const ICalcElement* amount) {
-        return std::vector<TXmlFigure>{Open(group), Given(u"CYGeneralBusCrCarryforwardAmt"_s, amount), Close(group)};
+    const int year = GetxmlReturn() ? GetxmlReturn()->ReturnYear() : 2023;
+    // The credits that expired come to the year only as carryforwards. The
+    // form of 2024 on splits a carryforward by the passive activity limits,
+    // and the module's, held without the split, is not subject to them.
+    const QString carryforward =
+        year < 2024 ? u"CYGeneralBusCrCarryforwardAmt"_s : u"GeneralBusCrFromNnPssvActyAmt"_s;
+    const auto carriedForward = [&carryforward](const QString& group, const ICalcElement* amount) {
+        return std::vector<TXmlFigure>{Open(group), Given(carryforward, amount), Close(group)};
     };
     std::vector<TXmlFigure> lines = {
         {u"CYGeneralBusCrCarryforwardAmt"_s, c->ce3800Carryforward},
@@ -938,7 +943,6 @@ std::vector<TXmlFigure> TIRS3800::Figures() const
     const std::pair<const char16_t*, const ICalcElement*> own[] = {
         {u"1c", c->ce3800ResearchCredit}, {u"1j", c->ce8881Credit}, {u"1k", c->ce8882Credit},
         {u"1zz", c->ce3800OtherCredits},  {u"3", c->ce8844Credit}};
-    const int year = GetxmlReturn() ? GetxmlReturn()->ReturnYear() : 2023;
     for (const T3800Line& line : TDm3800::Part3Lines()) {
         for (const auto& [ownLine, amount] : own)
             if (line.Line == QStringView(ownLine)) {
