@@ -74,7 +74,7 @@ void FillRecords(const TFill& fill, int year)
 }
 
 // Each column of a table and of the tables nested in it whose name `choice`
-// answers, set to its answer for the row.
+// answers, set to its answer for the row and the column's place.
 void SetChoices(TCalcSchedule* table, const std::function<std::optional<QString>(const QString&, int)>& choice)
 {
     if (!table)
@@ -85,7 +85,7 @@ void SetChoices(TCalcSchedule* table, const std::function<std::optional<QString>
             const TCalcColumn* column = def.Columns()[size_t(c)];
             if (column->IsNested())
                 SetChoices(table->GetEmbSch(row, def.NestedOrdinal(c)), choice);
-            else if (const std::optional<QString> text = choice(column->Name(), row))
+            else if (const std::optional<QString> text = choice(column->Name(), row + c))
                 table->GetSchItem(row, c)->SetText(*text);
         }
 }
@@ -103,16 +103,16 @@ void Fill4562(const TFill& fill, int year)
     static const char16_t* const conventions[] = {u"HY", u"MQ", u"MM", u"S/L", u"Y", u""};
     static const char16_t* const methods[] = {u"200DB", u"150DB", u"DB", u"S/L", u"M", u"2", u"3", u"Various"};
     static const char16_t* const periods[] = {u"5", u"7 yrs.", u"27.5", u"39 years"};
-    const auto pick = [&](const auto& list, int row) {
-        return QString::fromUtf16(list[size_t(row + way + year) % std::size(list)]);
+    const auto pick = [&](const auto& list, int place) {
+        return QString::fromUtf16(list[size_t(place + way + year) % std::size(list)]);
     };
-    const auto choice = [&](const QString& column, int row) -> std::optional<QString> {
+    const auto choice = [&](const QString& column, int place) -> std::optional<QString> {
         if (column.endsWith(u"Convention"_s))
-            return pick(conventions, row);
+            return pick(conventions, place);
         if (column.endsWith(u"Method"_s))
-            return pick(methods, row);
+            return pick(methods, place);
         if (column.endsWith(u"Life"_s))
-            return pick(periods, row);
+            return pick(periods, place);
         if (column == u"Sec168GroupAssets"_s)
             return way % 2 ? u"N"_s : u"Y"_s;
         if (column == u"TotMiles"_s && OfAmounts(fill))
@@ -245,7 +245,11 @@ void FillFederal(const TFill& fill, int year)
         FillTable(rows, fill, year);
         for (int r = 0; r < int(lines.size()); ++r) {
             rows->GetSchItem(r, u"Line")->SetText(lines[size_t(r)].Line);
-            rows->GetSchItem(r, u"Transfer")->SetText((r + way) % 2 ? fill.Plain : QString());
+            // A credit transferred to the corporation is no elective payment of its own.
+            const bool transferred = (r + way) % 2;
+            rows->GetSchItem(r, u"Transfer")->SetText(transferred ? fill.Plain : QString());
+            if (transferred)
+                rows->GetSchItem(r, u"GrossEPE")->SetText(QString());
         }
     }
     if (Dm4136 && amounts) {
