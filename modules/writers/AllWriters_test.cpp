@@ -35,6 +35,7 @@
 #include "host/fedforms/efile/Xml7004.h"
 #include "host/fedforms/Dm1118calc.h"
 #include "host/fedforms/Dm4562calc.h"
+#include "host/webservice/WsEFileInfo.h"
 #include "host/webservice/WsPayment.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -696,7 +697,13 @@ void RunCorporation(TWritten& out)
             out.Fill = QString::fromUtf16(fill.Name);
             T1120xmlReturn corp(u"Return"_s, DmCClc);
             WriteEach(corp, year, out);
+            // The extension as the e-file set-up sends it: with the
+            // firm's EFIN in every other fill.
             T7004xmlReturn extension(u"Return"_s, DmCClc);
+            TMEFEFileInfo setUp(DmCClc, 20);
+            if (FillWay(fill) % 2)
+                setUp.SetEFIN(u"123456"_s);
+            extension.SetEFileInfo(&setUp);
             WriteEach(extension, year, out);
         }
     SetYear(api, demoYear);
@@ -859,18 +866,13 @@ struct TUnreached {
     const char16_t* Why;
 };
 const TUnreached kUnreached[] = {
-    {u"host/fedforms/efile/FedXml.cpp", u"a PDF attached and the 7004's group list: the runs attach no PDF and list no group"},
     {u"host/fedforms/efile/FedXmlCorpA.cpp",
-     u"Form 1125-A's LIFO percentages, Form 8949's other boxes and inherited dates, Form 1120's line 28 reductions"},
-    {u"host/fedforms/efile/FedXmlCorpB.cpp", u"the long-term contract (look-back) statements of Form 8697"},
-    {u"host/fedforms/efile/FedXmlCorpBStmts.cpp", u"the capitalized expenses statement's kind of deduction"},
+     u"\"VARIOUS\" alone, the code Form 8949 writes for a date acquired: a value, no element"},
     {u"host/fedforms/efile/FedXmlForms.cpp",
-     u"Form 4562's methods and conventions by code, Form 4136's fuel use codes, Form 4626's AFSI test, Form 1118 "
-     u"Schedule B's paid or accrued box, Form 4797's and 8824's gain lines behind a kind of property, Form 1116's "
-     u"category boxes but the one a run gives, Form 3800's credit groups and line detail rows, Form 8801's Part I, "
-     u"Form 8949's sales without basis reported"},
-    {u"host/fedforms/efile/Xml3468Supp.cpp", u"Form 3468's facility owner, when the owner is another than the filer"},
-    {u"host/fedforms/efile/Xml7004.cpp", u"the 7004's second name line and its EFIN"},
+     u"\"VARIOUS\" alone, the word Form 8283 writes for a date acquired: a value, no element"},
+    {u"host/fedforms/efile/Xml7004.cpp",
+     u"QoCorpName and QoSecondName alone, the general information page's name fields a check of the name points "
+     u"to: no elements"},
     {u"modules/corp/efile/Xml1120.cpp", u"the 1120's statements of a kind the demo corporation does not keep"},
     {u"modules/corp/efile/Xml1120Form.cpp", u"page 1's boxes of a changed name or address and of a superseded return"},
     {u"modules/corp/efile/Xml1120M3Stmts.cpp", u"Schedule M-3's statements of entities and pass-through items"},
@@ -881,7 +883,6 @@ const TUnreached kUnreached[] = {
     {u"modules/corp/efile/Xml1120Stmts.cpp", u"the charitable contribution statement's rows"},
     {u"modules/corp/efile/Xml1120X.cpp", u"the 1120-X's explanation of changes by line"},
     {u"modules/exempt/efile/Xml990EZ.cpp", u"the 990-EZ's method of accounting, name and address change boxes and Part VI"},
-    {u"modules/exempt/efile/Xml990Return.cpp", u"the affiliate listing and a PDF attached"},
     {u"modules/exempt/efile/Xml990TMain.cpp",
      u"the 990-T's name and address change boxes, its NOL carryovers and statements, and the documents it refers to "
      u"that no run attaches (8801, 8995-A, the proxy tax statement)"},
