@@ -115,7 +115,8 @@ void FillExempt(const TFill& fill, int year)
     const QString person = PERSON_NAME(), business = BUS_NAME();
     const QString kind = turn % 2 ? person : business, otherKind = turn % 2 ? business : person;
 
-    if (turn % 3 != 0)
+    const bool explained = turn % 3 != 0;
+    if (explained)
         FillNotes();
     // A PDF the preparer attaches to the 990.
     if (DmFed && DmFed->soPDFFiles && DmFed->soPDFFiles->RowCount() > 0 && turn % 2) {
@@ -144,7 +145,8 @@ void FillExempt(const TFill& fill, int year)
         // A group return that leaves some affiliates out lists them.
         if (way == 1 && year % 2)
             n->ceGenAffilIncl->SetText(u"N"_s);
-        n->ceEZUseMissionStmt->SetText(turn % 2 ? u"Y"_s : u"N"_s);
+        // The 990-EZ's Part III takes the mission statement where one is written.
+        n->ceEZUseMissionStmt->SetText(explained && turn % 2 ? u"Y"_s : u"N"_s);
         // No employee or contractor over $100,000 in some years.
         if (turn % 4 == 3) {
             n->soKeyEmpEZ->Clear();
@@ -156,6 +158,12 @@ void FillExempt(const TFill& fill, int year)
     if (TDm990SchA* a = DmSchA()) {
         static const char16_t* const tests[] = {u"A", u"B", u"C"};
         a->ceA4IntegTest->SetText(QString::fromUtf16(tests[turn % 3]));
+        // The reason the organization is not a private foundation, a choice
+        // of the page's list (its own runs take each in turn).
+        static const char16_t* const reasons[] = {u"Church", u"School",   u"Hospital",   u"Research",
+                                                  u"College", u"Govt",    u"Support",    u"Trust",
+                                                  u"AgResearch", u"Charity", u"Safety"};
+        a->ceSchANonPriv->SetText(QString::fromUtf16(reasons[(3 * way + year) % 11]));
         // Boxes whose names read as percentages to the fill; the 1970
         // qualifier answers no more of Part V.
         a->ceA2TenPctTestStopCurYr->SetText(way == 1 ? u"Y"_s : u"N"_s);
