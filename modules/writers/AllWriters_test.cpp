@@ -764,11 +764,15 @@ void RunExempt(const QString& client, TWritten& out)
                 WriteEach(unrelated, year, out);
             }
             DmNClc->ceFile990EZ->SetText(u"N"_s);
-            // The organization's kinds write answers of their own.
+            // The organization's kinds write answers of their own; the
+            // sections with lines of their own one each run, by the fill
+            // and the year.
+            static const QString ownLines[] = {u"501(c)(7)"_s, u"501(c)(12)"_s, u"501(c)(21)"_s, u"501(c)(29)"_s};
             for (const auto& [status, kind] : {std::pair{u"501(c)(3)"_s, u"Corporation"_s},
                                                std::pair{u"501(c)(4)"_s, u"Trust"_s},
                                                std::pair{u"4947(a)(1)"_s, u"Association"_s},
-                                               std::pair{u"527"_s, u"Other"_s}}) {
+                                               std::pair{u"527"_s, u"Other"_s},
+                                               std::pair{ownLines[(FillWay(fill) + year) % 4], u"Corporation"_s}}) {
                 DmNClc->ceGenExemptStatus->SetText(status);
                 DmNClc->ceGenOrgType->SetText(kind);
                 T990xmlReturn full(u"Return"_s, DmNClc);
@@ -882,23 +886,18 @@ const TUnreached kUnreached[] = {
     {u"modules/corp/efile/Xml1120SchPH.cpp", u"Schedule PH's statements' groups"},
     {u"modules/corp/efile/Xml1120Stmts.cpp", u"the charitable contribution statement's rows"},
     {u"modules/corp/efile/Xml1120X.cpp", u"the 1120-X's explanation of changes by line"},
-    {u"modules/exempt/efile/Xml990EZ.cpp", u"the 990-EZ's method of accounting, name and address change boxes and Part VI"},
     {u"modules/exempt/efile/Xml990TMain.cpp",
      u"the 990-T's name and address change boxes, its NOL carryovers and statements, and the documents it refers to "
      u"that no run attaches (8801, 8995-A, the proxy tax statement)"},
     {u"modules/exempt/efile/Xml990TReturn.cpp", u"the 990-T's statements of a kind the museum does not keep"},
     {u"modules/exempt/efile/Xml990TSchA.cpp", u"Schedule A's inventory method and periodicals, and its statements"},
     {u"modules/exempt/efile/Xml990TStmts.cpp", u"the 990-T's statements' rows"},
-    {u"modules/exempt/efile/Xml990Write.cpp", u"the 990's method of accounting, financial statements' basis and Schedule O boxes"},
-    {u"modules/exempt/efile/XmlSchA.cpp", u"Schedule A's supporting organization's tests by type"},
-    {u"modules/exempt/efile/XmlSchB.cpp", u"Schedule B's contributors by kind and their noncash property"},
-    {u"modules/exempt/efile/XmlSchC.cpp", u"Schedule C's lobbying expenditures by year and group"},
-    {u"modules/exempt/efile/XmlSchD.cpp", u"Schedule D's valuation method and footnotes"},
-    {u"modules/exempt/efile/XmlSchF.cpp", u"Schedule F's grants abroad"},
-    {u"modules/exempt/efile/XmlSchG.cpp", u"Schedule G's other events and gaming"},
-    {u"modules/exempt/efile/XmlSchI.cpp", u"Schedule I's grants by recipient"},
-    {u"modules/exempt/efile/XmlSchL.cpp", u"Schedule L's loans' direction"},
-    {u"modules/exempt/efile/XmlSchM.cpp", u"Schedule M's noncash contributions by kind"},
+    {u"modules/exempt/efile/Xml990Write.cpp",
+     u"Part X's box of Schedule O: the e-filed Schedule O holds nothing of Part X (its other assets and liabilities "
+     u"go to Schedule D) and no explanation kept is of a Part X line; and \"IRS990Schedule\", the start of the "
+     u"schedules' document names, which the writer ends with the schedule's letter"},
+    {u"modules/exempt/efile/XmlSchC.cpp",
+     u"\"Ind\", the ending the writer puts to the names of Part II-B's lines, which no element is named alone"},
 };
 
 bool UnreachedListed(const QString& file)
