@@ -54,6 +54,8 @@ void FillActivity(TDm990T& t, int r, const TFill& fill, int year, int way)
     TCalcSchedule* a = t.so990TSchA;
     static const char16_t* const valuations[] = {u"Cost", u"LoCoM", u"Other"};
     Set(a, r, u"COGInvVal", QString::fromUtf16(valuations[(way + year + r) % 3]));
+    // An amount, though its name ends as a date of sale does.
+    Set(a, r, u"COGSold", fill.Plain);
     // With the fill of amounts the computed loss deduction is the one
     // carried by the activity's years, whose statement goes with it.
     if (way == 0)
@@ -149,6 +151,7 @@ void Fill990T(const TFill& fill, int year)
     if (way == 0) {
         t.ceT1NOLOvr->SetText(QString());
         t.ceT2ProxyTax->SetText(QString());
+        t.cePrxRate->SetText(u"0.21"_s);
         // The trust's tax from the Schedule D worksheet.
         if (DmSchD)
             DmSchD->ce1041DTaxMethod->SetText(u"D"_s);
