@@ -1,5 +1,11 @@
 #include "modules/writers/AllWritersFill_fixture.h"
 
+#include "host/fedforms/DmSchD.h"
+#include "host/fedforms/FederalForms.h"
+#include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/Notes.h"
+#include "modules/exempt/pages/FmDg990TGrids.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
 #include <QStringList>
@@ -8,12 +14,97 @@ using namespace Qt::StringLiterals;
 
 namespace allwriters {
 
+namespace {
+
+void Set(TCalcSchedule* table, int row, QStringView column, const QString& value)
+{
+    if (table && row < table->RowCount())
+        table->GetSchItem(row, column)->SetText(value);
+}
+
+// A note as its editor adds it: the part and line it explains, and the
+// amounts before and after where it has them.
+void AddNote(TCalcSchedule* notes, const QString& group, const QString& key, const QString& part,
+             const QString& line, const QString& before = {}, const QString& after = {})
+{
+    if (!notes)
+        return;
+    const int row = notes->AddRow();
+    notes->GetSchItem(row, kNoteGroup)->SetText(group);
+    notes->GetSchItem(row, kNoteKey)->SetText(key);
+    notes->GetSchItem(row, kNoteDescription)->SetText(part);
+    notes->GetSchItem(row, u"LineRef")->SetText(line);
+    notes->GetSchItem(row, u"RegRef")->SetText(line);
+    notes->GetSchItem(row, u"Amount1")->SetText(before);
+    notes->GetSchItem(row, u"Amount2")->SetText(after);
+    notes->GetSchItem(row, kNoteExplanation)->SetText(u"Explained for "_s + key);
+}
+
+// The lines of an activity the preparer itemizes, by the line ID each
+// itemized table is found by.
+const char16_t* const kItemizedLines[] = {u"COG263a", u"COGCosts", u"Interest", u"OthInc", u"OthDeducs"};
+
+// One Schedule A activity as its pages leave it: the inventory method
+// picked, the lines itemized (the other deductions by each description
+// the page offers and one typed), the activity's notes and the opening
+// inventory's, a periodical consolidated and one not, and the second
+// activity with a single exploited activity.
+void FillActivity(TDm990T& t, int r, const TFill& fill, int year, int way)
+{
+    TCalcSchedule* a = t.so990TSchA;
+    static const char16_t* const valuations[] = {u"Cost", u"LoCoM", u"Other"};
+    Set(a, r, u"COGInvVal", QString::fromUtf16(valuations[(way + year + r) % 3]));
+    // An amount, though its name ends as a date of sale does.
+    Set(a, r, u"COGSold", fill.Plain);
+    // With the fill of amounts the computed loss deduction is the one
+    // carried by the activity's years, whose statement goes with it.
+    if (way == 0)
+        Set(a, r, u"NOLOvr", QString());
+
+    if (TCalcSchedule* lines = t.Getso990TSchASimples(r)) {
+        while (lines->RowCount() < int(std::size(kItemizedLines)))
+            lines->AddRow();
+        for (int k = 0; k < int(std::size(kItemizedLines)); ++k) {
+            lines->GetSchItem(k, u"ID")->SetText(QString::fromUtf16(kItemizedLines[k]));
+            FillTable(lines->GetEmbSch(k, 0), fill, year);
+        }
+    }
+    if (TCalcSchedule* other = t.Getso990TSchASimple(r, u"OthDeducs"_s, false)) {
+        const QStringList offered = TFmDg990TSchAOthDeducs::Descriptions();
+        while (other->RowCount() < offered.size() + 1)
+            other->AddRow();
+        FillTable(other, fill, year);
+        for (int n = 0; n < offered.size(); ++n)
+            Set(other, n, u"Description", offered[n]);
+    }
+
+    TCalcSchedule* notes = t.Getso990TSchANotes(r);
+    Set(notes, 0, kNoteGroup, u"990T Sch A"_s);
+    Set(notes, 0, u"LineRef", u"Part 2"_s);
+    Set(notes, 0, u"RegRef", u"Line 14"_s);
+    Set(notes, 1, kNoteGroup, u"COG"_s);
+    Set(notes, 1, kNoteKey, u"COGOpeningInven"_s);
+
+    TCalcSchedule* adver = t.Getso990TSchAAdver(r);
+    Set(adver, 0, u"Consol", u"Consol"_s);
+    Set(adver, 1, u"Consol", QString());
+    if (r == 1) {
+        TCalcSchedule* exploit = t.Getso990TSchAExploit(r);
+        Set(exploit, 1, u"Income", QString());
+        Set(exploit, 1, u"Deducs", QString());
+    }
+}
+
+}  // namespace
+
 // The 990-T's answers that are choices of a list, which no value of the
 // fill makes: the full return with the fills of amounts and addresses
 // abroad, a refund claim with the others (the proxy tax alone with the
 // noes), and the exempt section, the kind of organization and the form a
 // refund is claimed on, each changing with the fill and the year so that
-// every choice is made in some year that has it.
+// every choice is made in some year that has it. With the fill of amounts
+// the computed figures stand without their overrides (the loss deductions,
+// the proxy tax), so that their statements go with the return.
 void Fill990T(const TFill& fill, int year)
 {
     if (!Dm990T)
@@ -37,6 +128,39 @@ void Fill990T(const TFill& fill, int year)
     t.ceGenTOtherType->SetText(way % 2 ? u"IRA"_s : u"Pension plan"_s);
     // A form named for a refund makes the return a claim of it alone.
     t.ceGenTRefundForm->SetText(way == 1 || way == 2 ? QString::fromUtf16(refundForms[(way + year) % 3]) : QString());
+    // The boxes whose names read as a name and an address to the fill.
+    t.ceGenTNameChg->SetText(way == 0 || way == 1 ? u"Y"_s : u"N"_s);
+    t.ceGenTAddrChg->SetText(way == 0 || way == 2 ? u"Y"_s : u"N"_s);
+
+    // Part IV's change of accounting method, described on a statement or
+    // in a note of the part and line.
+    t.ceTAcctMethChg->SetText(way == 0 ? u"Y"_s : u"N"_s);
+    t.ceTAcctMethDesc->SetText(year % 2 ? u"N"_s : u"Y"_s);
+    TCalcSchedule* notes = DmFed ? DmFed->soNotes : nullptr;
+    if (way == 0)
+        AddNote(notes, QString(), u"TAcctMethChg"_s, QString(), u"990T, Part 4"_s);
+    // An amended return's changes, line by line.
+    if (way == 0 || way == 3)
+        AddNote(notes, u"AmendedChg"_s, u"AmendedChg1"_s, u"Part I"_s, u"Line 11"_s, u"1000"_s, u"1250"_s);
+    // A PDF the preparer attaches to the 990-T.
+    if (DmFed && way == 3) {
+        Set(DmFed->soPDFFiles, 1, u"Prog", u"990T"_s);
+        Set(DmFed->soPDFFiles, 1, u"FileName", u"/home/preparer/returns/Harbor Marine 990-T.pdf"_s);
+    }
+
+    if (way == 0) {
+        t.ceT1NOLOvr->SetText(QString());
+        t.ceT2ProxyTax->SetText(QString());
+        t.cePrxRate->SetText(u"0.21"_s);
+        // The trust's tax from the Schedule D worksheet.
+        if (DmSchD)
+            DmSchD->ce1041DTaxMethod->SetText(u"D"_s);
+    }
+    // The pooled losses spread over the activities in some years.
+    t.ceNOLAllToSchA->SetText(way == 0 && year % 2 ? u"Y"_s : u"N"_s);
+
+    for (int r = 0; r < t.so990TSchA->RowCount(); ++r)
+        FillActivity(t, r, fill, year, way);
 }
 
 

@@ -811,10 +811,13 @@ const TNoSchema kStatementsWithoutSchema[] = {
      u"RetainedEarningsApprSchedule SmplfdMarginalImpctMthdElect",
      u"statements of the 1120's own lines: the 2022 package is the exempt organizations' and holds the forms "
      u"the 1120 shares, not the 1120's dependencies"},
-    {u"AdjBssAllcblDebtFincdPropSch AvgAcquisDebtFincdPropSch DebtFinancedExpenseSchedule "
+    {u"AdditionalSection263ACostSch AdjBssAllcblDebtFincdPropSch AdvertisingIncomeCnsldtSch AdvertisingIncomeExcessSch "
+     u"AmendedReturnChanges2 AvgAcquisDebtFincdPropSch CostGoodSoldOtherCostSchedule DebtFinancedExpenseSchedule "
      u"DeductionsConnectedRntlIncmSch ExploitedActivityNotUBISch ExploitedActivityUBISch "
-     u"ExpnsCnnctInvstIncm501c7917Sch IncomeLossPartnershipSCorpSch LocalUnitSpecificDeductionSch "
-     u"OtherCreditPaymentSchedule OtherTaxAmountSchedule OtherTaxSchedule SetAsideSchedule StraightlineDepreciationSch",
+     u"ExpnsCnnctInvstIncm501c7917Sch IncomeLossPartnershipSCorpSch InterestSchedule LocalUnitSpecificDeductionSch "
+     u"OpeningInventoryAdjustmentStmt OtherCreditPaymentSchedule OtherDeductionSchedule OtherIncomeSchedule3 "
+     u"OtherTaxAmountSchedule OtherTaxSchedule Post2017NOLSchedule Pre2018NOLSchedule ProxyTaxSchedule "
+     u"SetAsideSchedule StraightlineDepreciationSch",
      u"statements of the 990-T's lines: the 990-T's 2022 schemas here are IRS990T.xsd and IRS990TScheduleA.xsd "
      u"without their package, whose dependencies no IRS material here holds"},
 };
@@ -886,12 +889,6 @@ const TUnreached kUnreached[] = {
     {u"modules/corp/efile/Xml1120SchPH.cpp", u"Schedule PH's statements' groups"},
     {u"modules/corp/efile/Xml1120Stmts.cpp", u"the charitable contribution statement's rows"},
     {u"modules/corp/efile/Xml1120X.cpp", u"the 1120-X's explanation of changes by line"},
-    {u"modules/exempt/efile/Xml990TMain.cpp",
-     u"the 990-T's name and address change boxes, its NOL carryovers and statements, and the documents it refers to "
-     u"that no run attaches (8801, 8995-A, the proxy tax statement)"},
-    {u"modules/exempt/efile/Xml990TReturn.cpp", u"the 990-T's statements of a kind the museum does not keep"},
-    {u"modules/exempt/efile/Xml990TSchA.cpp", u"Schedule A's inventory method and periodicals, and its statements"},
-    {u"modules/exempt/efile/Xml990TStmts.cpp", u"the 990-T's statements' rows"},
     {u"modules/exempt/efile/Xml990Write.cpp",
      u"Part X's box of Schedule O: the e-filed Schedule O holds nothing of Part X (its other assets and liabilities "
      u"go to Schedule D) and no explanation kept is of a Part X line; and \"IRS990Schedule\", the start of the "

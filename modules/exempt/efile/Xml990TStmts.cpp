@@ -173,7 +173,7 @@ void TxmOtherDeductionSchedule::GenXMLItem(int i)
         {u"InsuranceAmt", u"Insurance"},
         {u"OccupancyAmt", u"Occupancy"},
         {u"TravelAmt", u"Travel"},
-        {u"InformationTechnologyAmt", u"Infomation technology"},
+        {u"InformationTechnologyAmt", u"Information technology"},
         {u"OfficeExpenseAmt", u"Office expense"},
     };
     TCalcSchedule* rows = T().Getso990TSchASimple(i, u"OthDeducs"_s, false);

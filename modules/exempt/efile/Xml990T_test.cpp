@@ -15,6 +15,7 @@
 #include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/exempt/efile/EfileReturn_fixture.h"
 #include "modules/exempt/efile/IrsValidate_fixture.h"
+#include "modules/exempt/pages/FmDg990TGrids.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -845,6 +846,27 @@ TEST_F(T990TReturn, OtherDeductionsGoByCategoryWhateverTheLetterCase)
     // The activity's document points at its statement.
     EXPECT_TRUE(xml.contains("<OtherDeductionsAmt referenceDocumentId="));
     EXPECT_EQ(TEfileReturn::SectionProblems(*Return()), QStringList());
+}
+
+// A description picked from the page's list is never taken for one the
+// preparer typed: each goes to its own category.
+TEST_F(T990TReturn, EachDescriptionThePageOffersGoesToItsCategory)
+{
+    const QStringList offered = TFmDg990TSchAOthDeducs::Descriptions();
+    const char* const categories[] = {"Form8873Amt",          "ManagementFeeNonEmployeeAmt", "LegalFeesAmt",
+                                      "AccountingAmt",        "LobbyingAmt",                 "InvestmentManagementAmt",
+                                      "AdvertisingPromotionAmt", "InsuranceAmt",             "OccupancyAmt",
+                                      "TravelAmt",            "InformationTechnologyAmt",    "OfficeExpenseAmt"};
+    ASSERT_EQ(offered.size(), qsizetype(std::size(categories)));
+    TCalcSchedule* rows = F.T.Getso990TSchASimple(0, u"OthDeducs"_s, true);
+    for (int n = 0; n < offered.size(); ++n)
+        TEfileReturn::SetRow(rows, n, {{u"Description", offered[n]}, {u"Amount", QString::number(10 * (n + 1))}});
+    SchA()->GetSchItem(0, u"OtherDeduc")->SetText(u"780"_s);
+    const QByteArray xml = Xml();
+    for (int n = 0; n < offered.size(); ++n)
+        EXPECT_EQ(FirstText(xml, QString::fromLatin1(categories[n])), QString::number(10 * (n + 1)))
+            << qPrintable(offered[n]);
+    EXPECT_EQ(xml.count("<OtherTypeDeductionGrp>"), 0) << xml.toStdString();
 }
 
 TEST(T990TChecks, LocalUnitsSpecificDeductionChecks)
