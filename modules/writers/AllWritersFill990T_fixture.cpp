@@ -16,30 +16,6 @@ namespace allwriters {
 
 namespace {
 
-void Set(TCalcSchedule* table, int row, QStringView column, const QString& value)
-{
-    if (table && row < table->RowCount())
-        table->GetSchItem(row, column)->SetText(value);
-}
-
-// A note as its editor adds it: the part and line it explains, and the
-// amounts before and after where it has them.
-void AddNote(TCalcSchedule* notes, const QString& group, const QString& key, const QString& part,
-             const QString& line, const QString& before = {}, const QString& after = {})
-{
-    if (!notes)
-        return;
-    const int row = notes->AddRow();
-    notes->GetSchItem(row, kNoteGroup)->SetText(group);
-    notes->GetSchItem(row, kNoteKey)->SetText(key);
-    notes->GetSchItem(row, kNoteDescription)->SetText(part);
-    notes->GetSchItem(row, u"LineRef")->SetText(line);
-    notes->GetSchItem(row, u"RegRef")->SetText(line);
-    notes->GetSchItem(row, u"Amount1")->SetText(before);
-    notes->GetSchItem(row, u"Amount2")->SetText(after);
-    notes->GetSchItem(row, kNoteExplanation)->SetText(u"Explained for "_s + key);
-}
-
 // The lines of an activity the preparer itemizes, by the line ID each
 // itemized table is found by.
 const char16_t* const kItemizedLines[] = {u"COG263a", u"COGCosts", u"Interest", u"OthInc", u"OthDeducs"};
@@ -53,13 +29,13 @@ void FillActivity(TDm990T& t, int r, const TFill& fill, int year, int way)
 {
     TCalcSchedule* a = t.so990TSchA;
     static const char16_t* const valuations[] = {u"Cost", u"LoCoM", u"Other"};
-    Set(a, r, u"COGInvVal", QString::fromUtf16(valuations[(way + year + r) % 3]));
+    SetCell(a, r, u"COGInvVal", QString::fromUtf16(valuations[(way + year + r) % 3]));
     // An amount, though its name ends as a date of sale does.
-    Set(a, r, u"COGSold", fill.Plain);
+    SetCell(a, r, u"COGSold", fill.Plain);
     // With the fill of amounts the computed loss deduction is the one
     // carried by the activity's years, whose statement goes with it.
     if (way == 0)
-        Set(a, r, u"NOLOvr", QString());
+        SetCell(a, r, u"NOLOvr", QString());
 
     if (TCalcSchedule* lines = t.Getso990TSchASimples(r)) {
         while (lines->RowCount() < int(std::size(kItemizedLines)))
@@ -75,23 +51,23 @@ void FillActivity(TDm990T& t, int r, const TFill& fill, int year, int way)
             other->AddRow();
         FillTable(other, fill, year);
         for (int n = 0; n < offered.size(); ++n)
-            Set(other, n, u"Description", offered[n]);
+            SetCell(other, n, u"Description", offered[n]);
     }
 
     TCalcSchedule* notes = t.Getso990TSchANotes(r);
-    Set(notes, 0, kNoteGroup, u"990T Sch A"_s);
-    Set(notes, 0, u"LineRef", u"Part 2"_s);
-    Set(notes, 0, u"RegRef", u"Line 14"_s);
-    Set(notes, 1, kNoteGroup, u"COG"_s);
-    Set(notes, 1, kNoteKey, u"COGOpeningInven"_s);
+    SetCell(notes, 0, kNoteGroup, u"990T Sch A"_s);
+    SetCell(notes, 0, u"LineRef", u"Part 2"_s);
+    SetCell(notes, 0, u"RegRef", u"Line 14"_s);
+    SetCell(notes, 1, kNoteGroup, u"COG"_s);
+    SetCell(notes, 1, kNoteKey, u"COGOpeningInven"_s);
 
     TCalcSchedule* adver = t.Getso990TSchAAdver(r);
-    Set(adver, 0, u"Consol", u"Consol"_s);
-    Set(adver, 1, u"Consol", QString());
+    SetCell(adver, 0, u"Consol", u"Consol"_s);
+    SetCell(adver, 1, u"Consol", QString());
     if (r == 1) {
         TCalcSchedule* exploit = t.Getso990TSchAExploit(r);
-        Set(exploit, 1, u"Income", QString());
-        Set(exploit, 1, u"Deducs", QString());
+        SetCell(exploit, 1, u"Income", QString());
+        SetCell(exploit, 1, u"Deducs", QString());
     }
 }
 
@@ -138,14 +114,17 @@ void Fill990T(const TFill& fill, int year)
     t.ceTAcctMethDesc->SetText(year % 2 ? u"N"_s : u"Y"_s);
     TCalcSchedule* notes = DmFed ? DmFed->soNotes : nullptr;
     if (way == 0)
-        AddNote(notes, QString(), u"TAcctMethChg"_s, QString(), u"990T, Part 4"_s);
+        AddNote(notes,
+                {.Key = u"TAcctMethChg"_s, .Explanation = u"Explained for TAcctMethChg"_s, .Line = u"990T, Part 4"_s});
     // An amended return's changes, line by line.
     if (way == 0 || way == 3)
-        AddNote(notes, u"AmendedChg"_s, u"AmendedChg1"_s, u"Part I"_s, u"Line 11"_s, u"1000"_s, u"1250"_s);
+        AddNote(notes, {.Group = u"AmendedChg"_s, .Key = u"AmendedChg1"_s, .Description = u"Part I"_s,
+                        .Explanation = u"Explained for AmendedChg1"_s, .Line = u"Line 11"_s,
+                        .Before = u"1000"_s, .After = u"1250"_s});
     // A PDF the preparer attaches to the 990-T.
     if (DmFed && way == 3) {
-        Set(DmFed->soPDFFiles, 1, u"Prog", u"990T"_s);
-        Set(DmFed->soPDFFiles, 1, u"FileName", u"/home/preparer/returns/Harbor Marine 990-T.pdf"_s);
+        SetCell(DmFed->soPDFFiles, 1, u"Prog", u"990T"_s);
+        SetCell(DmFed->soPDFFiles, 1, u"FileName", u"/home/preparer/returns/Harbor Marine 990-T.pdf"_s);
     }
 
     if (way == 0) {

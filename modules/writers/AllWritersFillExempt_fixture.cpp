@@ -24,22 +24,10 @@ namespace allwriters {
 
 namespace {
 
-// A note of the key in a notes table, as the note editor adds it.
-void AddNote(TCalcSchedule* notes, const QString& group, const QString& key)
+// A note of the key, explained.
+void AddExplained(TCalcSchedule* notes, const QString& group, const QString& key)
 {
-    if (!notes)
-        return;
-    const int row = notes->AddRow();
-    notes->GetSchItem(row, kNoteGroup)->SetText(group);
-    notes->GetSchItem(row, kNoteKey)->SetText(key);
-    notes->GetSchItem(row, kNoteDescription)->SetText(key);
-    notes->GetSchItem(row, kNoteExplanation)->SetText(u"Explained for "_s + key);
-}
-
-void Set(TCalcSchedule* table, int row, QStringView column, const QString& value)
-{
-    if (table && row < table->RowCount())
-        table->GetSchItem(row, column)->SetText(value);
+    AddNote(notes, {group, key, key, u"Explained for "_s + key});
 }
 
 // The table's rows up to count, each a copy of its first.
@@ -67,38 +55,38 @@ void FillNotes()
           u"Elect Gov Body", u"Member Approval", u"Gov Body Docs", u"Committee Docs", u"Mailing Addresses",
           u"Affiliate Policy", u"Review Process", u"Conflict Policy", u"Compensation Review", u"PublicDocsOth",
           u"PublicDocs", u"ReconcilChanges", u"AcctMethChange", u"OversightProcess", u"AuditProcess"})
-        AddNote(notes, u"990Stmts"_s, QString::fromUtf16(key));
+        AddExplained(notes, u"990Stmts"_s, QString::fromUtf16(key));
     for (const char16_t* key :
          {u"SchAFactsAndCircum", u"A4InGovDocs", u"A4NoStatus", u"A4QualC4", u"A4SuppExcl", u"A4Ultimate",
           u"A4FrgnNonC3", u"A4CtrlByDisqual", u"A4DisqualInSupp", u"A4DisqualBenefits", u"A4HoldingRule",
           u"A4Contrib", u"A4PowerToAppoint", u"A4OperateForBene", u"A4DirectorsOnSupp", u"A4OffOnSuppOrg",
           u"A4VoiceInInvest", u"A4ExemptPurpose", u"A4RealSuppOrg", u"A4PowerToAppoint2", u"A4ExerciseDirection",
           u"A5Blockage", u"A5ReasonableCause"})
-        AddNote(notes, u"SchA"_s, QString::fromUtf16(key));
+        AddExplained(notes, u"SchA"_s, QString::fromUtf16(key));
     for (const QString& key : {SchCNotes::CampaignActivities, SchCNotes::CorrectionsMade, SchCNotes::NotAllYears,
                                SchCNotes::InfluenceOther})
-        AddNote(notes, u"SchC"_s, key);
+        AddExplained(notes, u"SchC"_s, key);
     for (const char16_t* key :
          {u"SchDEscrow", u"SchDOthLiabInfo", u"SchDConservation", u"SchDFootnoteReArt", u"SchDCollections",
           u"SchDTrustee", u"SchDEndowment", u"SchDNotOnRevenue", u"SchDNotOnFinan", u"SchDNotOnFuncExp",
           u"SchDNotOnFinan2", u"SchDAdditionalInfo"})
-        AddNote(notes, u"SchD"_s, QString::fromUtf16(key));
+        AddExplained(notes, u"SchD"_s, QString::fromUtf16(key));
     for (const QString& key : {TDm990SchF::NotRequiredKey, TDm990SchF::ProceduresKey, TDm990SchF::PartIAcctMethKey,
                                TDm990SchF::PartIIAcctMethKey, TDm990SchF::PartIIIAcctMethKey})
-        AddNote(notes, TDm990SchF::NotesGroup, key);
+        AddExplained(notes, TDm990SchF::NotesGroup, key);
     for (const QString& key : {TDm990SchG::Part1NotRequiredKey, TDm990SchG::NotRequiredKey,
                                TDm990SchG::Part3NotRequiredKey, TDm990SchG::NoLicenseKey,
                                TDm990SchG::LicenseRevokedKey, TDm990SchG::ManagerServicesKey})
-        AddNote(notes, TDm990SchG::NotesGroup, key);
+        AddExplained(notes, TDm990SchG::NotesGroup, key);
     for (const QString& key : {TDm990SchI::NotRequiredKey, TDm990SchI::ProceduresKey})
-        AddNote(notes, u"SchI"_s, key);
+        AddExplained(notes, u"SchI"_s, key);
     for (const QString& key : {TDm990SchM::HoldFor3YearsKey, TDm990SchM::Hired3pKey, TDm990SchM::ZeroAmountKey})
-        AddNote(notes, u"SchM"_s, key);
+        AddExplained(notes, u"SchM"_s, key);
     // Schedule L's transactions keep their descriptions in notes of their rows.
     if (Dm990SchL)
         for (TCalcSchedule* table : {Dm990SchL->soSchLExcessBenTrans, Dm990SchL->soSchLBusTransIntPrsn})
             for (int row = 0; table && row < table->RowCount(); ++row)
-                AddNote(TDm990SchL::RowNotes(table, row), QString(), TDm990SchL::DescriptionKey);
+                AddExplained(TDm990SchL::RowNotes(table, row), QString(), TDm990SchL::DescriptionKey);
 }
 
 }  // namespace
@@ -120,8 +108,8 @@ void FillExempt(const TFill& fill, int year)
         FillNotes();
     // A PDF the preparer attaches to the 990.
     if (DmFed && DmFed->soPDFFiles && DmFed->soPDFFiles->RowCount() > 0 && turn % 2) {
-        Set(DmFed->soPDFFiles, 0, u"Prog", u"990"_s);
-        Set(DmFed->soPDFFiles, 0, u"FileName", u"/home/preparer/returns/Harbor Marine.pdf"_s);
+        SetCell(DmFed->soPDFFiles, 0, u"Prog", u"990"_s);
+        SetCell(DmFed->soPDFFiles, 0, u"FileName", u"/home/preparer/returns/Harbor Marine.pdf"_s);
     }
 
     if (TDmNClc* n = DmNClc) {
@@ -140,7 +128,7 @@ void FillExempt(const TFill& fill, int year)
         // Amounts where the answers' fill gives the balance sheet's other
         // liabilities a "Y": Schedule D Part X totals them.
         for (int row = 0; row < n->soOthLiab->RowCount(); ++row)
-            Set(n->soOthLiab, row, u"Amount", u"1250"_s);
+            SetCell(n->soOthLiab, row, u"Amount", u"1250"_s);
         n->ceGenStateOrCountry->SetText(fill.Foreign ? u"Country"_s : u"State"_s);
         // A group return that leaves some affiliates out lists them.
         if (way == 1 && year % 2)
@@ -178,17 +166,17 @@ void FillExempt(const TFill& fill, int year)
         const QString kinds[] = {person, business, u"Pd. 527(j)(1)"_s, u"Anonymous"_s};
         static const char16_t* const gifts[] = {u"Person", u"Payroll", u"NonCash"};
         for (int row = 0; row < donors->RowCount(); ++row) {
-            Set(donors, row, u"TypeOfName", kinds[(turn + row) % 4]);
-            Set(donors, row, u"Type", QString::fromUtf16(gifts[(turn + row) % 3]));
-            Set(donors, row, u"TransfereeType", row % 2 ? kind : otherKind);
-            Set(donors, row, u"Cont", u"1250"_s);
+            SetCell(donors, row, u"TypeOfName", kinds[(turn + row) % 4]);
+            SetCell(donors, row, u"Type", QString::fromUtf16(gifts[(turn + row) % 3]));
+            SetCell(donors, row, u"TransfereeType", row % 2 ? kind : otherKind);
+            SetCell(donors, row, u"Cont", u"1250"_s);
         }
         // A contributor and a transferee abroad where the schedule is filed.
         if (way == 1 && year % 2) {
-            Set(donors, 1, u"State", QString());
-            Set(donors, 1, u"Country", u"CA"_s);
-            Set(donors, 0, u"TransfereeState", QString());
-            Set(donors, 0, u"TransfereeCountry", u"CA"_s);
+            SetCell(donors, 1, u"State", QString());
+            SetCell(donors, 1, u"Country", u"CA"_s);
+            SetCell(donors, 0, u"TransfereeState", QString());
+            SetCell(donors, 0, u"TransfereeCountry", u"CA"_s);
         }
     }
 
@@ -208,20 +196,20 @@ void FillExempt(const TFill& fill, int year)
         d->ceD7HldEqtyIntMthdVal->SetText(other);
         for (TCalcSchedule* table : {d->soSchDInvestment, d->soSchDInvProgRel})
             for (int row = 0; row < table->RowCount(); ++row)
-                Set(table, row, u"Method", row % 2 ? method : other);
+                SetCell(table, row, u"Method", row % 2 ? method : other);
     }
 
     // Schedules F and I: grants to organizations and to individuals.
     if (TDm990SchF* f = Dm990SchF) {
         static const char16_t* const recipients[] = {u"TaxExempt", u"Organization", u"Individual"};
         for (int row = 0; row < f->soSchFp2Grants->RowCount(); ++row)
-            Set(f->soSchFp2Grants, row, u"SourceCbox", QString::fromUtf16(recipients[(turn + row) % 3]));
+            SetCell(f->soSchFp2Grants, row, u"SourceCbox", QString::fromUtf16(recipients[(turn + row) % 3]));
     }
     if (TDm990SchI* i = Dm990SchI) {
         static const char16_t* const recipients[] = {u"Government", u"Organization", u"Individual"};
         for (int row = 0; row < i->soSchIGrants->RowCount(); ++row)
-            Set(i->soSchIGrants, row, u"SourceCbox", QString::fromUtf16(recipients[(turn + row) % 3]));
-        Set(i->soSchIGrants, 0, u"IRCcode", turn % 2 ? u"501(c)(3)"_s : u"501(c)(4)"_s);
+            SetCell(i->soSchIGrants, row, u"SourceCbox", QString::fromUtf16(recipients[(turn + row) % 3]));
+        SetCell(i->soSchIGrants, 0, u"IRCcode", turn % 2 ? u"501(c)(3)"_s : u"501(c)(4)"_s);
     }
 
     // Schedule G: more events than the two of their own columns, the
@@ -230,9 +218,9 @@ void FillExempt(const TFill& fill, int year)
         // The events' amounts, which the answers' fill leaves a "Y".
         for (int row = 0; row < g->soSchGEvents->RowCount(); ++row) {
             for (const QString& column : TclcSchGEvents::AmountColumns())
-                Set(g->soSchGEvents, row, column, u"1250"_s);
-            Set(g->soSchGEvents, row, u"Charitable", u"500"_s);
-            Set(g->soSchGEvents, row, u"Revenue", u"750"_s);
+                SetCell(g->soSchGEvents, row, column, u"1250"_s);
+            SetCell(g->soSchGEvents, row, u"Charitable", u"500"_s);
+            SetCell(g->soSchGEvents, row, u"Revenue", u"750"_s);
         }
         RowsLikeTheFirst(g->soSchGEvents, 3 + turn % 2);
         RowsLikeTheFirst(g->soSchGGaming, 3);
@@ -240,7 +228,7 @@ void FillExempt(const TFill& fill, int year)
         g->ceGActEMailSol->SetText(way == 1 ? u"Y"_s : u"N"_s);
         g->ceGActPhoneSol->SetText(way == 1 && year % 2 ? u"Y"_s : u"N"_s);
         for (int row = 0; row < g->soSchGActivities->RowCount(); ++row)
-            Set(g->soSchGActivities, row, u"IndivOrEntity", row % 2 ? kind : otherKind);
+            SetCell(g->soSchGActivities, row, u"IndivOrEntity", row % 2 ? kind : otherKind);
         g->ceGameHasMultiStates->SetText(turn % 2 ? u"Y"_s : u"N"_s);
         g->ceGameMultiStates->SetText(u"ME, NH"_s);
         g->ceGameSingleState->SetText(u"ME"_s);
@@ -261,15 +249,15 @@ void FillExempt(const TFill& fill, int year)
     // Schedule L: loans each way.
     if (TDm990SchL* l = Dm990SchL)
         for (int row = 0; row < l->soSchLLoanToFrIntPrsn->RowCount(); ++row)
-            Set(l->soSchLLoanToFrIntPrsn, row, u"LoanToFromOrg", (turn + row) % 2 ? u"T"_s : u"F"_s);
+            SetCell(l->soSchLLoanToFrIntPrsn, row, u"LoanToFromOrg", (turn + row) % 2 ? u"T"_s : u"F"_s);
 
     // Schedule M: every line of the form.
     if (TDm990SchM* m = Dm990SchM) {
         m->CreateAllLines();
         for (int row = 0; row < m->soSchM->RowCount(); ++row) {
-            Set(m->soSchM, row, u"NumItems", u"3"_s);
-            Set(m->soSchM, row, u"Amount", u"1250"_s);
-            Set(m->soSchM, row, u"Method", u"Appraisal"_s);
+            SetCell(m->soSchM, row, u"NumItems", u"3"_s);
+            SetCell(m->soSchM, row, u"Amount", u"1250"_s);
+            SetCell(m->soSchM, row, u"Method", u"Appraisal"_s);
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/Notes.h"
 
 #include <QRegularExpression>
 
@@ -110,6 +111,29 @@ void FillItem(TCalcItem* item, const TFill& fill, int year)
         FillItem(child.get(), fill, year);
 }
 
+
+void SetCell(TCalcSchedule* table, int row, QStringView column, const QString& value)
+{
+    if (table && row < table->RowCount())
+        table->GetSchItem(row, column)->SetText(value);
+}
+
+void AddNote(TCalcSchedule* notes, const TNote& note)
+{
+    if (!notes)
+        return;
+    const int row = notes->AddRow();
+    // Only what the note has: the notes tables of the forms differ in their
+    // columns of lines and amounts.
+    for (const auto& [column, value] :
+         {std::pair{QStringView(kNoteGroup), note.Group}, std::pair{QStringView(kNoteKey), note.Key},
+          std::pair{QStringView(kNoteDescription), note.Description},
+          std::pair{QStringView(kNoteExplanation), note.Explanation}, std::pair{QStringView(u"LineRef"), note.Line},
+          std::pair{QStringView(u"RegRef"), note.Line}, std::pair{QStringView(u"Amount1"), note.Before},
+          std::pair{QStringView(u"Amount2"), note.After}})
+        if (!value.isEmpty())
+            notes->GetSchItem(row, column)->SetText(value);
+}
 
 void FillEverything(const TFill& fill, int year)
 {

@@ -36,6 +36,17 @@ QSet<QString>& ModuleNames();
 void KeepModuleName(const QString& name);
 
 void FillTable(TCalcSchedule* table, const TFill& fill, int year);
+
+// A cell of a row the table has; a row it lacks is left alone.
+void SetCell(TCalcSchedule* table, int row, QStringView column, const QString& value);
+
+// A note as the note editor adds it: its group and key, what it says of
+// itself (its part or title), its explanation, and where it has them the
+// line it explains with the amounts before and after.
+struct TNote {
+    QString Group, Key, Description, Explanation, Line, Before, After;
+};
+void AddNote(TCalcSchedule* notes, const TNote& note);
 void FillItem(TCalcItem* item, const TFill& fill, int year);
 
 // Every element and table column of every data module open, then the

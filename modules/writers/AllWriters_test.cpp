@@ -873,13 +873,6 @@ struct TUnreached {
     const char16_t* Why;
 };
 const TUnreached kUnreached[] = {
-    {u"host/fedforms/efile/FedXmlCorpA.cpp",
-     u"\"VARIOUS\" alone, the code Form 8949 writes for a date acquired: a value, no element"},
-    {u"host/fedforms/efile/FedXmlForms.cpp",
-     u"\"VARIOUS\" alone, the word Form 8283 writes for a date acquired: a value, no element"},
-    {u"host/fedforms/efile/Xml7004.cpp",
-     u"QoCorpName and QoSecondName alone, the general information page's name fields a check of the name points "
-     u"to: no elements"},
     {u"modules/corp/efile/Xml1120.cpp", u"the 1120's statements of a kind the demo corporation does not keep"},
     {u"modules/corp/efile/Xml1120Form.cpp", u"page 1's boxes of a changed name or address and of a superseded return"},
     {u"modules/corp/efile/Xml1120M3Stmts.cpp", u"Schedule M-3's statements of entities and pass-through items"},
@@ -891,10 +884,7 @@ const TUnreached kUnreached[] = {
     {u"modules/corp/efile/Xml1120X.cpp", u"the 1120-X's explanation of changes by line"},
     {u"modules/exempt/efile/Xml990Write.cpp",
      u"Part X's box of Schedule O: the e-filed Schedule O holds nothing of Part X (its other assets and liabilities "
-     u"go to Schedule D) and no explanation kept is of a Part X line; and \"IRS990Schedule\", the start of the "
-     u"schedules' document names, which the writer ends with the schedule's letter"},
-    {u"modules/exempt/efile/XmlSchC.cpp",
-     u"\"Ind\", the ending the writer puts to the names of Part II-B's lines, which no element is named alone"},
+     u"go to Schedule D) and no explanation kept is of a Part X line"},
 };
 
 bool UnreachedListed(const QString& file)
@@ -948,6 +938,19 @@ std::map<QString, QStringList> NamesNeverWritten(const TWritten& out)
         u"(Amt|Ind|Cd|Txt|Grp|Dt|Nm|Num|Cnt|Pct|Rt|Yr|Desc|EIN|SSN|Qty|Sch|Schedule|Stmt|Statement|Name)$"_s);
     const QSet<QString> irs = IrsNames();
     std::map<QString, QStringList> never;
+    // What a writer's literal may be but an element: a value ("VARIOUS": a
+    // word of capitals longer than the IRS's "EFIN", which a stylesheet may
+    // test for), and, among names the IRS does not know, an ending the
+    // writer puts to names ("Ind"), the start of a document's name it
+    // completes ("IRS990Schedule") and a page's field a check points to
+    // ("QoCorpName").
+    static const QRegularExpression ending(irsLike.pattern().replace(u'(', u"^("_s));
+    static const QRegularExpression pageField(u"^Qo[A-Z]"_s);
+    const auto notElement = [&](const QString& name) {
+        return (name.size() > 5 && name == name.toUpper()) ||
+               (!irs.contains(name) && (ending.match(name).hasMatch() || name.startsWith(u"IRS"_s) ||
+                                        pageField.match(name).hasMatch()));
+    };
     for (const auto& [path, text] : ProgramSources()) {
         if (!WritesDocuments(path))
             continue;
@@ -956,7 +959,7 @@ std::map<QString, QStringList> NamesNeverWritten(const TWritten& out)
             // The IRS's element names have at most 30 letters; a longer one is
             // a document's name.
             if (const QString name = m.next().captured(1);
-                (irs.contains(name) || (irsLike.match(name).hasMatch() && name.size() <= 30)) &&
+                (irs.contains(name) || (irsLike.match(name).hasMatch() && name.size() <= 30)) && !notElement(name) &&
                 !ModuleNames().contains(name) &&
                 !out.WrittenNames.contains(name) && !names.contains(name))
                 names << name;
