@@ -667,6 +667,8 @@ void RunCorporation(TWritten& out)
             FillEverything(fill, year);
             out.Fill = QString::fromUtf16(fill.Name);
             T1120xmlReturn corp(u"Return"_s, DmCClc);
+            // The fill of noes goes as a superseded return.
+            corp.SetSupersededReturn(FillWay(fill) == 2);
             WriteEach(corp, year, out);
             T7004xmlReturn extension(u"Return"_s, DmCClc);
             WriteEach(extension, year, out);
@@ -764,12 +766,22 @@ struct TNoSchema {
     const char16_t* Why;
 };
 const TNoSchema kStatementsWithoutSchema[] = {
-    {u"AdjToShareholdersEquitySch AdjustmentToTaxableIncomeSch ExplanationOfComputedInterest "
-     u"ItemizedAddnlSect263ACostsSch ItemizedDedNotChargedBooksSch ItemizedExpensesRecOnBooksSch "
-     u"ItemizedIncomeNotRecOnBooksSch ItemizedIncomeRecOnBooksSch ItemizedOtherCostsSchedule "
-     u"ItemizedOtherDecreasesSchedule ItemizedOtherDeductionSchedule ItemizedOtherIncomeSchedule "
-     u"ItemizedOtherIncreasesSchedule OtherItemsWithDifferencesSch OtherRefundableCreditsSchedule "
-     u"RetainedEarningsApprSchedule SmplfdMarginalImpctMthdElect",
+    {u"AddnlInfoGrossForeignDistriSch AddnlInfoGrossForeignDivSch AdjToEliminateTransBtwnEntSch "
+     u"AdjToShareholdersEquitySch AdjustmentToReconcileIncomeSch AdjustmentToTaxableIncomeSch "
+     u"CharitableContriStatement ComputationOfMinTaxCrStmt DedAllcblMnrlOilGasRyltsStmt DedAllocableToRentStatement "
+     u"DivCarryoverPrecedingYrsStmt EquityMethodOrMinorityIntSch ExcludedInterestIncomeSchedule "
+     u"ExplanationOfComputedInterest FedFrgnTaxesNotDedTxblIncmStmt IncmInclusionsOrGrossUpSectSch "
+     u"IncomeTaxOnNetCapitalGainSch IntercompanyDivAdjustmentsSch ItemizedAddnlSect263ACostsSch "
+     u"ItemizedDedNotChargedBooksSch ItemizedExpensesRecOnBooksSch ItemizedIncomeNotRecOnBooksSch "
+     u"ItemizedIncomeRecOnBooksSch ItemizedOtherCostsSchedule ItemizedOtherDecreasesSchedule "
+     u"ItemizedOtherDeductionSchedule ItemizedOtherIncomeSchedule ItemizedOtherIncreasesSchedule "
+     u"NonincludibleForeignEntitySch NonincludibleUSEntitySchedule OthExpenseDedItemsWithDiffSch "
+     u"OthIncomeLossItemsWithDiffSch OtherFrgnDisregardedEntStmt OtherIncludibleEntitiesSch "
+     u"OtherItemsWithDifferencesSch OtherRefundableCreditsSchedule OtherStryAcctAdjReconcileSch "
+     u"PartnershipInterestSchedule PassThroughEntitiesSchedule PrecedingPrdRestatedIncomeStmt "
+     u"ResearchAndDevelopmentCostSch RestatedIncomeStatement RetainedEarningsApprSchedule "
+     u"RprsInsAndOthSect162ExpnssStmt Section118ExclusionSchedule SmplfdMarginalImpctMthdElect "
+     u"SupplementalSupportingSchedule USDivNotElimnatedTaxCnsldtSch WorthlessStockLossesSchedule",
      u"statements of the 1120's own lines: the 2022 package is the exempt organizations' and holds the forms "
      u"the 1120 shares, not the 1120's dependencies"},
     {u"AdjBssAllcblDebtFincdPropSch AvgAcquisDebtFincdPropSch DebtFinancedExpenseSchedule "
@@ -831,11 +843,10 @@ struct TUnreached {
     const char16_t* Why;
 };
 const TUnreached kUnreached[] = {
-    {u"host/fedforms/efile/FedXml.cpp", u"a PDF attached and the 7004's group list: the runs attach no PDF and list no group"},
+    {u"host/fedforms/efile/FedXml.cpp", u"the 7004's group list: the runs list no group"},
     {u"host/fedforms/efile/FedXmlCorpA.cpp",
      u"Form 1125-A's LIFO percentages, Form 8949's other boxes and inherited dates, Form 1120's line 28 reductions"},
     {u"host/fedforms/efile/FedXmlCorpB.cpp", u"the long-term contract (look-back) statements of Form 8697"},
-    {u"host/fedforms/efile/FedXmlCorpBStmts.cpp", u"the capitalized expenses statement's kind of deduction"},
     {u"host/fedforms/efile/FedXmlForms.cpp",
      u"Form 4562's methods and conventions by code, Form 4136's fuel use codes, Form 4626's AFSI test, Form 1118 "
      u"Schedule B's paid or accrued box, Form 4797's and 8824's gain lines behind a kind of property, Form 1116's "
@@ -843,15 +854,16 @@ const TUnreached kUnreached[] = {
      u"Form 8949's sales without basis reported"},
     {u"host/fedforms/efile/Xml3468Supp.cpp", u"Form 3468's facility owner, when the owner is another than the filer"},
     {u"host/fedforms/efile/Xml7004.cpp", u"the 7004's second name line and its EFIN"},
-    {u"modules/corp/efile/Xml1120.cpp", u"the 1120's statements of a kind the demo corporation does not keep"},
-    {u"modules/corp/efile/Xml1120Form.cpp", u"page 1's boxes of a changed name or address and of a superseded return"},
-    {u"modules/corp/efile/Xml1120M3Stmts.cpp", u"Schedule M-3's statements of entities and pass-through items"},
-    {u"modules/corp/efile/Xml1120SchKG.cpp", u"Schedule K's method of accounting and Schedule G's missing EIN reason"},
-    {u"modules/corp/efile/Xml1120SchM3.cpp", u"Schedule M-3's lines, written by the line's kind and its statements"},
-    {u"modules/corp/efile/Xml1120SchO.cpp", u"Schedule O's kind of group and its apportionment plan's choices"},
-    {u"modules/corp/efile/Xml1120SchPH.cpp", u"Schedule PH's statements' groups"},
-    {u"modules/corp/efile/Xml1120Stmts.cpp", u"the charitable contribution statement's rows"},
-    {u"modules/corp/efile/Xml1120X.cpp", u"the 1120-X's explanation of changes by line"},
+    {u"modules/corp/efile/Xml1120.cpp",
+     u"Form 1125-A's line 9 statements, which the writer never writes (the IRS material here names them but "
+     u"not what they hold); and names that are no element: the documents' names CapExpensesDedAmountsSchedule and "
+     u"ComputationOfMinimumTaxCreditStmt, the page's fields QoCorpName, QoFEIN and QoSecondName"},
+    {u"modules/corp/efile/Xml1120M3Stmts.cpp",
+     u"the partnerships' profit and loss sharing and the dividend payers' stock class percentages: no list of "
+     u"the M-3 module has a column for them (the writer reads ProfitPer, LossPer, PercentageOfClass)"},
+    {u"modules/corp/efile/Xml1120X.cpp",
+     u"names that are no element: the suffixes OriginallyRptAmt, NetChangeAmt and CorrectAmt joined to each "
+     u"line's stem, and the page's field QoCorpName"},
     {u"modules/exempt/efile/Xml990EZ.cpp", u"the 990-EZ's method of accounting, name and address change boxes and Part VI"},
     {u"modules/exempt/efile/Xml990Return.cpp", u"the affiliate listing and a PDF attached"},
     {u"modules/exempt/efile/Xml990TMain.cpp",
