@@ -163,6 +163,7 @@ void FillCorp(const TFill& fill, int year)
     // number.
     Set(c.cePg3AcctMethod, Pick({u"Accrual", u"Cash", u"Other"}, way + year));
     Set(c.cePg3AffGrp, u"Y"_s);
+    Set(c.cePg3ParentCorp, u"Harbor Holdings"_s);
     if (way == 3)
         Set(c.cePg3ParentFEIN, u"APPLD FOR"_s);
     Set(c.cePg3KIndOwnsMe, u"Y"_s);
