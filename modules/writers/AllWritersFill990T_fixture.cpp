@@ -131,9 +131,10 @@ void Fill990T(const TFill& fill, int year)
         t.ceT1NOLOvr->SetText(QString());
         t.ceT2ProxyTax->SetText(QString());
         t.cePrxRate->SetText(u"0.21"_s);
-        // The trust's tax from the Schedule D worksheet.
+        // The trust's tax from the Schedule D worksheet in odd years, from
+        // the rate schedule in the others.
         if (DmSchD)
-            DmSchD->ce1041DTaxMethod->SetText(u"D"_s);
+            DmSchD->ce1041DTaxMethod->SetText(year % 2 ? u"D"_s : QString());
     }
     // The pooled losses spread over the activities in some years.
     t.ceNOLAllToSchA->SetText(way == 0 && year % 2 ? u"Y"_s : u"N"_s);

@@ -696,6 +696,8 @@ void RunCorporation(TWritten& out)
             FillEverything(fill, year);
             out.Fill = QString::fromUtf16(fill.Name);
             T1120xmlReturn corp(u"Return"_s, DmCClc);
+            // The fill of noes goes as a superseded return.
+            corp.SetSupersededReturn(FillWay(fill) == 2);
             WriteEach(corp, year, out);
             // The extension as the e-file set-up sends it: with the
             // firm's EFIN in every other fill.
@@ -803,12 +805,22 @@ struct TNoSchema {
     const char16_t* Why;
 };
 const TNoSchema kStatementsWithoutSchema[] = {
-    {u"AdjToShareholdersEquitySch AdjustmentToTaxableIncomeSch ExplanationOfComputedInterest "
-     u"ItemizedAddnlSect263ACostsSch ItemizedDedNotChargedBooksSch ItemizedExpensesRecOnBooksSch "
-     u"ItemizedIncomeNotRecOnBooksSch ItemizedIncomeRecOnBooksSch ItemizedOtherCostsSchedule "
-     u"ItemizedOtherDecreasesSchedule ItemizedOtherDeductionSchedule ItemizedOtherIncomeSchedule "
-     u"ItemizedOtherIncreasesSchedule OtherItemsWithDifferencesSch OtherRefundableCreditsSchedule "
-     u"RetainedEarningsApprSchedule SmplfdMarginalImpctMthdElect",
+    {u"AddnlInfoGrossForeignDistriSch AddnlInfoGrossForeignDivSch AdjToEliminateTransBtwnEntSch "
+     u"AdjToShareholdersEquitySch AdjustmentToReconcileIncomeSch AdjustmentToTaxableIncomeSch "
+     u"CharitableContriStatement ComputationOfMinTaxCrStmt DedAllcblMnrlOilGasRyltsStmt DedAllocableToRentStatement "
+     u"DivCarryoverPrecedingYrsStmt EquityMethodOrMinorityIntSch ExcludedInterestIncomeSchedule "
+     u"ExplanationOfComputedInterest FedFrgnTaxesNotDedTxblIncmStmt IncmInclusionsOrGrossUpSectSch "
+     u"IncomeTaxOnNetCapitalGainSch IntercompanyDivAdjustmentsSch ItemizedAddnlSect263ACostsSch "
+     u"ItemizedDedNotChargedBooksSch ItemizedExpensesRecOnBooksSch ItemizedIncomeNotRecOnBooksSch "
+     u"ItemizedIncomeRecOnBooksSch ItemizedOtherCostsSchedule ItemizedOtherDecreasesSchedule "
+     u"ItemizedOtherDeductionSchedule ItemizedOtherIncomeSchedule ItemizedOtherIncreasesSchedule "
+     u"NonincludibleForeignEntitySch NonincludibleUSEntitySchedule OthExpenseDedItemsWithDiffSch "
+     u"OthIncomeLossItemsWithDiffSch OtherFrgnDisregardedEntStmt OtherIncludibleEntitiesSch "
+     u"OtherItemsWithDifferencesSch OtherRefundableCreditsSchedule OtherStryAcctAdjReconcileSch "
+     u"PartnershipInterestSchedule PassThroughEntitiesSchedule PrecedingPrdRestatedIncomeStmt "
+     u"ResearchAndDevelopmentCostSch RestatedIncomeStatement RetainedEarningsApprSchedule "
+     u"RprsInsAndOthSect162ExpnssStmt Section118ExclusionSchedule SmplfdMarginalImpctMthdElect "
+     u"SupplementalSupportingSchedule USDivNotElimnatedTaxCnsldtSch WorthlessStockLossesSchedule",
      u"statements of the 1120's own lines: the 2022 package is the exempt organizations' and holds the forms "
      u"the 1120 shares, not the 1120's dependencies"},
     {u"AdditionalSection263ACostSch AdjBssAllcblDebtFincdPropSch AdvertisingIncomeCnsldtSch AdvertisingIncomeExcessSch "
@@ -873,15 +885,16 @@ struct TUnreached {
     const char16_t* Why;
 };
 const TUnreached kUnreached[] = {
-    {u"modules/corp/efile/Xml1120.cpp", u"the 1120's statements of a kind the demo corporation does not keep"},
-    {u"modules/corp/efile/Xml1120Form.cpp", u"page 1's boxes of a changed name or address and of a superseded return"},
-    {u"modules/corp/efile/Xml1120M3Stmts.cpp", u"Schedule M-3's statements of entities and pass-through items"},
-    {u"modules/corp/efile/Xml1120SchKG.cpp", u"Schedule K's method of accounting and Schedule G's missing EIN reason"},
-    {u"modules/corp/efile/Xml1120SchM3.cpp", u"Schedule M-3's lines, written by the line's kind and its statements"},
-    {u"modules/corp/efile/Xml1120SchO.cpp", u"Schedule O's kind of group and its apportionment plan's choices"},
-    {u"modules/corp/efile/Xml1120SchPH.cpp", u"Schedule PH's statements' groups"},
-    {u"modules/corp/efile/Xml1120Stmts.cpp", u"the charitable contribution statement's rows"},
-    {u"modules/corp/efile/Xml1120X.cpp", u"the 1120-X's explanation of changes by line"},
+    {u"modules/corp/efile/Xml1120.cpp",
+     u"Form 1125-A's line 9 statements, which the writer never writes (the IRS material here names them but "
+     u"not what they hold); and names that are no element: the documents' names CapExpensesDedAmountsSchedule and "
+     u"ComputationOfMinimumTaxCreditStmt, the page's fields QoCorpName, QoFEIN and QoSecondName"},
+    {u"modules/corp/efile/Xml1120M3Stmts.cpp",
+     u"the partnerships' profit and loss sharing and the dividend payers' stock class percentages: no list of "
+     u"the M-3 module has a column for them (the writer reads ProfitPer, LossPer, PercentageOfClass)"},
+    {u"modules/corp/efile/Xml1120X.cpp",
+     u"names that are no element: the suffixes OriginallyRptAmt, NetChangeAmt and CorrectAmt joined to each "
+     u"line's stem, and the page's field QoCorpName"},
     {u"modules/exempt/efile/Xml990Write.cpp",
      u"Part X's box of Schedule O: the e-filed Schedule O holds nothing of Part X (its other assets and liabilities "
      u"go to Schedule D) and no explanation kept is of a Part X line"},
