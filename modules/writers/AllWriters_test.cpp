@@ -887,14 +887,13 @@ struct TUnreached {
 const TUnreached kUnreached[] = {
     {u"modules/corp/efile/Xml1120.cpp",
      u"Form 1125-A's line 9 statements, which the writer never writes (the IRS material here names them but "
-     u"not what they hold); and names that are no element: the documents' names CapExpensesDedAmountsSchedule and "
-     u"ComputationOfMinimumTaxCreditStmt, the page's fields QoCorpName, QoFEIN and QoSecondName"},
+     u"not what they hold); and CapExpensesDedAmountsSchedule and ComputationOfMinimumTaxCreditStmt, the names "
+     u"its statements go under: no elements"},
     {u"modules/corp/efile/Xml1120M3Stmts.cpp",
      u"the partnerships' profit and loss sharing and the dividend payers' stock class percentages: no list of "
      u"the M-3 module has a column for them (the writer reads ProfitPer, LossPer, PercentageOfClass)"},
     {u"modules/corp/efile/Xml1120X.cpp",
-     u"names that are no element: the suffixes OriginallyRptAmt, NetChangeAmt and CorrectAmt joined to each "
-     u"line's stem, and the page's field QoCorpName"},
+     u"OriginallyRptAmt, NetChangeAmt and CorrectAmt, the endings joined to each line's stem: no elements"},
     {u"modules/exempt/efile/Xml990Write.cpp",
      u"Part X's box of Schedule O: the e-filed Schedule O holds nothing of Part X (its other assets and liabilities "
      u"go to Schedule D) and no explanation kept is of a Part X line"},
