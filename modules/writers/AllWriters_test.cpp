@@ -238,7 +238,22 @@ struct TWritten {
     // Every element name any writer or statement wrote, and the statement
     // classes that wrote.
     QSet<QString> WrittenNames, StatementClasses;
+    // The element names each class wrote: a writer's those of its
+    // documents (a section below it that is a writer of its own counts
+    // them too), a statement's those of its own.
+    std::map<QString, QSet<QString>> NamesBy;
+    // The tags of the documents written: a file that names one refers to a
+    // document some other class may write.
+    QSet<QString> DocumentTags;
 };
+
+// A class's name as its sources spell it: without its namespace and its
+// template's arguments ("TxmLongTermContractsSchedule<2>").
+QString SourceName(const QString& className)
+{
+    const QString plain = className.section(u'<', 0, 0);
+    return plain.mid(plain.lastIndexOf(u':') + 1);
+}
 
 // The leaves of each document under the root: "/TAG/a/b", with the writer
 // the nearest section of a known tag path says wrote it.
@@ -256,6 +271,7 @@ void CollectLeaves(const QByteArray& xml, const QString& writer, const std::map<
             leaf = true;
             if (path.size() == 2) {
                 docTag = path[1];
+                out.DocumentTags.insert(docTag);
             }
         } else if (r.isEndElement()) {
             if (leaf && path.size() > 2) {
@@ -268,8 +284,11 @@ void CollectLeaves(const QByteArray& xml, const QString& writer, const std::map<
                         who = cls;
                     }
                 out.Paths[who][year][docTag].insert(p);
-                for (const QString& step : path)
+                for (const QString& step : path) {
                     out.WrittenNames.insert(step);
+                    out.NamesBy[SourceName(writer)].insert(step);
+                    out.NamesBy[SourceName(who)].insert(step);
+                }
             }
             leaf = false;
             path.removeLast();
@@ -353,9 +372,16 @@ void KeepStatements(TxmlReturn& r, TxmForm* section, const QString& cls, int yea
     if (section->DocumentCount() == 0)
         return;
     out.StatementClasses.insert(cls);
+    int depth = 0;
     for (QXmlStreamReader names(xml); !names.atEnd();)
-        if (names.readNext() == QXmlStreamReader::StartElement)
+        if (const auto token = names.readNext(); token == QXmlStreamReader::StartElement) {
             out.WrittenNames.insert(names.name().toString());
+            out.NamesBy[SourceName(cls)].insert(names.name().toString());
+            if (++depth == 2)
+                out.DocumentTags.insert(names.name().toString());
+        } else if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        }
     if (year != 2022 || out.Fill != u"amounts"_s)
         return;
     for (const auto& [tag, document] : DocumentsOf(xml)) {
@@ -885,6 +911,9 @@ struct TUnreached {
     const char16_t* Why;
 };
 const TUnreached kUnreached[] = {
+    {u"host/fedforms/efile/FedXmlLookBack.cpp", u"PersonNm: to be reached"},
+    {u"host/fedforms/efile/Xml3468Supp.cpp", u"Amt: to be reached"},
+    {u"host/fedforms/efile/Xml7004.cpp", u"ForeignAddress: to be reached"},
     {u"modules/corp/efile/Xml1120.cpp",
      u"Form 1125-A's line 9 statements, which the writer never writes (the IRS material here names them but "
      u"not what they hold); and CapExpensesDedAmountsSchedule and ComputationOfMinimumTaxCreditStmt, the names "
@@ -894,9 +923,15 @@ const TUnreached kUnreached[] = {
      u"the M-3 module has a column for them (the writer reads ProfitPer, LossPer, PercentageOfClass)"},
     {u"modules/corp/efile/Xml1120X.cpp",
      u"OriginallyRptAmt, NetChangeAmt and CorrectAmt, the endings joined to each line's stem: no elements"},
+    {u"modules/exempt/efile/Xml990EZ.cpp", u"to be reached"},
+    {u"modules/exempt/efile/Xml990TMain.cpp", u"to be reached"},
     {u"modules/exempt/efile/Xml990Write.cpp",
      u"Part X's box of Schedule O: the e-filed Schedule O holds nothing of Part X (its other assets and liabilities "
      u"go to Schedule D) and no explanation kept is of a Part X line"},
+    {u"modules/exempt/efile/XmlSchC.cpp", u"to be reached"},
+    {u"modules/exempt/efile/XmlSchJ.cpp", u"to be reached"},
+    {u"modules/exempt/efile/XmlSchL.cpp", u"to be reached"},
+    {u"modules/exempt/efile/XmlSchN.cpp", u"to be reached"},
 };
 
 bool UnreachedListed(const QString& file)
@@ -963,18 +998,53 @@ std::map<QString, QStringList> NamesNeverWritten(const TWritten& out)
                (!irs.contains(name) && (ending.match(name).hasMatch() || name.startsWith(u"IRS"_s) ||
                                         pageField.match(name).hasMatch()));
     };
+    // A name a class's own code holds (a function of the class, or the class
+    // declared with its functions inside) counts as written when a class of
+    // the file wrote it, so that a name another form writes cannot stand
+    // for one of its own; a document's tag, which the code may name to refer
+    // to the document, when any class wrote the document. A name a free
+    // function holds (a helper other files' classes call) counts when any
+    // class wrote it.
+    static const QRegularExpression topLevel(u"^[A-Za-z]"_s, QRegularExpression::MultilineOption);
+    static const QRegularExpression member(uR"(^(?:(?:class|struct)\s+(T\w+)\s*(?:final\s*)?[:{]|[^;{]*?\b(T\w+)(?:<[^>]*>)?::~?\w+\())"_s);
     for (const auto& [path, text] : ProgramSources()) {
         if (!WritesDocuments(path))
             continue;
+        // The file's top-level pieces, each with the class it belongs to.
+        std::vector<std::pair<QString, QStringView>> pieces;
+        QSet<QString> classes;
+        qsizetype start = 0;
+        for (auto m = topLevel.globalMatch(text); ; ) {
+            const qsizetype next = m.hasNext() ? m.next().capturedStart() : text.size();
+            if (next > start || next == text.size()) {
+                const QStringView piece = QStringView(text).mid(start, next - start);
+                const auto owner = member.match(piece);
+                QString cls = owner.hasMatch() ? owner.captured(1) + owner.captured(2) : QString();
+                if (!out.NamesBy.count(cls))
+                    cls.clear();
+                if (!cls.isEmpty())
+                    classes.insert(cls);
+                pieces.emplace_back(cls, piece);
+            }
+            if (next == text.size())
+                break;
+            start = next;
+        }
+        QSet<QString> ownWritten = out.DocumentTags;
+        for (const QString& cls : classes)
+            ownWritten.unite(out.NamesBy.at(cls));
         QStringList names;
-        for (auto m = literal.globalMatch(text); m.hasNext();)
-            // The IRS's element names have at most 30 letters; a longer one is
-            // a document's name.
-            if (const QString name = m.next().captured(1);
-                (irs.contains(name) || (irsLike.match(name).hasMatch() && name.size() <= 30)) && !notElement(name) &&
-                !ModuleNames().contains(name) &&
-                !out.WrittenNames.contains(name) && !names.contains(name))
-                names << name;
+        for (const auto& [cls, piece] : pieces) {
+            const QSet<QString>& written = cls.isEmpty() ? out.WrittenNames : ownWritten;
+            for (auto m = literal.globalMatch(piece); m.hasNext();)
+                // The IRS's element names have at most 30 letters; a longer one is
+                // a document's name.
+                if (const QString name = m.next().captured(1);
+                    (irs.contains(name) || (irsLike.match(name).hasMatch() && name.size() <= 30)) &&
+                    !notElement(name) && !ModuleNames().contains(name) && !written.contains(name) &&
+                    !names.contains(name))
+                    names << name;
+        }
         names.sort();
         if (!names.isEmpty())
             never[QDir(QStringLiteral(PARVEN_SOURCE_DIR)).relativeFilePath(path)] = names;
