@@ -25,8 +25,8 @@ void Set(TCalcElement* e, const QString& text)
         e->SetText(text);
 }
 
-// The explanations the preparer writes for a line, kept as notes of the
-// federal module below the rows the fill gave every column: the 1120-X's
+// The explanations the preparer writes for a line, added to the notes of
+// the federal module: the 1120-X's
 // explanation of a changed line, the restated income statements of
 // Schedule M-3, Form 6765's capitalized expenses and Form 8827's
 // computation.
@@ -35,31 +35,23 @@ void FillNotes(const TFill& fill, int year)
     TCalcSchedule* notes = DmFed ? DmFed->soNotes : nullptr;
     if (!notes)
         return;
-    struct TNote {
-        const char16_t *Key, *Group, *Description, *LineRef;
+    struct TKept {
+        const char16_t *Key, *Group, *Description, *Line;
     };
-    const TNote kept[] = {
+    const TKept kept[] = {
         {u"1120X-1", u"1120X", u"Line 1", u"1"},
         {u"SchM3CurrRestate", u"SchM3CurrRestate", u"Restated income statement", u""},
         {u"SchM3PriorRestate", u"SchM3PriorRestate", u"Restated income statement", u""},
         {u"6765-1", u"6765", u"Supplies capitalized", u"48"},
         {u"F8827Computation", u"F8827Computation", u"Minimum tax credit", u""},
     };
-    const int first = 2;
-    while (notes->RowCount() < first + int(std::size(kept)))
-        notes->AddRow();
-    for (int i = 0; i < int(std::size(kept)); ++i) {
-        const int row = first + i;
-        const auto set = [&](const QString& column, const QString& text) {
-            notes->GetSchItem(row, column)->SetText(text);
-        };
-        set(kNoteKey, QString::fromUtf16(kept[i].Key));
-        set(kNoteGroup, QString::fromUtf16(kept[i].Group));
-        set(kNoteDescription, QString::fromUtf16(kept[i].Description));
-        set(u"LineRef"_s, QString::fromUtf16(kept[i].LineRef));
-        set(u"Amount1"_s, fill.Plain == u"Y"_s || fill.Plain == u"N"_s ? u"1250"_s : fill.Plain);
-        set(kNoteExplanation, u"Changed as the books of %1 show"_s.arg(year));
-    }
+    for (const TKept& k : kept)
+        AddNote(notes, {.Group = QString::fromUtf16(k.Group),
+                        .Key = QString::fromUtf16(k.Key),
+                        .Description = QString::fromUtf16(k.Description),
+                        .Explanation = u"Changed as the books of %1 show"_s.arg(year),
+                        .Line = QString::fromUtf16(k.Line),
+                        .Before = fill.Plain == u"Y"_s || fill.Plain == u"N"_s ? u"1250"_s : fill.Plain});
 }
 
 // Schedule M-3 as a filer of it answers Part I: filed by choice below the
