@@ -145,14 +145,23 @@ bool TDm3800::IsPart3Line(const QString& line)
     return false;
 }
 
+bool TDm3800::IsReservedLine(const QString& line, int year)
+{
+    static const QStringList of2023 = {u"1q"_s, u"1z"_s, u"1gg"_s};
+    static const QStringList from2024 = {u"1r"_s, u"1z"_s};
+    return (year < 2024 ? of2023 : from2024).contains(line.trimmed(), Qt::CaseInsensitive);
+}
+
 TFigure TDm3800::LineDetailCredit(const QString& line) const
 {
     TFigure credit;
     if (!so3800Lines)
         return credit;
+    const int year = DmFed ? DmFed->ReturnYear : 0;
     for (int row = 0; row < so3800Lines->RowCount(); ++row) {
         const QString rowLine = so3800Lines->GetSchItem(row, u"Line")->Text().trimmed();
-        if (!IsPart3Line(rowLine) || (!line.isEmpty() && rowLine.compare(line, Qt::CaseInsensitive) != 0))
+        if (!IsPart3Line(rowLine) || IsReservedLine(rowLine, year) ||
+            (!line.isEmpty() && rowLine.compare(line, Qt::CaseInsensitive) != 0))
             continue;
         credit.Add(so3800Lines->GetSchItem(row, u"Credit"));
         credit.Add(so3800Lines->GetSchItem(row, u"Transfer"));
@@ -169,6 +178,14 @@ QStringList TDm3800::LineDetailProblems() const
         if (so3800Lines->EmptyRecord(row))
             continue;
         const QString line = so3800Lines->GetSchItem(row, u"Line")->Text().trimmed();
+        const int year = DmFed ? DmFed->ReturnYear : 0;
+        if (IsPart3Line(line) && IsReservedLine(line, year)) {
+            problems << u"Form 3800 line detail, row %1: Line \"%2\" is reserved on the form of %3; the row is left out"_s
+                            .arg(row + 1)
+                            .arg(line)
+                            .arg(year);
+            continue;
+        }
         if (IsPart3Line(line))
             continue;
         problems << (line.isEmpty()

@@ -105,6 +105,10 @@ public:
     static const std::vector<T3800Line>& Part3Lines();
     // A line detail row names a line of Part III.
     static bool IsPart3Line(const QString& line);
+    // A line of Part III the year's form reserves, every column shaded
+    // (2023: 1q, 1z and 1gg; from 2024: 1r and 1z): the IRS reads nothing
+    // there, so a row naming it takes no credit and goes on no line.
+    static bool IsReservedLine(const QString& line, int year);
     // The credit of the line detail rows of one line ("1zz"): columns (e)
     // and (f), the credit the line takes; rows naming no line of Part III
     // are left out.

@@ -6,9 +6,12 @@
 #include "host/app/efile/IrsSchema_fixture.h"
 #include "host/app/efile/XmlLeaves_fixture.h"
 #include "host/fedforms/Dm3800.h"
+#include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedReturn_fixture.h"
 #include "host/fedforms/efile/SideFormPaths_fixture.h"
 #include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/TestApplication_fixture.h"
 
 #include <QFile>
 #include <QSet>
@@ -230,29 +233,72 @@ TEST(FedXml3800, EachLineDetailRowGoesOutOnItsLineUnderTheYearsNames)
         for (const auto& [column, text] : row)
             c.so3800Lines->GetSchItem(n, QStringView(column))->SetText(QString::fromUtf16(text));
     }
-    for (const auto& [year, line1q] : {std::pair{2023, u"ClnFuelSect45ZCYCreditsGrp"_s},
-                                       std::pair{2024, u"Form7218PartIICYCreditsGrp"_s},
+    const QStringList others = {u"GenBusCYOtherCreditsGrp/GeneralBusCrFromNnPssvActyAmt=800"_s,
+                                u"GenBusCYOtherCreditsGrp/TotalGeneralBusCreditsAmt=800"_s,
+                                u"GenBusCYOtherCreditsGrp/ElectivePaymentRegistrationNum=ABC123"_s,
+                                u"GenBusCYOtherCreditsGrp/PassThroughEntityEIN=123456789"_s,
+                                u"GenBusCYOtherCreditsGrp/GeneralBusCrFromNnPssvActyAmt=700"_s,
+                                u"GenBusCYOtherCreditsGrp/TotalGeneralBusCreditsAmt=700"_s,
+                                u"Form8846CYCreditsGrp/TransferRegistrationNum=TRN9"_s,
+                                u"Form8846CYCreditsGrp/TransferCreditEntityEIN=112233445"_s,
+                                u"Form8846CYCreditsGrp/CreditTransferElectionAmt=300"_s,
+                                u"Form8846CYCreditsGrp/TotalGeneralBusCreditsAmt=300"_s};
+    // Line 1q is Form 7218's from 2024; the form of 2023 reserves it.
+    for (const auto& [year, line1q] : {std::pair{2023, QString()}, std::pair{2024, u"Form7218PartIICYCreditsGrp"_s},
                                        std::pair{2025, u"Form7218PartIICYCreditsGrp"_s}}) {
         SCOPED_TRACE(year);
         const QByteArray xml = X3800T_Xml(year);
-        EXPECT_EQ(XmlLeavesOf(xml, u"IRS3800"_s),
-                  (QStringList{line1q + u"/ElectivePaymentRegistrationNum=EPE2024A1"_s,
-                               line1q + u"/PassThroughEntityEIN=987654321"_s,
-                               line1q + u"/GeneralBusCrFromNnPssvActyAmt=400"_s,
-                               line1q + u"/TotalGeneralBusCreditsAmt=400"_s,
-                               line1q + u"/GrossElectivePymtElectionAmt=400"_s,
-                               u"GenBusCYOtherCreditsGrp/GeneralBusCrFromNnPssvActyAmt=800"_s,
-                               u"GenBusCYOtherCreditsGrp/TotalGeneralBusCreditsAmt=800"_s,
-                               u"GenBusCYOtherCreditsGrp/ElectivePaymentRegistrationNum=ABC123"_s,
-                               u"GenBusCYOtherCreditsGrp/PassThroughEntityEIN=123456789"_s,
-                               u"GenBusCYOtherCreditsGrp/GeneralBusCrFromNnPssvActyAmt=700"_s,
-                               u"GenBusCYOtherCreditsGrp/TotalGeneralBusCreditsAmt=700"_s,
-                               u"Form8846CYCreditsGrp/TransferRegistrationNum=TRN9"_s,
-                               u"Form8846CYCreditsGrp/TransferCreditEntityEIN=112233445"_s,
-                               u"Form8846CYCreditsGrp/CreditTransferElectionAmt=300"_s,
-                               u"Form8846CYCreditsGrp/TotalGeneralBusCreditsAmt=300"_s}));
+        QStringList expected;
+        if (!line1q.isEmpty())
+            expected << line1q + u"/ElectivePaymentRegistrationNum=EPE2024A1"_s
+                     << line1q + u"/PassThroughEntityEIN=987654321"_s
+                     << line1q + u"/GeneralBusCrFromNnPssvActyAmt=400"_s
+                     << line1q + u"/TotalGeneralBusCreditsAmt=400"_s
+                     << line1q + u"/GrossElectivePymtElectionAmt=400"_s;
+        EXPECT_EQ(XmlLeavesOf(xml, u"IRS3800"_s), expected + others);
         EXPECT_EQ(X3800T_UnknownPaths(xml, year), QStringList());
     }
+}
+
+// A line the year's form reserves (every column shaded) is read by the IRS
+// nowhere: a row naming it would be a credit counted on Form 3800 that its
+// lines do not show. The row is named and kept, its credit left out of the
+// form's figures and its file.
+TEST(FedXml3800, ARowOnALineTheYearsFormReservesIsNamedAndCountsNowhere)
+{
+    struct TCase {
+        int Year;
+        const char16_t* Line;
+    };
+    TestApplication();
+    CreateFederalForms();
+    for (const TCase& t : {TCase{2023, u"1q"}, TCase{2023, u"1gg"}, TCase{2023, u"1z"}, TCase{2024, u"1r"},
+                           TCase{2024, u"1z"}, TCase{2025, u"1r"}}) {
+        SCOPED_TRACE((QString::number(t.Year) + u" "_s + QString::fromUtf16(t.Line)).toStdString());
+        DmFed->ReturnYear = t.Year;
+        TDm3800& c = *Dm3800;
+        c.ce3800OtherCredits->SetText(u"800"_s);
+        while (c.so3800Lines->RowCount() > 0)
+            c.so3800Lines->DeleteRecord(0);
+        for (const auto& [line, credit] : {std::pair{u"1a", u"1000"}, std::pair{t.Line, u"400"}}) {
+            const int n = c.so3800Lines->AddRow();
+            c.so3800Lines->GetSchItem(n, u"Line")->SetText(QString::fromUtf16(line));
+            c.so3800Lines->GetSchItem(n, u"Credit")->SetText(QString::fromUtf16(credit));
+        }
+        EXPECT_EQ(c.LineDetailCredit(QString()).Text(), u"1000"_s);
+        EXPECT_EQ(c.LineDetailCredit(QString::fromUtf16(t.Line)).Text(), QString());
+        const QStringList problems = c.LineDetailProblems();
+        ASSERT_EQ(problems.size(), 1);
+        EXPECT_EQ(problems[0], u"Form 3800 line detail, row 2: Line \"%1\" is reserved on the form of %2; the row is "
+                               u"left out"_s.arg(QString::fromUtf16(t.Line)).arg(t.Year));
+        EXPECT_EQ(XmlLeavesOf(X3800T_Xml(t.Year), u"IRS3800"_s),
+                  (QStringList{u"Form3468PartIICYCreditsGrp/GeneralBusCrFromNnPssvActyAmt=1000"_s,
+                               u"Form3468PartIICYCreditsGrp/TotalGeneralBusCreditsAmt=1000"_s,
+                               u"GenBusCYOtherCreditsGrp/GeneralBusCrFromNnPssvActyAmt=800"_s,
+                               u"GenBusCYOtherCreditsGrp/TotalGeneralBusCreditsAmt=800"_s}));
+        EXPECT_EQ(c.so3800Lines->GetSchItem(1, u"Credit")->Text(), u"400"_s) << "the row is kept as typed";
+    }
+    FreeFederalForms();
 }
 
 // The credits that expired come to the year only as carryforwards, on

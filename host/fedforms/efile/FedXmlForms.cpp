@@ -973,7 +973,7 @@ QString TIRS3800::LineGroup(const QString& line, int year)
         u"Form7210CYCreditsGrp"_s, u"Form8820CYCreditsGrp"_s, u"Form8874CYCreditsGrp"_s,
         u"Form8881PartICYCreditsGrp"_s, u"Form8882CYCreditsGrp"_s, u"Form8864CYCreditsGrp"_s,
         u"Form8896CYCreditsGrp"_s, u"Form8906CYCreditsGrp"_s, u"Form3468PartIVCYCreditsGrp"_s,
-        u"Form8908CYCreditsGrp"_s, u"Form7218PartIICYCreditsGrp"_s, u"Reserved1rCYCreditsGrp"_s,
+        u"Form8908CYCreditsGrp"_s, u"Form7218PartIICYCreditsGrp"_s, QString(),
         u"Form8911PartICYCreditsGrp"_s, u"Form8830CYCreditsGrp"_s, u"Form7213PartIICYCreditsGrp"_s,
         u"Form3468PartVCYCreditsGrp"_s, u"Form8932CYCreditsGrp"_s, u"Form8933CYCreditsGrp"_s,
         u"Form8936PartIICYCreditsGrp"_s, QString(), u"Form8936PartVCYCreditsGrp"_s,
@@ -985,8 +985,10 @@ QString TIRS3800::LineGroup(const QString& line, int year)
         u"Form8941CYCreditsGrp"_s, u"Form6765ESBCYCreditsGrp"_s, u"Form8994CYCreditsGrp"_s,
         u"Form3468PartVIICYCreditsGrp"_s, u"GenBusOtherSpecifiedCYCrGrp"_s};
     static const std::pair<const char16_t*, const char16_t*> of2023[] = {
-        {u"1q", u"ClnFuelSect45ZCYCreditsGrp"}, {u"1r", u"Form8910CYCreditsGrp"},
-        {u"1s", u"Form8911PartIICYCreditsGrp"}, {u"1gg", u"Reserved1ggCYCreditsGrp"}};
+        {u"1r", u"Form8910CYCreditsGrp"}, {u"1s", u"Form8911PartIICYCreditsGrp"}};
+    // A reserved line's group, where the form has one, the IRS reads nothing of.
+    if (TDm3800::IsReservedLine(line, year))
+        return {};
     if (year < 2024)
         for (const auto& [line2023, group] : of2023)
             if (line.compare(QStringView(line2023), Qt::CaseInsensitive) == 0)
