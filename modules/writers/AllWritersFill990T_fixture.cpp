@@ -5,6 +5,7 @@
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/Notes.h"
+#include "host/runtime/util/StrFuncs.h"
 #include "modules/exempt/pages/FmDg990TGrids.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
@@ -136,6 +137,12 @@ void Fill990T(const TFill& fill, int year)
         if (DmSchD)
             DmSchD->ce1041DTaxMethod->SetText(year % 2 ? u"D"_s : QString());
     }
+    // The full return's subsidiary in a group with its parent, its account
+    // abroad, in odd years; its books in the care of a person or a business.
+    t.ceGenTAffil->SetText(year % 2 ? u"Y"_s : u"N"_s);
+    t.ceT2ForAcct->SetText(year % 2 ? u"Y"_s : u"N"_s);
+    t.ceT2ForCountry->SetText(u"CA"_s);
+    t.ceGenTBooksTypeOfName->SetText((way + year) % 2 ? PERSON_NAME() : BUS_NAME());
     // The pooled losses spread over the activities in some years.
     t.ceNOLAllToSchA->SetText(way == 0 && year % 2 ? u"Y"_s : u"N"_s);
 

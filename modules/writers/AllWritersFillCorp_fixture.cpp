@@ -141,6 +141,13 @@ void FillCorp(const TFill& fill, int year)
     Set(c.cePg1NameChange, way == 2 ? u"N"_s : u"Y"_s);
     Set(c.cePg1AddrChange, way == 2 ? u"N"_s : u"Y"_s);
     Set(c.ceXAddrChange, way % 2 ? u"Y"_s : u"N"_s);
+    // The former address abroad where the addresses are ("OC" for the
+    // state, as the page takes it).
+    if (way == 3)
+        Set(c.ceXOldState, u"OC"_s);
+    // The 1120-X's box asking for the telephone, whose name reads as a
+    // number to the fill.
+    Set(c.ceXPrintPhone, (way + year) % 2 ? u"Y"_s : u"N"_s);
     Set(c.ceXIRSCenter, Pick({u"Cincinnati", u"Kansas City", u"Ogden", u"Philadelphia", u"efile"}, way + year));
     // The fill of noes goes as a superseded return (the runs' choice),
     // which amends nothing: no figure of the original return is given.

@@ -135,6 +135,21 @@ void FillExempt(const TFill& fill, int year)
             n->ceGenAffilIncl->SetText(u"N"_s);
         // The 990-EZ's Part III takes the mission statement where one is written.
         n->ceEZUseMissionStmt->SetText(explained && turn % 2 ? u"Y"_s : u"N"_s);
+        // Part VII's people and contractors persons and businesses, each
+        // kind in every run.
+        for (TCalcSchedule* people : {n->soEmpComp, n->soContractor})
+            for (int row = 0; row < people->RowCount(); ++row)
+                SetCell(people, row, u"TypeOfName", row % 2 ? kind : otherKind);
+        // Part V: unrelated income with no 990-T filed, or indoor tanning
+        // with no Form 720, which Schedule O explains where a note does.
+        if (way == 1) {
+            if (year % 2)
+                n->ceifFiled990ThisYear->SetText(u"N"_s);
+            else
+                n->ce990IndoorTan720->SetText(u"N"_s);
+        }
+        // The states a copy of the return is filed with.
+        n->ce5States->SetText(turn % 2 ? u"ME, NH"_s : u"ME"_s);
         // No employee or contractor over $100,000 in some years.
         if (turn % 4 == 3) {
             n->soKeyEmpEZ->Clear();
@@ -188,6 +203,16 @@ void FillExempt(const TFill& fill, int year)
     }
     if (Dm990SchC && way == 1 && year % 2)
         Dm990SchC->ceC2501hRevoked->SetText(u"N"_s);
+    // A member of the affiliated group abroad, its province and postal code
+    // in their own fields.
+    if (Dm990SchC && way == 1) {
+        TCalcSchedule* affiliates = Dm990SchC->soSchCAffil;
+        SetCell(affiliates, 1, u"State", QString());
+        SetCell(affiliates, 1, u"Zip", QString());
+        SetCell(affiliates, 1, u"Province", u"ON"_s);
+        SetCell(affiliates, 1, u"Country", u"CA"_s);
+        SetCell(affiliates, 1, u"ForZip", u"K1A 0B1"_s);
+    }
 
     // Schedule D's investments valued at cost or at market.
     if (TDm990SchD* d = Dm990SchD) {
@@ -246,10 +271,16 @@ void FillExempt(const TFill& fill, int year)
         }
     }
 
-    // Schedule L: loans each way.
-    if (TDm990SchL* l = Dm990SchL)
+    // Schedule L: loans each way; the interested persons of each part
+    // persons and businesses.
+    if (TDm990SchL* l = Dm990SchL) {
         for (int row = 0; row < l->soSchLLoanToFrIntPrsn->RowCount(); ++row)
             SetCell(l->soSchLLoanToFrIntPrsn, row, u"LoanToFromOrg", (turn + row) % 2 ? u"T"_s : u"F"_s);
+        for (TCalcSchedule* table : {l->soSchLExcessBenTrans, l->soSchLLoanToFrIntPrsn, l->soSchLGrantAsstIntPrsn,
+                                     l->soSchLBusTransIntPrsn})
+            for (int row = 0; table && row < table->RowCount(); ++row)
+                SetCell(table, row, u"TypeOfName", row % 2 ? kind : otherKind);
+    }
 
     // Schedule M: every line of the form.
     if (TDm990SchM* m = Dm990SchM) {
@@ -261,11 +292,14 @@ void FillExempt(const TFill& fill, int year)
         }
     }
 
-    // Schedule N's rows go to Part I or Part II by their disposition.
+    // Schedule N's rows go to Part I or Part II by their disposition, to a
+    // business or a person.
     if (Dm990SchN)
-        for (int r = 0; r < Dm990SchN->soSchN->RowCount(); ++r)
+        for (int r = 0; r < Dm990SchN->soSchN->RowCount(); ++r) {
             Dm990SchN->soSchN->GetSchItem(r, u"Disposition")->SetText(r % 2 ? TDm990SchN::Significant
                                                                              : TDm990SchN::Total);
+            SetCell(Dm990SchN->soSchN, r, u"BusOrIndiv", (turn + r / 2) % 2 ? person : business);
+        }
     // The e-file menu's own steps before it writes: the return figured
     // again, and the Schedule O parts the 990-EZ points to.
     if (DmNClc) {

@@ -9,6 +9,7 @@
 #include "host/fedforms/Dm4626.h"
 #include "host/fedforms/Dm4684calc.h"
 #include "host/fedforms/Dm4797.h"
+#include "host/fedforms/Dm7004.h"
 #include "host/fedforms/Dm8697.h"
 #include "host/fedforms/Dm8990.h"
 #include "host/fedforms/DmSchD.h"
@@ -274,11 +275,13 @@ void FillFederal(const TFill& fill, int year)
 // 8916-A's columns (c) and (d), Form 8697's prior years ended in a month,
 // by the regular method in one fill and the simplified one (a contract of
 // each schedule: the corporation's own and one of a Schedule K-1, for the
-// regular tax and the alternative minimum tax) in another, Form 4684's
-// casualties held short or long of income-producing or business property,
-// the kind of each Form 6765 expense capitalized and deducted, Form 3468's
-// facility owner a business, a PDF attached to each return, and the
-// return each Form 8868 extends.
+// regular tax and the alternative minimum tax) in another, and its de
+// minimis election by a corporation and by a person, a member of Form
+// 7004's affiliated group abroad, Form 4684's casualties held short or
+// long of income-producing or business property, the kind of each Form
+// 6765 expense capitalized and deducted, Form 3468's facility owner a
+// business, a PDF attached to each return, and the return each Form 8868
+// extends.
 void FillCorpForms(const TFill& fill, int year)
 {
     const int way = FillWay(fill);
@@ -304,6 +307,9 @@ void FillCorpForms(const TFill& fill, int year)
             for (int r = 0; r < f.so8697Years->RowCount(); ++r)
                 f.so8697Years->ClearIndexedRecord(r, {}, false);
         }
+        // The de minimis election's second owner a person, known by a
+        // social security number alone.
+        SetCell(f.so8697DeminimusTrades, 1, u"EIN", QString());
         TCalcSchedule* contracts = f.so8697Contracts;
         while (contracts->RowCount() < 4)
             contracts->AddRow();
@@ -320,6 +326,13 @@ void FillCorpForms(const TFill& fill, int year)
             for (int y = 0; years && y < years->RowCount(); ++y)
                 years->GetSchItem(y, u"Year")->SetText(QString::number(year - 1 - y));
         }
+    }
+    // A member of the extension's affiliated group abroad: its province
+    // and postal code in the state and ZIP code fields.
+    if (Dm7004 && Dm7004->so7004Members->RowCount() > 1) {
+        SetCell(Dm7004->so7004Members, 1, u"State", u"ON"_s);
+        SetCell(Dm7004->so7004Members, 1, u"Zip", u"K1A 0B1"_s);
+        SetCell(Dm7004->so7004Members, 1, u"Country", u"CA"_s);
     }
     if (Dm4684)
         for (int r = 0; r < Dm4684->so4684->RowCount(); ++r) {

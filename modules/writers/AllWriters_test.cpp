@@ -911,9 +911,8 @@ struct TUnreached {
     const char16_t* Why;
 };
 const TUnreached kUnreached[] = {
-    {u"host/fedforms/efile/FedXmlLookBack.cpp", u"PersonNm: to be reached"},
-    {u"host/fedforms/efile/Xml3468Supp.cpp", u"Amt: to be reached"},
-    {u"host/fedforms/efile/Xml7004.cpp", u"ForeignAddress: to be reached"},
+    {u"host/fedforms/efile/Xml3468Supp.cpp",
+     u"Amt, the ending by which the writer tells an amount's leaf from a number's: no element"},
     {u"modules/corp/efile/Xml1120.cpp",
      u"Form 1125-A's line 9 statements, which the writer never writes (the IRS material here names them but "
      u"not what they hold); and CapExpensesDedAmountsSchedule and ComputationOfMinimumTaxCreditStmt, the names "
@@ -923,15 +922,13 @@ const TUnreached kUnreached[] = {
      u"the M-3 module has a column for them (the writer reads ProfitPer, LossPer, PercentageOfClass)"},
     {u"modules/corp/efile/Xml1120X.cpp",
      u"OriginallyRptAmt, NetChangeAmt and CorrectAmt, the endings joined to each line's stem: no elements"},
-    {u"modules/exempt/efile/Xml990EZ.cpp", u"to be reached"},
-    {u"modules/exempt/efile/Xml990TMain.cpp", u"to be reached"},
+    {u"modules/exempt/efile/Xml990EZ.cpp",
+     u"Amt, the ending by which the writer tells a line always written as an amount from one of text: no element"},
     {u"modules/exempt/efile/Xml990Write.cpp",
      u"Part X's box of Schedule O: the e-filed Schedule O holds nothing of Part X (its other assets and liabilities "
      u"go to Schedule D) and no explanation kept is of a Part X line"},
-    {u"modules/exempt/efile/XmlSchC.cpp", u"to be reached"},
-    {u"modules/exempt/efile/XmlSchJ.cpp", u"to be reached"},
-    {u"modules/exempt/efile/XmlSchL.cpp", u"to be reached"},
-    {u"modules/exempt/efile/XmlSchN.cpp", u"to be reached"},
+    {u"modules/exempt/efile/XmlSchC.cpp",
+     u"Amt, the ending joined to the stem of each of Part II-B's lobbying lines: no element"},
 };
 
 bool UnreachedListed(const QString& file)

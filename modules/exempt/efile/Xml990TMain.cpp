@@ -1,11 +1,11 @@
 #include "host/app/efile/ErrorEntry.h"
+#include "host/app/efile/IrsTypes.h"
 #include "host/app/efile/XmlReturn.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcHelpers.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/Notes.h"
-#include "host/runtime/util/StateCodes.h"
 #include "host/runtime/util/StrFuncs.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/efile/Xml990T.h"
@@ -314,7 +314,8 @@ void TIRS990TMain::GenXML()
     const bool foreignAccount = t->ceT2ForAcct->AsBoolean();
     YesOrNo(u"ForeignAccountsQuestionInd"_s, t->ceT2ForAcct);
     if (foreignAccount)
-        AddIt(u"ForeignCountryCd"_s, CountryCodeToName(t->ceT2ForCountry->Text()));
+        // The page takes the country's name or its code; the IRS takes the code.
+        AddIt(u"ForeignCountryCd"_s, IrsCountry(t->ceT2ForCountry->Text()));
     YesOrNo(u"ForeignTrustQuestionInd"_s, t->ceT2ForTrust);
     AddIt(u"TaxExemptInterestAmt"_s, t->ceT2Exempt);
     if (year >= 2021) {

@@ -83,6 +83,23 @@ struct TMuseum {
     QByteArray Xml() { return Return()->GenXmlBytes(); }
     TCalcSchedule* SchA() { return F.T.so990TSchA; }
 
+    // Each text of the cases entered in `entry` goes as the first `tag`
+    // written, in a return the schemas take; `more` checks the rest.
+    void ExpectWrittenAs(TCalcElement* entry, const QString& tag,
+                         std::initializer_list<std::pair<QString, QString>> cases,
+                         const std::function<void(const QByteArray&)>& more = {})
+    {
+        for (const auto& [entered, written] : cases) {
+            SCOPED_TRACE(entered.toStdString());
+            entry->SetText(entered);
+            const QByteArray xml = Xml();
+            EXPECT_EQ(FirstText(xml, tag), written);
+            if (more)
+                more(xml);
+            EXPECT_EQ(SchemaProblems(xml), QString());
+        }
+    }
+
     TEfileReturn F;
 };
 
@@ -158,18 +175,24 @@ TEST_F(T990TReturn, EachYearIsWrittenWithItsVersionAndValidates)
 // "&" is one of its characters, never the start of its escape.
 TEST_F(T990TReturn, ParentNameControlIsMadeOfTheNameAsEntered)
 {
-    const std::pair<QString, QString> cases[] = {
-        {u"A&B Holdings"_s, u"A&BH"_s}, {u"The Museum & Co"_s, u"MUSE"_s}, {u"Acme Holdings Inc"_s, u"ACME"_s}};
     F.T.ceGenTAffil->SetText(u"Y"_s);
     F.T.ceGenTParentEIN->SetText(u"04-7654321"_s);
-    for (const auto& [name, control] : cases) {
-        SCOPED_TRACE(name.toStdString());
-        F.T.ceGenTParent->SetText(name);
-        const QByteArray xml = Xml();
-        EXPECT_EQ(FirstText(xml, u"PrntCorporationNameControlTxt"_s), control);
-        EXPECT_EQ(FirstText(xml, u"BusinessNameLine1Txt"_s).isEmpty(), false);
-        EXPECT_EQ(SchemaProblems(xml), QString());
-    }
+    ExpectWrittenAs(F.T.ceGenTParent, u"PrntCorporationNameControlTxt"_s,
+                    {{u"A&B Holdings"_s, u"A&BH"_s},
+                     {u"The Museum & Co"_s, u"MUSE"_s},
+                     {u"Acme Holdings Inc"_s, u"ACME"_s}},
+                    [](const QByteArray& xml) { EXPECT_EQ(FirstText(xml, u"BusinessNameLine1Txt"_s).isEmpty(), false); });
+}
+
+// Part IV's country of the foreign account goes as the IRS's code of the
+// country, entered by its code or by its name, and only with the account.
+TEST_F(T990TReturn, ForeignAccountCountryIsWrittenAsItsCode)
+{
+    F.T.ceT2ForAcct->SetText(u"Y"_s);
+    ExpectWrittenAs(F.T.ceT2ForCountry, u"ForeignCountryCd"_s,
+                    {{u"CA"_s, u"CA"_s}, {u"ca"_s, u"CA"_s}, {u"Canada"_s, u"CA"_s}, {u"Mexico"_s, u"MX"_s}});
+    F.T.ceT2ForAcct->SetText(u"N"_s);
+    EXPECT_FALSE(Xml().contains("ForeignCountryCd"));
 }
 
 // A specific deduction over 1,000 names the local units' statement it comes
