@@ -53,7 +53,9 @@ public:
     bool InUse() const;
     // A row holds a figure in one of the four columns.
     bool HasValues(int row) const;
-    // The descriptions and identities stay for next year, the amounts go.
+    // The descriptions, identities and classes of stock stay for next year;
+    // the amounts, the shares of profit and loss and the parts of a class
+    // held go.
     void Rollover() override;
 
 private:

@@ -23,6 +23,37 @@ const TFedGridColumn SchM3ColC = {u"ColC", u"(c) Permanent Difference", u"Perman
 const TFedGridColumn SchM3ColD = {u"ColD", u"(d) Per Tax Return", u"Income (loss) or deduction per tax return",
                                   ftInteger};
 
+// The dividend payers' lists: the payer, the class of stock held (common or
+// preferred) and the part of the class held.
+const TFedGridColumn SchM3Payer = {u"Description", u"Payer", u"Name of the corporation paying the dividends",
+                                   ftGeneral};
+const TFedGridColumn SchM3ClassOfStock = {u"ClassOfStock", u"Class of stock",
+                                          u"Class of stock held: (C)ommon or (P)referred", ftGeneral};
+const TFedGridColumn SchM3PercentageOfClass = {u"PercentageOfClass", u"% of class",
+                                               u"Percentage of the class of stock held", ftReal};
+// The pass-through entities' lists: the shares at the end of the year.
+const TFedGridColumn SchM3ProfitPer = {u"ProfitPer", u"Profit %", u"Profit sharing percentage at the end of the year",
+                                       ftReal};
+const TFedGridColumn SchM3LossPer = {u"LossPer", u"Loss %", u"Loss sharing percentage at the end of the year", ftReal};
+
+// The columns that hold a percentage and the one that holds a class of
+// stock, read by field.
+bool SchM3IsPercentage(const TFedGridColumn& c)
+{
+    const QStringView field(c.Field);
+    return field == u"PercentageOfClass" || field == u"ProfitPer" || field == u"LossPer";
+}
+
+bool SchM3IsClassOfStock(const TFedGridColumn& c) { return QStringView(c.Field) == u"ClassOfStock"; }
+
+// A percentage as the IRS takes it: a number from 0 to 100.
+bool SchM3PercentageValid(const QString& text)
+{
+    bool ok = false;
+    const double percent = text.trimmed().toDouble(&ok);
+    return ok && percent >= 0 && percent <= 100;
+}
+
 struct TSchM3Dialog {
     QString ClassName;
     std::vector<TFedGridColumn> Columns;
@@ -33,8 +64,11 @@ const std::vector<TSchM3Dialog>& SchM3Dialogs()
     static const std::vector<TSchM3Dialog> dialogs = {
         {u"TFmDgM3GainLoss"_s, {std::begin(SchM3Entity), std::end(SchM3Entity)}},
         {u"TFmDgM3IncABC"_s, {SchM3Description, SchM3EntityType, SchM3Ein, SchM3ColA, SchM3ColB, SchM3ColC}},
-        {u"TFmDgM3IncStock"_s, {SchM3Description, SchM3Ein, SchM3ColA, SchM3ColB, SchM3ColC, SchM3ColD}},
-        {u"TFmDgM3IncPer"_s, {SchM3Description, SchM3Ein, SchM3ColA, SchM3ColB, SchM3ColC, SchM3ColD}},
+        {u"TFmDgM3IncStock"_s,
+         {SchM3Payer, SchM3Ein, SchM3ClassOfStock, SchM3PercentageOfClass, SchM3ColA, SchM3ColB, SchM3ColC,
+          SchM3ColD}},
+        {u"TFmDgM3IncPer"_s,
+         {SchM3Description, SchM3Ein, SchM3ProfitPer, SchM3LossPer, SchM3ColA, SchM3ColB, SchM3ColC, SchM3ColD}},
         {u"TFmDgM3IncBCD"_s, {SchM3Description, SchM3Ein, SchM3ColB, SchM3ColC, SchM3ColD}},
         {u"TFmDgM3IncAll"_s, {SchM3Description, SchM3ColA, SchM3ColB, SchM3ColC, SchM3ColD}},
         {u"TFmDgM3ExpAll"_s, {SchM3Description, SchM3ColA, SchM3ColB, SchM3ColC, SchM3ColD}},
@@ -54,6 +88,9 @@ TFmDgSchM3List::TFmDgSchM3List(QString className, std::vector<TFedGridColumn> co
 void TFmDgSchM3List::FormShow()
 {
     SetUpFedGridColumns(*this, FColumns.data(), FColumns.size());
+    for (size_t i = 0; i < FColumns.size(); ++i)
+        if (SchM3IsClassOfStock(FColumns[i]))
+            SetLetterColumn(int(i), u"CP"_s);
     TFmGridDlg::FormShow();
 }
 
@@ -71,13 +108,20 @@ void TFmDgSchM3List::CheckRow(int row) const
     if (!table || row < 0 || row >= table->RowCount())
         return;
     for (const TFedGridColumn& c : FColumns) {
-        if (c.Type != ftInteger)
-            continue;
         const QString text = table->GetSchItem(row, c.Field)->Text();
-        if (!IsBlank(text) && !AmountIn(text))
-            throw EInvalidEntry(u"%1 on line %2 is not an amount: \"%3\""_s.arg(QString::fromUtf16(c.Caption))
+        if (IsBlank(text))
+            continue;
+        QString problem;
+        if (c.Type == ftInteger && !AmountIn(text))
+            problem = u"is not an amount"_s;
+        else if (SchM3IsPercentage(c) && !SchM3PercentageValid(text))
+            problem = u"is not a percentage from 0 to 100"_s;
+        else if (SchM3IsClassOfStock(c) && text.trimmed() != u"C"_s && text.trimmed() != u"P"_s)
+            problem = u"is not C (common) or P (preferred)"_s;
+        if (!problem.isEmpty())
+            throw EInvalidEntry(u"%1 on line %2 %3: \"%4\""_s.arg(QString::fromUtf16(c.Caption))
                                     .arg(row + 1)
-                                    .arg(text.trimmed()));
+                                    .arg(problem, text.trimmed()));
     }
 }
 
