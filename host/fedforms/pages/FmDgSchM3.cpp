@@ -3,6 +3,14 @@
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/forms/ClassRegistry.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -92,6 +100,30 @@ void TFmDgSchM3List::FormShow()
         if (SchM3IsClassOfStock(FColumns[i]))
             SetLetterColumn(int(i), u"CP"_s);
     TFmGridDlg::FormShow();
+    // A share or a class is a few characters: its column as wide as its
+    // heading (drawn bold when current), the amounts keep theirs.
+    QFont bold = Grid->horizontalHeader()->font();
+    bold.setBold(true);
+    const QFontMetrics headings(bold);
+    for (size_t i = 0; i < FColumns.size(); ++i)
+        if (SchM3IsPercentage(FColumns[i]) || SchM3IsClassOfStock(FColumns[i]))
+            Grid->setColumnWidth(int(i), std::max(headings.horizontalAdvance(QString::fromUtf16(FColumns[i].Caption)),
+                                                  headings.horizontalAdvance(u"100.000"_s)) +
+                                             24);
+    // Every column in sight: the payer's or entity's shares and class sit
+    // beside the form's four columns, none of them behind a scroll.
+    int columns = Grid->verticalHeader()->width() + 2 * Grid->frameWidth() +
+                  Grid->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < Grid->columnCount(); ++c)
+        columns += Grid->columnWidth(c);
+    // The grid's place in the dialog as laid out now, the margins around it.
+    if (layout())
+        layout()->activate();
+    const int wanted = width() - Grid->width() + columns;
+    const QScreen* screen = this->screen();
+    const int room = screen ? screen->availableGeometry().width() : wanted;
+    if (width() < wanted)
+        resize(std::min(wanted, room), height());
 }
 
 QStringList TFmDgSchM3List::ClassNames()
