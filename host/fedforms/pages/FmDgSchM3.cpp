@@ -1,5 +1,7 @@
 #include "host/fedforms/pages/FmDgSchM3.h"
 
+#include "host/fedforms/DmSchM3.h"
+
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/forms/ClassRegistry.h"
 
@@ -53,14 +55,6 @@ bool SchM3IsPercentage(const TFedGridColumn& c)
 }
 
 bool SchM3IsClassOfStock(const TFedGridColumn& c) { return QStringView(c.Field) == u"ClassOfStock"; }
-
-// A percentage as the IRS takes it: a number from 0 to 100.
-bool SchM3PercentageValid(const QString& text)
-{
-    bool ok = false;
-    const double percent = text.trimmed().toDouble(&ok);
-    return ok && percent >= 0 && percent <= 100;
-}
 
 struct TSchM3Dialog {
     QString ClassName;
@@ -146,7 +140,7 @@ void TFmDgSchM3List::CheckRow(int row) const
         QString problem;
         if (c.Type == ftInteger && !AmountIn(text))
             problem = u"is not an amount"_s;
-        else if (SchM3IsPercentage(c) && !SchM3PercentageValid(text))
+        else if (SchM3IsPercentage(c) && !TDmSchM3::PercentageValid(text))
             problem = u"is not a percentage from 0 to 100"_s;
         else if (SchM3IsClassOfStock(c) && text.trimmed() != u"C"_s && text.trimmed() != u"P"_s)
             problem = u"is not C (common) or P (preferred)"_s;

@@ -379,6 +379,22 @@ TEST(Xml1120M3Statements, ARowTheIrsCannotTakeIsAnErrorOnItsList)
          },
          {u"InputM3Part2 SpeedButton2: Schedule M-3, Part II, line 11, row 1, column (d): \"3OO\" cannot be e-filed as an "
           "amount, it is no amount"_s}},
+        // A share held in the list from elsewhere than its grid (a file of
+        // an earlier version, a paste) that the IRS's ratio cannot take.
+        {"a share over 100 percent",
+         [](R& b) {
+             R::Row(DmSchM3->soM32ForPships,
+                    {{u"Description", u"Rhein Draht KG"}, {u"ColA", u"15"}, {u"ProfitPer", u"150"}, {u"LossPer", u"40"}});
+         },
+         {u"InputM3Part2 SpeedButton1: Schedule M-3, Part II, line 10, row 1, Profit %: \"150\" cannot be e-filed as "
+          "a percentage, it is none from 0 to 100"_s}},
+        {"a part of a class that is no number",
+         [](R& b) {
+             R::Row(DmSchM3->soM32Div10per,
+                    {{u"Description", u"Bolt Sub Inc"}, {u"ColA", u"100"}, {u"PercentageOfClass", u"eighty"}});
+         },
+         {u"InputM3Part2 SpeedButton7: Schedule M-3, Part II, line 7, row 1, % of class: \"eighty\" cannot be e-filed "
+          "as a percentage, it is none from 0 to 100"_s}},
         {"a name in another script",
          [](R& b) { R::Row(b.C.soM31DivAdj, {{u"Name", u"大阪螺子"}, {u"EIN", u"52-1111111"}, {u"Net", u"500"}}); },
          {u"InputM3Part1 SpeedButton12: Schedule M-3, Part I, line 10a, row 1, name: \"大阪螺子\" cannot be e-filed as "
