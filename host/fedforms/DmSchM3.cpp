@@ -127,7 +127,12 @@ bool TclcM3IncAll::HasValues(int row) const
     return false;
 }
 
-void TclcM3IncAll::Rollover() { SchM3KeepOnly(Table(), {u"Description"_s, u"EntityType"_s, u"EIN"_s}); }
+// The class of stock held describes the holding; the shares of profit and
+// loss and the part of the class held are the year's end, entered anew.
+void TclcM3IncAll::Rollover()
+{
+    SchM3KeepOnly(Table(), {u"Description"_s, u"EntityType"_s, u"EIN"_s, u"ClassOfStock"_s});
+}
 
 // ---- TDmSchM3
 
@@ -138,7 +143,16 @@ TDmSchM3::TDmSchM3() : TControlledDataModule(u"DmSchM3"_s)
     const auto gainLoss = [] { return Cols({u"Entity", u"EIN", u"Description", u"Amount"}); };
     const auto simple = [] { return Cols({u"Description", u"Amount"}); };
     const auto abc = [] { return Cols({u"Description", u"EntityType", u"EIN", u"ColA", u"ColB", u"ColC"}); };
-    const auto abcd = [] { return Cols({u"Description", u"EIN", u"ColA", u"ColB", u"ColC", u"ColD"}); };
+    // The dividend payers' lists with the class of stock held and the part
+    // of the class, the pass-through entities' with the shares of profit and
+    // loss at the year's end.
+    const auto stock = [] {
+        return Cols({u"Description", u"EIN", u"ColA", u"ColB", u"ColC", u"ColD", u"ClassOfStock",
+                     u"PercentageOfClass"});
+    };
+    const auto shares = [] {
+        return Cols({u"Description", u"EIN", u"ColA", u"ColB", u"ColC", u"ColD", u"ProfitPer", u"LossPer"});
+    };
     const auto bcd = [] { return Cols({u"Description", u"EIN", u"ColB", u"ColC", u"ColD"}); };
     const auto items = [] { return Cols({u"Description", u"ColA", u"ColB", u"ColC", u"ColD"}); };
     CalcLayer->Build({
@@ -166,17 +180,17 @@ TDmSchM3::TDmSchM3() : TControlledDataModule(u"DmSchM3"_s)
                 Table(u"M32EQMETHFORCORPS$"_s, u"ioM32ForEqMeth"_s, &ioM32ForEqMeth, u"soM32ForEqMeth"_s,
                       &soM32ForEqMeth, abc()),
                 Table(u"M32GROSSFORDIV$"_s, u"ioM32GrossForDiv"_s, &ioM32GrossForDiv, u"soM32GrossForDiv"_s,
-                      &soM32GrossForDiv, abcd()),
+                      &soM32GrossForDiv, stock()),
                 Table(u"M32EQMETHUSCORPS$"_s, u"ioM32USEqMeth"_s, &ioM32USEqMeth, u"soM32USEqMeth"_s,
                       &soM32USEqMeth, abc()),
                 Table(u"M3DIV10PER$"_s, u"ioM32Div10per"_s, &ioM32Div10per, u"soM32Div10per"_s, &soM32Div10per,
-                      abcd()),
+                      stock()),
                 Table(u"M3USPSHIPS$"_s, u"ioM32USpships"_s, &ioM32USpships, u"soM32USpships"_s, &soM32USpships,
-                      abcd()),
+                      shares()),
                 Table(u"M3FOREIGNPSHIPS$"_s, u"ioM32ForPships"_s, &ioM32ForPships, u"soM32ForPships"_s,
-                      &soM32ForPships, abcd()),
+                      &soM32ForPships, shares()),
                 Table(u"M3OTHERPASSTHRU$"_s, u"ioM32OtherPassThru"_s, &ioM32OtherPassThru,
-                      u"soM32OtherPassThru"_s, &soM32OtherPassThru, abcd()),
+                      u"soM32OtherPassThru"_s, &soM32OtherPassThru, shares()),
                 Table(u"M3WORTHLESS$"_s, u"ioM32Worthless"_s, &ioM32Worthless, u"soM32Worthless"_s,
                       &soM32Worthless, bcd()),
                 Table(u"M3OTHERDIFF$"_s, u"ioM32OtherDiff"_s, &ioM32OtherDiff, u"soM32OtherDiff"_s,
@@ -396,4 +410,14 @@ const QStringList& TDmSchM3::Part3Tags()
     static const QStringList tags = {u"ExpensePerIncomeStmtAmt"_s, u"TemporaryDifferenceAmt"_s,
                                      u"PermanentDifferenceAmt"_s, u"DeductionPerTaxReturnAmt"_s};
     return tags;
+}
+
+bool TDmSchM3::PercentageValid(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return true;
+    bool ok = false;
+    const double percent = t.toDouble(&ok);
+    return ok && percent >= 0 && percent <= 100;
 }

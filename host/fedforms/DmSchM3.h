@@ -53,7 +53,9 @@ public:
     bool InUse() const;
     // A row holds a figure in one of the four columns.
     bool HasValues(int row) const;
-    // The descriptions and identities stay for next year, the amounts go.
+    // The descriptions, identities and classes of stock stay for next year;
+    // the amounts, the shares of profit and loss and the parts of a class
+    // held go.
     void Rollover() override;
 
 private:
@@ -192,6 +194,10 @@ public:
     // difference, per tax return) and of a Part III line.
     static const QStringList& Part2Tags();
     static const QStringList& Part3Tags();
+    // A share of profit or loss or a part of a class of stock as a list
+    // holds it: blank, or a percentage from 0 to 100, which the IRS takes
+    // as a ratio.
+    static bool PercentageValid(const QString& text);
 
 private:
     bool FUsingM3Part1 = false;

@@ -229,8 +229,26 @@ TEST(SchM3Rollover, ListsKeepTheirEntitiesAndLoseTheYearsFigures)
     m3.soM31EliminationAdj->GetSchItem(adj, u"Amount")->SetText(u"-40"_s);
     SetLine(m3.so8916AIntExp, u"Hybrid", {u"10"_s});
     m3.ceM3IncStmtAssets->SetText(u"120000000"_s);
+    // The class of stock held stays; the shares and the part of the class
+    // held are the year's end, to be entered again.
+    const int partnership = m3.soM32ForPships->AddRow();
+    m3.soM32ForPships->GetSchItem(partnership, u"Description")->SetText(u"Rhein Draht KG"_s);
+    m3.soM32ForPships->GetSchItem(partnership, u"ProfitPer")->SetText(u"40"_s);
+    m3.soM32ForPships->GetSchItem(partnership, u"LossPer")->SetText(u"35"_s);
+    const int payer = m3.soM32Div10per->AddRow();
+    m3.soM32Div10per->GetSchItem(payer, u"Description")->SetText(u"Bolt Sub Inc"_s);
+    m3.soM32Div10per->GetSchItem(payer, u"ClassOfStock")->SetText(u"C"_s);
+    m3.soM32Div10per->GetSchItem(payer, u"PercentageOfClass")->SetText(u"80"_s);
 
     m3.Rollover();
+
+    ASSERT_EQ(m3.soM32ForPships->RowCount(), 1);
+    EXPECT_EQ(m3.soM32ForPships->GetSchItem(0, u"Description")->Text(), u"Rhein Draht KG"_s);
+    EXPECT_EQ(m3.soM32ForPships->GetSchItem(0, u"ProfitPer")->Text(), u""_s);
+    EXPECT_EQ(m3.soM32ForPships->GetSchItem(0, u"LossPer")->Text(), u""_s);
+    ASSERT_EQ(m3.soM32Div10per->RowCount(), 1);
+    EXPECT_EQ(m3.soM32Div10per->GetSchItem(0, u"ClassOfStock")->Text(), u"C"_s);
+    EXPECT_EQ(m3.soM32Div10per->GetSchItem(0, u"PercentageOfClass")->Text(), u""_s);
 
     ASSERT_EQ(m3.soM31Foreign->RowCount(), 1);
     EXPECT_EQ(m3.soM31Foreign->GetSchItem(0, u"Entity")->Text(), u"Lisbon Holdings Lda"_s);

@@ -917,9 +917,6 @@ const TUnreached kUnreached[] = {
      u"Form 1125-A's line 9 statements, which the writer never writes (the IRS material here names them but "
      u"not what they hold); and CapExpensesDedAmountsSchedule and ComputationOfMinimumTaxCreditStmt, the names "
      u"its statements go under: no elements"},
-    {u"modules/corp/efile/Xml1120M3Stmts.cpp",
-     u"the partnerships' profit and loss sharing and the dividend payers' stock class percentages: no list of "
-     u"the M-3 module has a column for them (the writer reads ProfitPer, LossPer, PercentageOfClass)"},
     {u"modules/corp/efile/Xml1120X.cpp",
      u"OriginallyRptAmt, NetChangeAmt and CorrectAmt, the endings joined to each line's stem: no elements"},
     {u"modules/exempt/efile/Xml990EZ.cpp",

@@ -67,10 +67,15 @@ TEST(SchM3Dialogs, EachListOpensInItsDialog)
     for (const auto& [className, list] : lists) {
         SCOPED_TRACE(className.toStdString());
         list->AddRow();
-        list->GetSchItem(0, list->Def().Count() - 1)->SetText(u"1250"_s);
+        // The list's last amount: "Amount", or the last of its columns (a) to (d).
+        int amount = list->Def().IndexOf(u"Amount");
+        for (int c = 0; c < list->Def().Count(); ++c)
+            if (list->Def().Columns()[size_t(c)]->Name().startsWith(u"Col"_s))
+                amount = c;
+        list->GetSchItem(0, amount)->SetText(u"1250"_s);
         QStringList told;
         EXPECT_TRUE(OkCloses(className, list, told)) << told.join(u'|').toStdString();
-        EXPECT_EQ(list->GetSchItem(0, list->Def().Count() - 1)->Text(), u"1250"_s);
+        EXPECT_EQ(list->GetSchItem(0, amount)->Text(), u"1250"_s);
     }
     EXPECT_EQ(TFmDgSchM3List::ClassNames().size(), 7);
 }

@@ -216,12 +216,15 @@ TEST(Xml1120M3Statements, PartnershipRowsWriteTheFourPartIIColumns)
     Xml1120M3Bed bed;
     using R = Xml1120M3Bed;
     R::Row(DmSchM3->soM32USpships, {{u"Description", u"Chesapeake Wire LP"}, {u"EIN", u"52-2222222"}, {u"ColA", u"1500"},
-                                    {u"ColB", u"-200"}, {u"ColD", u"1300"}});
+                                    {u"ColB", u"-200"}, {u"ColD", u"1300"}, {u"ProfitPer", u"25"},
+                                    {u"LossPer", u"33.333"}});
     R::Row(DmSchM3->soM32ForPships, {{u"Description", u"Rhein Draht KG"}, {u"ColC", u"75"}, {u"ColD", u"75"}});
     bed.Settle();
     const QStringList expected = {
         u"PartnershipInterestItemGrp/BusinessName/BusinessNameLine1Txt=Chesapeake Wire LP"_s,
         u"PartnershipInterestItemGrp/EIN=522222222"_s,
+        u"PartnershipInterestItemGrp/EOYProfitSharingPct=0.25000"_s,
+        u"PartnershipInterestItemGrp/EOYLossSharingPct=0.33333"_s,
         u"PartnershipInterestItemGrp/IncomeLossPerIncomeStmtAmt=1500"_s,
         u"PartnershipInterestItemGrp/TemporaryDifferenceAmt=-200"_s,
         u"PartnershipInterestItemGrp/IncomeLossPerTaxReturnAmt=1300"_s,
@@ -230,6 +233,51 @@ TEST(Xml1120M3Statements, PartnershipRowsWriteTheFourPartIIColumns)
         u"PartnershipInterestItemGrp/IncomeLossPerTaxReturnAmt=75"_s,
     };
     EXPECT_EQ(bed.Leaves(u"PartnershipInterestSchedule"_s).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+}
+
+// A pass-through entity's shares go out as ratios; the dividend payers'
+// rows carry the class of stock and the part of the class held: the gross
+// foreign dividends' class as its word, the US dividends' as entered.
+TEST(Xml1120M3Statements, SharesAndStockClassesGoOutAsEntered)
+{
+    Xml1120M3Bed bed;
+    using R = Xml1120M3Bed;
+    R::Row(DmSchM3->soM32OtherPassThru, {{u"Description", u"Bay Trust"}, {u"ColD", u"300"}, {u"ProfitPer", u"100"},
+                                         {u"LossPer", u"0"}});
+    R::Row(DmSchM3->soM32GrossForDiv, {{u"Description", u"Osaka Screw KK"}, {u"ColA", u"700"},
+                                       {u"ClassOfStock", u"P"}, {u"PercentageOfClass", u"12.5"}});
+    R::Row(DmSchM3->soM32GrossForDiv, {{u"Description", u"Lyon Vis SA"}, {u"ColA", u"50"}, {u"ClassOfStock", u"X"}});
+    R::Row(DmSchM3->soM32Div10per, {{u"Description", u"Bolt Sub Inc"}, {u"EIN", u"52-1111111"}, {u"ColA", u"100"},
+                                    {u"ClassOfStock", u"C"}, {u"PercentageOfClass", u"80"}});
+    bed.Settle();
+    const QByteArray xml = bed.Xml();
+    EXPECT_EQ(Xml1120FormBed::LeavesOf(xml, u"PassThroughEntitiesSchedule"_s).join(u'\n').toStdString(),
+              QStringList({u"PassThroughItemGrp/BusinessName/BusinessNameLine1Txt=Bay Trust"_s,
+                           u"PassThroughItemGrp/EOYProfitSharingPct=1.00000"_s,
+                           u"PassThroughItemGrp/EOYLossSharingPct=0.00000"_s,
+                           u"PassThroughItemGrp/IncomeLossPerTaxReturnAmt=300"_s})
+                  .join(u'\n')
+                  .toStdString());
+    EXPECT_EQ(Xml1120FormBed::LeavesOf(xml, u"AddnlInfoGrossForeignDivSch"_s).join(u'\n').toStdString(),
+              QStringList({u"AddnlInfoGrossForeignDiv/BusinessName/BusinessNameLine1Txt=Osaka Screw KK"_s,
+                           u"AddnlInfoGrossForeignDiv/ClassOfVotingStockTxt=Preferred"_s,
+                           u"AddnlInfoGrossForeignDiv/StockClassPct=0.12500"_s,
+                           u"AddnlInfoGrossForeignDiv/IncomeLossPerIncomeStmtAmt=700"_s,
+                           u"AddnlInfoGrossForeignDiv/BusinessName/BusinessNameLine1Txt=Lyon Vis SA"_s,
+                           u"AddnlInfoGrossForeignDiv/IncomeLossPerIncomeStmtAmt=50"_s})
+                  .join(u'\n')
+                  .toStdString());
+    EXPECT_EQ(Xml1120FormBed::LeavesOf(xml, u"USDivNotElimnatedTaxCnsldtSch"_s).join(u'\n').toStdString(),
+              QStringList({u"USDivNotElimnatedTaxCnsldtInfo/BusinessName/BusinessNameLine1Txt=Bolt Sub Inc"_s,
+                           u"USDivNotElimnatedTaxCnsldtInfo/EIN=521111111"_s,
+                           u"USDivNotElimnatedTaxCnsldtInfo/ClassOfVotingStockTxt=C"_s,
+                           u"USDivNotElimnatedTaxCnsldtInfo/StockClassPct=0.80000"_s,
+                           u"USDivNotElimnatedTaxCnsldtInfo/IncomeLossPerIncomeStmtAmt=100"_s})
+                  .join(u'\n')
+                  .toStdString());
+    for (const QString& tag : {u"PassThroughEntitiesSchedule"_s, u"AddnlInfoGrossForeignDivSch"_s,
+                               u"USDivNotElimnatedTaxCnsldtSch"_s})
+        EXPECT_EQ(Xml1120M3TypeErrors(xml, tag).join(u'\n').toStdString(), "") << tag.toStdString();
 }
 
 TEST(Xml1120M3Statements, ExplanationsAndListsAreWrittenAsTheIrsTypesTakeThem)
@@ -331,6 +379,22 @@ TEST(Xml1120M3Statements, ARowTheIrsCannotTakeIsAnErrorOnItsList)
          },
          {u"InputM3Part2 SpeedButton2: Schedule M-3, Part II, line 11, row 1, column (d): \"3OO\" cannot be e-filed as an "
           "amount, it is no amount"_s}},
+        // A share held in the list from elsewhere than its grid (a file of
+        // an earlier version, a paste) that the IRS's ratio cannot take.
+        {"a share over 100 percent",
+         [](R& b) {
+             R::Row(DmSchM3->soM32ForPships,
+                    {{u"Description", u"Rhein Draht KG"}, {u"ColA", u"15"}, {u"ProfitPer", u"150"}, {u"LossPer", u"40"}});
+         },
+         {u"InputM3Part2 SpeedButton1: Schedule M-3, Part II, line 10, row 1, Profit %: \"150\" cannot be e-filed as "
+          "a percentage, it is none from 0 to 100"_s}},
+        {"a part of a class that is no number",
+         [](R& b) {
+             R::Row(DmSchM3->soM32Div10per,
+                    {{u"Description", u"Bolt Sub Inc"}, {u"ColA", u"100"}, {u"PercentageOfClass", u"eighty"}});
+         },
+         {u"InputM3Part2 SpeedButton7: Schedule M-3, Part II, line 7, row 1, % of class: \"eighty\" cannot be e-filed "
+          "as a percentage, it is none from 0 to 100"_s}},
         {"a name in another script",
          [](R& b) { R::Row(b.C.soM31DivAdj, {{u"Name", u"大阪螺子"}, {u"EIN", u"52-1111111"}, {u"Net", u"500"}}); },
          {u"InputM3Part1 SpeedButton12: Schedule M-3, Part I, line 10a, row 1, name: \"大阪螺子\" cannot be e-filed as "

@@ -13,6 +13,9 @@
 #include "modules/corp/pages/FmDgM31DivAdj.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QTableWidgetItem>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -203,4 +206,106 @@ TEST_F(FmDgM3GridsTest, TheFederalListsReachTheirLines)
     EXPECT_EQ(Bed.ShownAmount(u"SEdit6"), 8000);
     EXPECT_EQ(Bed.ShownAmount(u"SEdit15"), line11 - 30000 + 8000)
         << "line 11 takes the income of the entities out and their loss back";
+}
+
+// The shares of a partnership and the class of stock of a dividend payer
+// are typed into the grids the page opens, right-aligned where they are
+// percentages, and kept on OK; a share that is no percentage, or a class
+// other than common or preferred, keeps the dialog open naming the column.
+TEST_F(FmDgM3GridsTest, SharesAndStockClassesAreTypedInTheirGrids)
+{
+    const auto type = [](TFmGridDlg& d, int row, const QString& field, const QString& text) {
+        const int column = int(d.Fields().indexOf(field));
+        ASSERT_GE(column, 0) << field.toStdString() << " is no column of the grid: " << d.Fields().join(u',').toStdString();
+        d.Grid->setCurrentCell(row, column);
+        d.Grid->item(row, column)->setText(text);
+        QApplication::processEvents();
+    };
+    const auto heading = [](TFmGridDlg& d, const QString& field) {
+        const QTableWidgetItem* item = d.Grid->horizontalHeaderItem(int(d.Fields().indexOf(field)));
+        return item ? item->text().simplified() : QString();
+    };
+    const auto rightAligned = [](TFmGridDlg& d, const QString& field) {
+        const QTableWidgetItem* item = d.Grid->item(0, int(d.Fields().indexOf(field)));
+        return item && (item->textAlignment() & Qt::AlignRight);
+    };
+
+    FillRows(DmSchM3->soM32ForPships, {{{u"Description", u"Rhein Draht KG"_s}, {u"ColA", u"700"_s}}});
+    InDialog<TFmGridDlg>([&](TFmGridDlg& d) {
+        EXPECT_EQ(heading(d, u"ProfitPer"_s), u"Profit %"_s);
+        EXPECT_EQ(heading(d, u"LossPer"_s), u"Loss %"_s);
+        type(d, 0, u"ProfitPer"_s, u"37.5"_s);
+        type(d, 0, u"LossPer"_s, u"40"_s);
+        EXPECT_TRUE(rightAligned(d, u"ProfitPer"_s));
+        EXPECT_TRUE(rightAligned(d, u"LossPer"_s));
+        d.OkClick();
+    }, [this] {
+        Part2Again();
+        Bed.Click(u"SpeedButton1");
+    });
+    EXPECT_EQ(DmSchM3->soM32ForPships->GetSchItem(0, u"ProfitPer")->Text(), u"37.5"_s);
+    EXPECT_EQ(DmSchM3->soM32ForPships->GetSchItem(0, u"LossPer")->Text(), u"40"_s);
+
+    FillRows(DmSchM3->soM32Div10per, {{{u"Description", u"Bolt Sub Inc"_s}, {u"ColA", u"100"_s}}});
+    InDialog<TFmGridDlg>([&](TFmGridDlg& d) {
+        EXPECT_EQ(heading(d, u"Description"_s), u"Payer"_s);
+        EXPECT_EQ(heading(d, u"ClassOfStock"_s), u"Class of stock"_s);
+        EXPECT_EQ(heading(d, u"PercentageOfClass"_s), u"% of class"_s);
+        // The class takes C or P alone, in capitals whatever was typed.
+        const int column = int(d.Fields().indexOf(u"ClassOfStock"_s));
+        d.Grid->setCurrentCell(0, column);
+        d.Grid->editItem(d.Grid->item(0, column));
+        auto* editor = d.Grid->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, u"xp"_s);
+        EXPECT_EQ(editor->text(), u"p"_s);
+        type(d, 0, u"PercentageOfClass"_s, u"80"_s);
+        EXPECT_TRUE(rightAligned(d, u"PercentageOfClass"_s));
+        d.OkClick();
+    }, [this] {
+        Part2Again();
+        Bed.Click(u"SpeedButton7");
+    });
+    EXPECT_EQ(DmSchM3->soM32Div10per->GetSchItem(0, u"ClassOfStock")->Text(), u"P"_s);
+    EXPECT_EQ(DmSchM3->soM32Div10per->GetSchItem(0, u"PercentageOfClass")->Text(), u"80"_s);
+
+    const struct {
+        const char16_t* Button;
+        const char16_t* Field;
+        const char16_t* Typed;
+        const char16_t* Told;
+    } refused[] = {
+        {u"sbUSpships", u"ProfitPer", u"150", u"Profit % on line 1 is not a percentage from 0 to 100: \"150\""},
+        {u"SpeedButton2", u"LossPer", u"-5", u"Loss % on line 1 is not a percentage from 0 to 100: \"-5\""},
+        {u"SpeedButton3", u"PercentageOfClass", u"100.01",
+         u"% of class on line 1 is not a percentage from 0 to 100: \"100.01\""},
+        {u"SpeedButton3", u"ClassOfStock", u"X",
+         u"Class of stock on line 1 is not C (common) or P (preferred): \"X\""},
+    };
+    for (const auto& c : refused) {
+        const QString field = QString::fromUtf16(c.Field);
+        SCOPED_TRACE(field.toStdString());
+        TCalcSchedule* list = QStringView(c.Button) == u"sbUSpships"     ? DmSchM3->soM32USpships
+                              : QStringView(c.Button) == u"SpeedButton2" ? DmSchM3->soM32OtherPassThru
+                                                                         : DmSchM3->soM32GrossForDiv;
+        list->Clear();
+        FillRows(list, {{{u"Description", u"Entity"_s}, {u"ColA", u"10"_s}}});
+        InDialog<TFmGridDlg>([&](TFmGridDlg& d) {
+            // The letter column takes no other letter typed: a class held
+            // from elsewhere is refused all the same.
+            if (field == u"ClassOfStock"_s)
+                d.Table()->GetSchItem(0, field)->SetText(QString::fromUtf16(c.Typed));
+            else
+                type(d, 0, field, QString::fromUtf16(c.Typed));
+            Told();
+            d.OkClick();
+            EXPECT_EQ(Told(), QStringList{QString::fromUtf16(c.Told)});
+            EXPECT_NE(d.ModalResult(), mrOk);
+            d.CancelClick();
+        }, [&] {
+            Part2Again();
+            Bed.Click(c.Button);
+        });
+        EXPECT_EQ(list->GetSchItem(0, field)->Text(), u""_s) << "Cancel gives the list back";
+    }
 }

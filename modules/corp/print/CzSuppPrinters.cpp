@@ -661,9 +661,11 @@ void TPrintBigBalSheet::PrintIt(TObjSuppSchs* sender)
             if (SchType == stDiv10Per)
                 Print(Col(0), -1,
                       u"Class of Stock: "_s + CzSuppP_ClassOfStock(CzSuppCell(soTemp, row, u"ClassOfStock")));
-            else if (CzSuppP_HasColumn(soTemp, u"ProfitPer") || CzSuppP_HasColumn(soTemp, u"LossPer"))
-                Print(Col(0), -1, u"Profit %: "_s + CzSuppCell(soTemp, row, u"ProfitPer") + u"%  Loss %: "_s
-                                      + CzSuppCell(soTemp, row, u"LossPer"));
+            else if (const QString profit = CzSuppCell(soTemp, row, u"ProfitPer").trimmed(),
+                     loss = CzSuppCell(soTemp, row, u"LossPer").trimmed();
+                     !profit.isEmpty() || !loss.isEmpty())
+                // Shares nobody entered print as nothing, not as a blank share.
+                Print(Col(0), -1, u"Profit %: "_s + profit + u"%  Loss %: "_s + loss);
         }
         first = false;
     }

@@ -645,7 +645,12 @@ TEST_F(CzSuppM3Statements, DetailStatementsOfThreeAndFourColumnsPrintEachRowWith
                                   {u"ColB"_s, u"100"_s}, {u"ColC"_s, u"-40"_s}, {u"ColD"_s, u"60"_s}},
                                  {{u"Description"_s, u"Nothing entered"_s}, {u"EIN"_s, u"22-2222222"_s}}});
     CzSuppTest_Fill(DmSchM3->soM32USpships,
-                    {{{u"Description"_s, u"Coastal Partners"_s}, {u"EIN"_s, u"33-3333333"_s}, {u"ColB"_s, u"2500"_s}}});
+                    {{{u"Description"_s, u"Coastal Partners"_s}, {u"EIN"_s, u"33-3333333"_s}, {u"ColB"_s, u"2500"_s}},
+                     {{u"Description"_s, u"Inland Partners"_s}, {u"EIN"_s, u"44-4444444"_s}, {u"ColA"_s, u"90"_s},
+                      {u"ProfitPer"_s, u"12.5"_s}, {u"LossPer"_s, u"10"_s}}});
+    CzSuppTest_Fill(DmSchM3->soM32Div10per,
+                    {{{u"Description"_s, u"Bolt Sub Inc"_s}, {u"EIN"_s, u"55-5555555"_s}, {u"ColA"_s, u"100"_s},
+                      {u"ClassOfStock"_s, u"P"_s}, {u"PercentageOfClass"_s, u"80"_s}}});
     const CzSuppTest_Printed printed = Supplemental();
     const QStringList qef = printed.Statement(u"Sch M-3, Part II, line 3"_s);
     ASSERT_FALSE(qef.isEmpty());
@@ -665,10 +670,19 @@ TEST_F(CzSuppM3Statements, DetailStatementsOfThreeAndFourColumnsPrintEachRowWith
     ASSERT_GE(at, 0) << line9.join(u'\n').toStdString();
     EXPECT_EQ(CzSuppTest_EndOf(line9[at], u"2,500"_s), 55);
     EXPECT_EQ(line9[at + 1].trimmed(), u"EIN: 33-3333333"_s);
-    // The partnership lists keep no profit and loss shares: no line shows
-    // shares nobody entered.
-    EXPECT_TRUE(line9.filter(u"Profit %"_s).isEmpty()) << line9.join(u'\n').toStdString();
+    // No line shows shares nobody entered; the shares entered follow the EIN.
+    EXPECT_EQ(line9.filter(u"Profit %"_s).size(), 1) << line9.join(u'\n').toStdString();
+    const qsizetype inland = line9.indexOf(line9.filter(u"Inland Partners"_s).value(0));
+    ASSERT_GE(inland, 0) << line9.join(u'\n').toStdString();
+    EXPECT_EQ(line9[inland + 1].trimmed(), u"EIN: 44-4444444"_s);
+    EXPECT_EQ(line9[inland + 2].trimmed(), u"Profit %: 12.5%  Loss %: 10"_s);
     EXPECT_EQ(line9.filter(u"Income/Loss"_s).size(), 2);
+
+    const QStringList line7 = printed.Statement(u"Sch M-3, Part II, line 7"_s);
+    const qsizetype payer = line7.indexOf(line7.filter(u"Bolt Sub Inc"_s).value(0));
+    ASSERT_GE(payer, 0) << line7.join(u'\n').toStdString();
+    EXPECT_EQ(line7[payer + 1].trimmed(), u"EIN: 55-5555555"_s);
+    EXPECT_EQ(line7[payer + 2].trimmed(), u"Class of Stock: Preferred"_s);
 }
 
 // ---------------------------------------------------------------- federal forms' statements
