@@ -412,12 +412,3 @@ const QStringList& TDmSchM3::Part3Tags()
     return tags;
 }
 
-bool TDmSchM3::PercentageValid(const QString& text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return true;
-    bool ok = false;
-    const double percent = t.toDouble(&ok);
-    return ok && percent >= 0 && percent <= 100;
-}

@@ -194,10 +194,6 @@ public:
     // difference, per tax return) and of a Part III line.
     static const QStringList& Part2Tags();
     static const QStringList& Part3Tags();
-    // A share of profit or loss or a part of a class of stock as a list
-    // holds it: blank, or a percentage from 0 to 100, which the IRS takes
-    // as a ratio.
-    static bool PercentageValid(const QString& text);
 
 private:
     bool FUsingM3Part1 = false;

@@ -911,21 +911,13 @@ struct TUnreached {
     const char16_t* Why;
 };
 const TUnreached kUnreached[] = {
-    {u"host/fedforms/efile/Xml3468Supp.cpp",
-     u"Amt, the ending by which the writer tells an amount's leaf from a number's: no element"},
     {u"modules/corp/efile/Xml1120.cpp",
      u"Form 1125-A's line 9 statements, which the writer never writes (the IRS material here names them but "
      u"not what they hold); and CapExpensesDedAmountsSchedule and ComputationOfMinimumTaxCreditStmt, the names "
      u"its statements go under: no elements"},
-    {u"modules/corp/efile/Xml1120X.cpp",
-     u"OriginallyRptAmt, NetChangeAmt and CorrectAmt, the endings joined to each line's stem: no elements"},
-    {u"modules/exempt/efile/Xml990EZ.cpp",
-     u"Amt, the ending by which the writer tells a line always written as an amount from one of text: no element"},
     {u"modules/exempt/efile/Xml990Write.cpp",
      u"Part X's box of Schedule O: the e-filed Schedule O holds nothing of Part X (its other assets and liabilities "
      u"go to Schedule D) and no explanation kept is of a Part X line"},
-    {u"modules/exempt/efile/XmlSchC.cpp",
-     u"Amt, the ending joined to the stem of each of Part II-B's lobbying lines: no element"},
 };
 
 bool UnreachedListed(const QString& file)
@@ -1030,14 +1022,21 @@ std::map<QString, QStringList> NamesNeverWritten(const TWritten& out)
         QStringList names;
         for (const auto& [cls, piece] : pieces) {
             const QSet<QString>& written = cls.isEmpty() ? out.WrittenNames : ownWritten;
-            for (auto m = literal.globalMatch(piece); m.hasNext();)
+            for (auto m = literal.globalMatch(piece); m.hasNext();) {
+                const auto found = m.next();
+                // A literal joined to a stem ("stem + u\"Amt\"") or one a name
+                // is tested to end with is an ending, not an element.
+                const QStringView before = piece.left(found.capturedStart()).trimmed();
+                if (before.endsWith(u'+') || before.endsWith(u"endsWith("))
+                    continue;
                 // The IRS's element names have at most 30 letters; a longer one is
                 // a document's name.
-                if (const QString name = m.next().captured(1);
+                if (const QString name = found.captured(1);
                     (irs.contains(name) || (irsLike.match(name).hasMatch() && name.size() <= 30)) &&
                     !notElement(name) && !ModuleNames().contains(name) && !written.contains(name) &&
                     !names.contains(name))
                     names << name;
+            }
         }
         names.sort();
         if (!names.isEmpty())

@@ -4,6 +4,7 @@
 
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/forms/ClassRegistry.h"
+#include "host/runtime/util/StrFuncs.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -140,7 +141,7 @@ void TFmDgSchM3List::CheckRow(int row) const
         QString problem;
         if (c.Type == ftInteger && !AmountIn(text))
             problem = u"is not an amount"_s;
-        else if (SchM3IsPercentage(c) && !TDmSchM3::PercentageValid(text))
+        else if (SchM3IsPercentage(c) && !IsPercentage(text))
             problem = u"is not a percentage from 0 to 100"_s;
         else if (SchM3IsClassOfStock(c) && text.trimmed() != u"C"_s && text.trimmed() != u"P"_s)
             problem = u"is not C (common) or P (preferred)"_s;

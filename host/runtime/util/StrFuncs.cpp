@@ -206,6 +206,16 @@ bool InDollarList(const QString& name, const QString& list)
     return !name.isEmpty() && list.contains(u'$' + name + u'$');
 }
 
+bool IsPercentage(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return true;
+    bool ok = false;
+    const double percent = trimmed.toDouble(&ok);
+    return ok && percent >= 0 && percent <= 100;
+}
+
 QString LastCommaToAnd(const QString& list)
 {
     const qsizetype at = list.lastIndexOf(QStringLiteral(", "));

@@ -55,6 +55,9 @@ QString RawEIN(const QString& ein);
 // only, so "99" is not in it.
 bool InDollarList(const QString& name, const QString& list);
 
+// A percentage as an entry holds it: blank, or a number from 0 to 100.
+bool IsPercentage(const QString& text);
+
 // A list joined by ", " read as a sentence: its last ", " becomes " and "
 // ("990, 990T and 8868").
 QString LastCommaToAnd(const QString& list);

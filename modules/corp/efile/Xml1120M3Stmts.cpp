@@ -13,6 +13,7 @@
 #include "modules/corp/core/CM3.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/module/CDescriptors.h"
+#include "host/runtime/util/StrFuncs.h"
 
 using namespace Qt::StringLiterals;
 
@@ -225,7 +226,7 @@ bool TXml1120M3Statement::CheckForErrors()
                 if (!field.isEmpty())
                     errors.CheckAmount(page, control, at + field, text);
                 else if (const QString share = XMS_PercentageCaption(column);
-                         !share.isEmpty() && !TDmSchM3::PercentageValid(text))
+                         !share.isEmpty() && !IsPercentage(text))
                     errors.AddFatal(page, control,
                                     u"%1%2: \"%3\" cannot be e-filed as a percentage, it is none from 0 to 100"_s
                                         .arg(at, share, text.trimmed()));

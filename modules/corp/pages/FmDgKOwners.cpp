@@ -6,6 +6,7 @@
 #include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/StateCodes.h"
+#include "host/runtime/util/StrFuncs.h"
 #include "modules/corp/core/DmCCalc.h"
 
 #include <QAbstractItemView>
@@ -60,16 +61,6 @@ bool KOwn_EINValid(const QString& text)
     QString digits = text;
     digits.removeIf([](QChar c) { return !c.isDigit(); });
     return digits.isEmpty() || digits.size() == 9;
-}
-
-bool KOwn_PercentageValid(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return true;
-    bool ok = false;
-    const double percent = trimmed.toDouble(&ok);
-    return ok && percent >= 0 && percent <= 100;
 }
 
 }  // namespace
@@ -144,7 +135,7 @@ void TFmDgKOwnership::CheckCell(int column, int row) const
     const QString text = table->GetSchItem(row, Fields().value(column))->Text();
     if (column == FEinColumn)
         CheckNumber(text);
-    else if (column == FPercentColumn && !KOwn_PercentageValid(text)) {
+    else if (column == FPercentColumn && !IsPercentage(text)) {
         const QString caption = Grid->horizontalHeaderItem(column) ? Grid->horizontalHeaderItem(column)->text()
                                                                    : Fields().value(column);
         throw EInvalidEntry(u"\"%1\" must be a percentage from 0 to 100"_s.arg(caption));
