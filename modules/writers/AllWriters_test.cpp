@@ -108,8 +108,8 @@ const TStylesheetGap kStylesheetGaps[] = {
     {u"/IRS8283/PropertyInformation/OrganizationUSAddress/ /IRS8283/PropertyInformation/OrganizationForeignAddress/",
      2020, 2022, u"the stylesheets of 2020-2022 spell the groups \"Organizaton\", a name no schema has"},
     {u"/IRS990T/RecaptureTaxAmt", 2023, 2023,
-     u"Part III's Form 8611 amount: the 2023 stylesheet reads the other amounts of the line and none of Form 8611, "
-     u"whose box the form has; the stylesheets of 2024 and 2025 read it by this name"},
+     u"Part III line 3b, Form 8611's amount: the 2023 stylesheet shows the line from line 1b's OtherCreditsAmt, "
+     u"a slip (it shows line 3f from line 1e's total too); the stylesheets of 2024 and 2025 read it by this name"},
     {u"/IRS990ScheduleN/DirectorOfSuccessor2Ind /IRS990ScheduleN/EmployeeOfSuccessor2Ind "
      u"/IRS990ScheduleN/OwnerOfSuccessor2Ind /IRS990ScheduleN/ReceiveCompensation2Ind",
      2023, 2023, u"Part II line 2, in every schema 2019-2022 and read by the stylesheets of 2024 and 2025"},
