@@ -160,8 +160,9 @@ TEST_F(SideFormsPrintList990T, TheDeductionPrintsOnForm8995AAboveTheThreshold)
         SideForms990T_ExpectInOrder(list, c.Pages);
         for (const QString& page : c.NotPages)
             EXPECT_FALSE(list.contains(page)) << page.toStdString() << ": " << list.join(u", "_s).toStdString();
-        if (TQoformInfo* first = Page(u"8995-A p1"_s))
+        if (TQoformInfo* first = Page(u"8995-A p1"_s)) {
             EXPECT_EQ(first->OnGetLinkForm(first), Demo.Forms().Input8995);
+        }
     }
 }
 
