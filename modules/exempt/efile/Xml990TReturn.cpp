@@ -1,5 +1,6 @@
 #include "modules/exempt/efile/Xml990T.h"
 
+#include "host/fedforms/Dm3800.h"
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/Dm6252.h"
@@ -49,6 +50,11 @@ void T990TxmlReturn::GenerateErrorsAndWarnings()
     if (Dm990T)
         AddSec179BeyondIncomeWarning(Errors(), NForms ? NForms->Input4562 : nullptr,
                                      Dm990T->ceT1AllUnrelated->AsAmount());
+    // A Form 3800 line detail row that counts nowhere (no line of Part III,
+    // or one the year's form reserves): the preparer is sent to it.
+    if (Dm3800)
+        for (const QString& problem : Dm3800->LineDetailProblems())
+            Errors().AddWarning(NForms ? NForms->Detail3800Line : nullptr, u"grso3800Lines"_s, problem);
 }
 
 void T990TxmlReturn::GenFormList()

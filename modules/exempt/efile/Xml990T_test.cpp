@@ -8,6 +8,7 @@
 #include "host/app/efile/ErrorEntry.h"
 #include "host/app/efile/IrsSchema_fixture.h"
 #include "host/app/efile/XmlReturn.h"
+#include "host/fedforms/Dm3800.h"
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcElement.h"
@@ -690,6 +691,29 @@ TEST_F(T990TReturn, ASection179DeductionBeyondTheIncomeIsWarnedOfAtLine11)
         EXPECT_TRUE(found.Text.contains(u"Section 179 deduction of $50,000"_s)) << found.Text.toStdString();
         EXPECT_TRUE(found.Text.contains(QString::fromUtf16(c.Warned))) << found.Text.toStdString();
         EXPECT_EQ(found.Page, u"Input4562"_s) << c.Name;
+    }
+}
+
+// A Form 3800 line detail row that counts nowhere is named at the line
+// detail, as the 1120 names it: a line of no Part III, or one the year's
+// form reserves, whose credit the form would otherwise drop unsaid.
+TEST_F(T990TReturn, AForm3800LineDetailRowThatCountsNowhereIsWarnedOfAtItsRow)
+{
+    ASSERT_TRUE(Dm3800 && DmFed);
+    DmFed->ReturnYear = 2024;
+    for (const auto& [line, warned] : {std::pair{u"1a", false}, std::pair{u"1r", true}, std::pair{u"9x", true}}) {
+        while (Dm3800->so3800Lines->RowCount() > 0)
+            Dm3800->so3800Lines->DeleteRecord(0);
+        const int row = Dm3800->so3800Lines->AddRow();
+        Dm3800->so3800Lines->GetSchItem(row, u"Line")->SetText(QString::fromUtf16(line));
+        Dm3800->so3800Lines->GetSchItem(row, u"Credit")->SetText(u"400"_s);
+        auto r = Return();
+        TEfileReturn::Problems(*r);
+        const TEfileReturn::TFound found = TEfileReturn::Find(*r, u"Form 3800 line detail, row 1"_s);
+        EXPECT_EQ(found.Found, warned) << QString::fromUtf16(line).toStdString();
+        if (found.Found) {
+            EXPECT_EQ(found.Page, u"Detail3800Line"_s);
+        }
     }
 }
 
