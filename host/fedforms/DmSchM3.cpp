@@ -405,6 +405,16 @@ const QStringList& TDmSchM3::Part2Tags()
     return tags;
 }
 
+const char16_t* TDmSchM3::PercentageCaption(QStringView column)
+{
+    static const std::pair<const char16_t*, const char16_t*> captions[] = {
+        {u"ProfitPer", u"Profit %"}, {u"LossPer", u"Loss %"}, {u"PercentageOfClass", u"% of class"}};
+    for (const auto& [name, caption] : captions)
+        if (column == QStringView(name))
+            return caption;
+    return nullptr;
+}
+
 const QStringList& TDmSchM3::Part3Tags()
 {
     static const QStringList tags = {u"ExpensePerIncomeStmtAmt"_s, u"TemporaryDifferenceAmt"_s,

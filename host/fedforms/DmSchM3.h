@@ -194,6 +194,10 @@ public:
     // difference, per tax return) and of a Part III line.
     static const QStringList& Part2Tags();
     static const QStringList& Part3Tags();
+    // The lists' columns of a percentage (a partnership's shares at the end
+    // of the year, the part of a class of stock held), by the heading the
+    // preparer enters them under; none for another column.
+    static const char16_t* PercentageCaption(QStringView column);
 
 private:
     bool FUsingM3Part1 = false;

@@ -40,20 +40,18 @@ const TFedGridColumn SchM3Payer = {u"Description", u"Payer", u"Name of the corpo
                                    ftGeneral};
 const TFedGridColumn SchM3ClassOfStock = {u"ClassOfStock", u"Class of stock",
                                           u"Class of stock held: (C)ommon or (P)referred", ftGeneral};
-const TFedGridColumn SchM3PercentageOfClass = {u"PercentageOfClass", u"% of class",
+const TFedGridColumn SchM3PercentageOfClass = {u"PercentageOfClass",
+                                               TDmSchM3::PercentageCaption(u"PercentageOfClass"),
                                                u"Percentage of the class of stock held", ftReal};
 // The pass-through entities' lists: the shares at the end of the year.
-const TFedGridColumn SchM3ProfitPer = {u"ProfitPer", u"Profit %", u"Profit sharing percentage at the end of the year",
-                                       ftReal};
-const TFedGridColumn SchM3LossPer = {u"LossPer", u"Loss %", u"Loss sharing percentage at the end of the year", ftReal};
+const TFedGridColumn SchM3ProfitPer = {u"ProfitPer", TDmSchM3::PercentageCaption(u"ProfitPer"),
+                                       u"Profit sharing percentage at the end of the year", ftReal};
+const TFedGridColumn SchM3LossPer = {u"LossPer", TDmSchM3::PercentageCaption(u"LossPer"),
+                                     u"Loss sharing percentage at the end of the year", ftReal};
 
 // The columns that hold a percentage and the one that holds a class of
 // stock, read by field.
-bool SchM3IsPercentage(const TFedGridColumn& c)
-{
-    const QStringView field(c.Field);
-    return field == u"PercentageOfClass" || field == u"ProfitPer" || field == u"LossPer";
-}
+bool SchM3IsPercentage(const TFedGridColumn& c) { return TDmSchM3::PercentageCaption(c.Field) != nullptr; }
 
 bool SchM3IsClassOfStock(const TFedGridColumn& c) { return QStringView(c.Field) == u"ClassOfStock"; }
 

@@ -126,19 +126,6 @@ QString XMS_ClassOfStock(const QString& code)
     return {};
 }
 
-// The columns of the shares and of the part of a class held, by the
-// headings the preparer enters them under; "" for any other column.
-QString XMS_PercentageCaption(const QString& column)
-{
-    if (column == u"ProfitPer"_s)
-        return u"Profit %"_s;
-    if (column == u"LossPer"_s)
-        return u"Loss %"_s;
-    if (column == u"PercentageOfClass"_s)
-        return u"% of class"_s;
-    return {};
-}
-
 // The Part II and III list calculators answer from their totals.
 bool XMS_InUse(TclcSchedule* calculator)
 {
@@ -225,11 +212,11 @@ bool TXml1120M3Statement::CheckForErrors()
                 const QString text = list.Table->GetSchItem(row, c)->Text();
                 if (!field.isEmpty())
                     errors.CheckAmount(page, control, at + field, text);
-                else if (const QString share = XMS_PercentageCaption(column);
-                         !share.isEmpty() && !IsPercentage(text))
+                else if (const char16_t* share = TDmSchM3::PercentageCaption(column);
+                         share && !IsPercentage(text))
                     errors.AddFatal(page, control,
                                     u"%1%2: \"%3\" cannot be e-filed as a percentage, it is none from 0 to 100"_s
-                                        .arg(at, share, text.trimmed()));
+                                        .arg(at, QString::fromUtf16(share), text.trimmed()));
             }
         }
     }
