@@ -359,8 +359,10 @@ void TIRS8801::GenXML()
         return;
     const int year = GetxmlReturn() ? GetxmlReturn()->ReturnYear() : 0;
     const T8801Form form = Figure8801(*Dm8801, year);
-    // By line, as the IRS's stylesheets read them; line 17 repeats line 15,
-    // which goes out once.
+    // By line, as the IRS's stylesheets read them, the same names every year
+    // 2019 to 2025; line 17 repeats line 15 and line 41 line 36, each of
+    // which goes out once (the stylesheets read line 41 from line 36's
+    // element).
     static const std::pair<int, const char16_t*> lines[] = {
         {1, u"NetMinTaxTaxableIncomeLossAmt"},   {2, u"NetMinTaxExclusionItemsAmt"},
         {3, u"MinTaxCreditNetOprLossDedAmt"},    {4, u"SumMinTaxCreditLossAndDedAmt"},
@@ -374,9 +376,23 @@ void TIRS8801::GenXML()
         {20, u"QlfyElecVehPYUnallowedCrAmt"},    {21, u"AMTCarryforwardPlusNegativeAmt"},
         {22, u"CYRegTaxLiabiMinusAllwblCrAmt"},  {23, u"CYTentativeMinimumTaxAmt"},
         {24, u"TentMinTaxMinusRegTaxLiabAmt"},   {25, u"MinAMTCrAmt"},
-        {26, u"AMTCrCarryforwardToNextYearAmt"}};
+        {26, u"AMTCrCarryforwardToNextYearAmt"}, {27, u"NetMinTaxLessDeductionsAmt"},
+        {28, u"PYMinTaxApplicableCapGainAmt"},   {29, u"PYUnrecapturedS1250GainAmt"},
+        {30, u"SmallerPYSchDGainOrWrkshtAmt"},   {31, u"SmallerNetAMTOrGainAmt"},
+        {32, u"AMTLessSmallerOfTaxOrGainAmt"},   {33, u"NetAdjAMTTxblIncTimesPctAmt"},
+        {34, u"MaxCapGainsApplicableLimitAmt"},  {35, u"AMTPriorYearApplicableGainAmt"},
+        {36, u"MaxCapGainMinusApplcblLimitAmt"}, {37, u"SmllrNetMinTaxOrApplcblGainAmt"},
+        {38, u"SmallerCalculatedNetOrGainAmt"},  {39, u"GainMinusSmallerNetAmt"},
+        {40, u"FilingThresholdAmt"},             {42, u"ApplcblCapGainsOrSchDWrkshtAmt"},
+        {43, u"SumThresholdApplcblWrkshtAmt"},   {44, u"FlngThrshldLessThesholdSumAmt"},
+        {45, u"SmllrAdjNetGainOrTxblIncAmt"},    {46, u"NetAltMinTaxableIncTimesPctAmt"},
+        {47, u"SumOfSmllrAmt"},                  {48, u"ExcessOfSumAmt"},
+        {49, u"ExcessOfSumTimesPctAmt"},         {50, u"TotalNetAmt"},
+        {51, u"NetSmallerSchDOrAdjNetGainAmt"},  {52, u"NetSchDOrAdjNetGainTimesPctAmt"},
+        {53, u"SumOfAltMinTaxPercentagesAmt"},   {54, u"NetAltMinTxblIncTimesFSPctAmt"},
+        {55, u"TaxOnAlternativeMinimumGainAmt"}};
     for (const auto& [line, tag] : lines)
-        if (const std::optional<qint64> figure = form.Line(line))
+        if (const std::optional<qint64> figure = line <= 26 ? form.Line(line) : form.Part3.Line(line))
             AddIt(QString::fromUtf16(tag), QString::number(*figure));
 }
 

@@ -127,8 +127,9 @@ public:
 };
 // The Form 1116 box of a category ("a" .. "g"); empty for none.
 QString Form1116CategoryTag(const QString& letter);
-// Form 8801 (Dm8801), a trust's: Parts I and II line by line as the module
-// figures them. Part III's lines are not written.
+// Form 8801 (Dm8801), a trust's: Parts I, II and III line by line as the
+// module figures them (Part III only once one of its entries holds a
+// figure), each line the form skips left out.
 class TIRS8801 : public TxmFormDocID {
 public:
     bool Needed() override;

@@ -11,6 +11,7 @@
 #include "host/app/efile/XmlLeaves_fixture.h"
 #include "host/fedforms/Dm4952calc.h"
 #include "host/fedforms/Dm6765.h"
+#include "host/fedforms/Dm8801.h"
 #include "host/fedforms/Dm8941.h"
 #include "host/fedforms/DmSchD.h"
 #include "host/fedforms/FederalForms.h"
@@ -21,6 +22,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -372,6 +374,89 @@ TEST(FedXmlSideForms, Form8801GoesOutLineByLineUnderEachYearsNames)
     for (ICalcElement* e : {f.ce8801Line1, f.ce8801Line2, f.ce8801Line14, f.ce8801Line16, f.ce8801Available})
         e->SetText(QString());
     EXPECT_FALSE(SideXml<TIRS8801>(u"IRS8801"_s, 2024).contains("<IRS8801"));
+}
+
+// Part III follows Part II, each line the module figures on its element:
+// line 27 is line 10 where Part I figures it, else the preparer's; line 41
+// repeats line 36 and goes out once; lines the form skips (no section 1250
+// gain: 29, 50 to 52) are not written. Every year, the figures are those of
+// the form and the stylesheet of the year reads each; without an entry of
+// Part III nothing of it goes out.
+TEST(FedXmlSideForms, Form8801PartIIIGoesOutAsTheFormFiguresIt)
+{
+    const struct {
+        const char* What;
+        bool Part1;  // lines 1 and 2 entered
+        std::vector<QString> Entries;  // lines 27, 28, 29, Schedule D Tax Worksheet line 10, 35, 42
+        QStringList Expected2024;
+    } cases[] = {
+        {"line 27 from Part I's line 10, a section 1250 gain",
+         true,
+         {{}, u"40000"_s, u"5000"_s, u"42000"_s, u"20000"_s, u"20000"_s},
+         {u"NetMinTaxLessDeductionsAmt=160450"_s, u"PYMinTaxApplicableCapGainAmt=40000"_s,
+          u"PYUnrecapturedS1250GainAmt=5000"_s, u"SmallerPYSchDGainOrWrkshtAmt=42000"_s,
+          u"SmallerNetAMTOrGainAmt=42000"_s, u"AMTLessSmallerOfTaxOrGainAmt=118450"_s,
+          u"NetAdjAMTTxblIncTimesPctAmt=30797"_s, u"MaxCapGainsApplicableLimitAmt=3000"_s,
+          u"AMTPriorYearApplicableGainAmt=20000"_s, u"MaxCapGainMinusApplcblLimitAmt=0"_s,
+          u"SmllrNetMinTaxOrApplcblGainAmt=40000"_s, u"SmallerCalculatedNetOrGainAmt=0"_s,
+          u"GainMinusSmallerNetAmt=40000"_s, u"FilingThresholdAmt=14650"_s, u"ApplcblCapGainsOrSchDWrkshtAmt=20000"_s,
+          u"SumThresholdApplcblWrkshtAmt=20000"_s, u"FlngThrshldLessThesholdSumAmt=0"_s,
+          u"SmllrAdjNetGainOrTxblIncAmt=0"_s, u"NetAltMinTaxableIncTimesPctAmt=0"_s, u"SumOfSmllrAmt=0"_s,
+          u"ExcessOfSumAmt=40000"_s, u"ExcessOfSumTimesPctAmt=8000"_s, u"TotalNetAmt=158450"_s,
+          u"NetSmallerSchDOrAdjNetGainAmt=2000"_s, u"NetSchDOrAdjNetGainTimesPctAmt=500"_s,
+          u"SumOfAltMinTaxPercentagesAmt=39297"_s, u"NetAltMinTxblIncTimesFSPctAmt=41717"_s,
+          u"TaxOnAlternativeMinimumGainAmt=39297"_s}},
+        {"the preparer's line 27 without Part I, no section 1250 gain",
+         false,
+         {u"10000"_s, u"8000"_s, {}, {}, u"1000"_s, u"1000"_s},
+         {u"NetMinTaxLessDeductionsAmt=10000"_s, u"PYMinTaxApplicableCapGainAmt=8000"_s,
+          u"SmallerPYSchDGainOrWrkshtAmt=8000"_s, u"SmallerNetAMTOrGainAmt=8000"_s,
+          u"AMTLessSmallerOfTaxOrGainAmt=2000"_s, u"NetAdjAMTTxblIncTimesPctAmt=520"_s,
+          u"MaxCapGainsApplicableLimitAmt=3000"_s, u"AMTPriorYearApplicableGainAmt=1000"_s,
+          u"MaxCapGainMinusApplcblLimitAmt=2000"_s, u"SmllrNetMinTaxOrApplcblGainAmt=8000"_s,
+          u"SmallerCalculatedNetOrGainAmt=2000"_s, u"GainMinusSmallerNetAmt=6000"_s, u"FilingThresholdAmt=14650"_s,
+          u"ApplcblCapGainsOrSchDWrkshtAmt=1000"_s, u"SumThresholdApplcblWrkshtAmt=3000"_s,
+          u"FlngThrshldLessThesholdSumAmt=11650"_s, u"SmllrAdjNetGainOrTxblIncAmt=6000"_s,
+          u"NetAltMinTaxableIncTimesPctAmt=900"_s, u"SumOfSmllrAmt=8000"_s, u"ExcessOfSumAmt=0"_s,
+          u"ExcessOfSumTimesPctAmt=0"_s, u"SumOfAltMinTaxPercentagesAmt=1420"_s,
+          u"NetAltMinTxblIncTimesFSPctAmt=2600"_s, u"TaxOnAlternativeMinimumGainAmt=1420"_s}},
+        {"no entry of Part III", true, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TSideModules m;
+        TDm8801& f = m.F8801;
+        if (c.Part1) {
+            f.ce8801Line1->SetText(u"150000"_s);
+            f.ce8801Line2->SetText(u"20000"_s);
+        }
+        f.ce8801Line16->SetText(u"50000"_s);
+        const int lines[] = {27, 28, 29, 30, 35, 42};
+        for (size_t i = 0; i < c.Entries.size(); ++i)
+            Entry8801Part3(f, lines[i])->SetText(c.Entries[i]);
+        for (const int year : kSideYears) {
+            SCOPED_TRACE(year);
+            const QByteArray xml = SideXml<TIRS8801>(u"IRS8801"_s, year);
+            EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS8801"_s, year), QStringList());
+            // Part III is what follows Part II's last line.
+            const QStringList leaves = XmlLeavesOf(xml, u"IRS8801"_s);
+            const qsizetype line26 = leaves.indexOf(QRegularExpression(u"AMTCrCarryforwardToNextYearAmt=.*"_s));
+            ASSERT_GE(line26, 0) << Joined(leaves).toStdString();
+            const QStringList part3 = leaves.mid(line26 + 1);
+            if (year == 2024)
+                EXPECT_EQ(part3, c.Expected2024) << Joined(part3).toStdString();
+            // The figures, in the form's order, are the form's own.
+            const T8801Part3 figured = Figure8801(f, year).Part3;
+            QStringList expected;
+            for (int line = 27; line <= 55; ++line)
+                if (const std::optional<qint64> figure = figured.Line(line); figure && line != 41)
+                    expected << QString::number(*figure);
+            QStringList written;
+            for (const QString& leaf : part3)
+                written << leaf.section(u'=', 1);
+            EXPECT_EQ(written, expected);
+        }
+    }
 }
 
 // Form 4952: every line, 1 to 8, on its own element.
