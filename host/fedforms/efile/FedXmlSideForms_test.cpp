@@ -306,8 +306,10 @@ TEST(FedXmlSideForms, Form1116WritesTheBoxOfItsCategory)
         << "no category chosen, no box";
 }
 
-// Two forms: each its own category and lines; the credit of both on the
-// first form's lines 33 and 35.
+// Two forms: each its own category and lines; Part IV on the first form,
+// each category's credit on its line, line 32 their sum and the credit of
+// both on lines 33 and 35. (A form filed alone skips lines 25 to 32: the
+// test above.)
 TEST(FedXmlSideForms, EachForm1116GoesOutWithItsCategoryAndTheFirstWithTheCredit)
 {
     TSideModules m;
@@ -320,8 +322,9 @@ TEST(FedXmlSideForms, EachForm1116GoesOutWithItsCategoryAndTheFirstWithTheCredit
         {u"ForeignIncPassiveCategoryInd=true"_s, u"ForeignTaxAvailableForCrRedAmt=300"_s,
          u"ForeignNetTaxableIncomeAmt=2500"_s, u"ForeignTaxableIncBfExemptAmt=10000"_s,
          u"ForeignTaxableIncBfExemptRt=0.2500"_s, u"TaxFromTaxReturnAmt=2000"_s, u"MaxAllowedForeignTaxCreditAmt=500"_s,
-         u"CreditLimitationAmt=500"_s, u"GrossForeignTaxCreditAmt=300"_s, u"SmllrOfRtnTaxOrForeignTaxCrAmt=1200"_s,
-         u"ForeignTaxCreditAmt=1200"_s},
+         u"CreditLimitationAmt=500"_s, u"GrossForeignTaxCreditAmt=300"_s, u"ForeignPassiveIncTaxCreditAmt=300"_s,
+         u"ForeignGeneralIncTaxCreditAmt=900"_s, u"TentativeForeignTaxCreditAmt=1200"_s,
+         u"SmllrOfRtnTaxOrForeignTaxCrAmt=1200"_s, u"ForeignTaxCreditAmt=1200"_s},
         {u"ForeignIncGeneralCategoryInd=true"_s, u"ForeignTaxAvailableForCrRedAmt=900"_s,
          u"ForeignNetTaxableIncomeAmt=5000"_s, u"ForeignTaxableIncBfExemptAmt=10000"_s,
          u"ForeignTaxableIncBfExemptRt=0.5000"_s, u"TaxFromTaxReturnAmt=2000"_s, u"MaxAllowedForeignTaxCreditAmt=1000"_s,
