@@ -331,10 +331,10 @@ void TIRS1116::GenXML()
         return;
     const int row = DataObjectRow(DataObject(), Dm1116->so1116);
     const auto cell = [row](const char16_t* column) { return Dm1116->so1116->GetSchItem(row, QStringView(column)); };
-    // The category's box is a Yes of its own (BooleanType, as the IRS types
-    // an indicator of a form its 2022 package does not hold).
+    // The category's box is an element of its own, marked "X": the IRS's
+    // stylesheet shows it checked on that value alone, not on a Yes.
     if (const QString box = Form1116CategoryTag(cell(u"Category")->Text().trimmed()); !box.isEmpty())
-        AddIt(box, u"true"_s);
+        CheckYes(box, true);
     WriteFigures(lines, 0, k1116Line19);
     AddIt(u"ForeignTaxableIncBfExemptRt"_s, ForeignIncomeShare(cell(u"ForeignIncome"), Dm1116->ce1116TaxableIncome));
     // Part IV's lines 25 to 32 follow line 24 on the first form; a form
