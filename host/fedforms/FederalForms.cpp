@@ -230,6 +230,26 @@ const QStringList& TDm1116::FiguredColumns()
 
 QList<int> TDm1116::FormRows() const { return RowsWithEntries(so1116, EnteredColumns()); }
 
+QStringList TDm1116::PartIVLines() const
+{
+    const QList<int> forms = FormRows();
+    QStringList lines(Categories().size() + 1);
+    if (forms.size() < 2)
+        return lines;
+    // A form whose category is not chosen has no line of its own here.
+    TFigure total;
+    for (int i = 0; i < Categories().size(); ++i) {
+        TFigure category;
+        for (const int form : forms)
+            if (so1116->GetSchItem(form, u"Category")->Text().trimmed() == CategoryLetter(i))
+                category.Add(so1116->GetSchItem(form, u"Credit"));
+        lines[i] = category.Text();
+        total.Add(category);
+    }
+    lines.back() = total.Text();
+    return lines;
+}
+
 void TDm1116::MoveSingleFormIntoList()
 {
     if (ce1116ForeignIncome->IsEmpty() && ce1116TaxesAvail->IsEmpty() && ce1116Category->IsEmpty())

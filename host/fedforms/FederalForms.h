@@ -172,6 +172,11 @@ public:
     void MoveSingleFormIntoList();
     // The rows holding an entry, in the list's order.
     QList<int> FormRows() const;
+    // Part IV's lines 25 to 31, each category's credit (line 24 of its
+    // form), and line 32 their sum, in that order; a line no form reached
+    // is empty. All empty while one form is filed alone: it skips them and
+    // carries line 24 to line 33.
+    QStringList PartIVLines() const;
     void Rollover();
 
     // The categories of income, in the order of the form's boxes a to g

@@ -26,6 +26,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -314,7 +316,8 @@ std::vector<TXmlFigure> TIRS1116::Figures() const
     if (GetxmlReturn() && GetxmlReturn()->ReturnYear() >= 2020)
         lines.push_back(Given(u"CreditLimitationAmt"_s, cell(u"Limitation")));
     lines.push_back(Given(u"GrossForeignTaxCreditAmt"_s, cell(u"Credit")));
-    // Part IV, the credits of all the forms, goes on the first form.
+    // Part IV, the credits of all the forms, goes on the first form (lines
+    // 25 to 32 are written by GenXML).
     if (f->FormRows().value(0, 0) == row)
         for (const QString& tag : {u"SmllrOfRtnTaxOrForeignTaxCrAmt"_s, u"ForeignTaxCreditAmt"_s})
             lines.push_back(Given(tag, f->ce1116Credit));
@@ -328,13 +331,29 @@ void TIRS1116::GenXML()
         return;
     const int row = DataObjectRow(DataObject(), Dm1116->so1116);
     const auto cell = [row](const char16_t* column) { return Dm1116->so1116->GetSchItem(row, QStringView(column)); };
-    // The category's box is a Yes of its own (BooleanType, as the IRS types
-    // an indicator of a form its 2022 package does not hold).
+    // The category's box is an element of its own, marked "X": the IRS's
+    // stylesheet shows it checked on that value alone, not on a Yes.
     if (const QString box = Form1116CategoryTag(cell(u"Category")->Text().trimmed()); !box.isEmpty())
-        AddIt(box, u"true"_s);
+        CheckYes(box, true);
     WriteFigures(lines, 0, k1116Line19);
     AddIt(u"ForeignTaxableIncBfExemptRt"_s, ForeignIncomeShare(cell(u"ForeignIncome"), Dm1116->ce1116TaxableIncome));
-    WriteFigures(lines, k1116Line19, lines.size());
+    // Part IV's lines 25 to 32 follow line 24 on the first form; a form
+    // filed alone has none (the IRS rejects them there).
+    const auto line24 = std::find_if(lines.begin(), lines.end(),
+                                     [](const TXmlFigure& line) { return line.Tag == u"GrossForeignTaxCreditAmt"_s; });
+    const size_t partIV = size_t(line24 - lines.begin()) + 1;
+    WriteFigures(lines, k1116Line19, partIV);
+    if (Dm1116->FormRows().value(0, 0) == row) {
+        // In the order of the category boxes a to g, then line 32.
+        static const QString tags[] = {u"ForeignIncmSection951ACrAmt"_s,   u"ForeignBranchIncomeCrAmt"_s,
+                                       u"ForeignPassiveIncTaxCreditAmt"_s, u"ForeignGeneralIncTaxCreditAmt"_s,
+                                       u"ForeignIncmSection901jCrAmt"_s,   u"ForeignIncRsrcdTreatyTaxCrAmt"_s,
+                                       u"ForeignIncLumpSumDistribCrAmt"_s, u"TentativeForeignTaxCreditAmt"_s};
+        const QStringList figures = Dm1116->PartIVLines();
+        for (int i = 0; i < int(std::size(tags)); ++i)
+            AddIt(tags[i], figures.value(i));
+    }
+    WriteFigures(lines, partIV, lines.size());
 }
 
 QString Form1116CategoryTag(const QString& letter)

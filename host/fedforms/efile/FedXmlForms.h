@@ -117,8 +117,9 @@ public:
 // Form 1116 is one document per form of Dm1116.so1116 (its data object's
 // text the row; none: the first), with its category's box and Part III as
 // the module figures it: line 17 is the foreign income entered, line 23
-// line 21; the first form carries Part IV's lines 33 and 35, the credit of
-// all the forms (lines 25 to 32 are not written).
+// line 21; the first form carries Part IV: with several forms, each
+// category's credit on its line 25 to 31 and their sum on line 32, then
+// lines 33 and 35, the credit of all the forms.
 class TIRS1116 : public TxmFedFigures {
 public:
     // Line 19, the fraction, goes out as the decimal the form takes.

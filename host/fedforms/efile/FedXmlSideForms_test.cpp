@@ -274,14 +274,15 @@ TEST(FedXmlSideForms, Form1116GoesOutLineByLineUnderEachYearsNames)
     f.ce1116TotalTax->SetText(u"20000"_s);
     f.Calc1116({});
     ExpectEachYear<TIRS1116>(u"IRS1116"_s,
-                             {u"ForeignIncPassiveCategoryInd=true"_s, u"ForeignTaxAvailableForCrRedAmt=3000"_s, u"ForeignNetTaxableIncomeAmt=40000"_s,
+                             {u"ForeignIncPassiveCategoryInd=X"_s, u"ForeignTaxAvailableForCrRedAmt=3000"_s, u"ForeignNetTaxableIncomeAmt=40000"_s,
                               u"ForeignTaxableIncBfExemptAmt=100000"_s, u"ForeignTaxableIncBfExemptRt=0.4000"_s,
                               u"TaxFromTaxReturnAmt=20000"_s, u"MaxAllowedForeignTaxCreditAmt=8000"_s,
                               u"CreditLimitationAmt=8000"_s, u"GrossForeignTaxCreditAmt=3000"_s,
                               u"SmllrOfRtnTaxOrForeignTaxCrAmt=3000"_s, u"ForeignTaxCreditAmt=3000"_s});
 }
 
-// Each category's box is the one its year's stylesheet reads for it.
+// Each category's box is the one its year's stylesheet reads for it,
+// marked "X": the stylesheet shows a box of its own checked on that alone.
 TEST(FedXmlSideForms, Form1116WritesTheBoxOfItsCategory)
 {
     TSideModules m;
@@ -298,7 +299,7 @@ TEST(FedXmlSideForms, Form1116WritesTheBoxOfItsCategory)
         for (const int year : kSideYears) {
             SCOPED_TRACE(year);
             const QByteArray xml = SideXml<TIRS1116>(u"IRS1116"_s, year);
-            EXPECT_EQ(XmlLeavesOf(xml, u"IRS1116"_s).value(0), QString::fromUtf16(boxes[n]) + u"=true"_s);
+            EXPECT_EQ(XmlLeavesOf(xml, u"IRS1116"_s).value(0), QString::fromUtf16(boxes[n]) + u"=X"_s);
             EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS1116"_s, year), QStringList());
         }
     }
@@ -308,8 +309,10 @@ TEST(FedXmlSideForms, Form1116WritesTheBoxOfItsCategory)
         << "no category chosen, no box";
 }
 
-// Two forms: each its own category and lines; the credit of both on the
-// first form's lines 33 and 35.
+// Two forms: each its own category and lines; Part IV on the first form,
+// each category's credit on its line, line 32 their sum and the credit of
+// both on lines 33 and 35. (A form filed alone skips lines 25 to 32: the
+// test above.)
 TEST(FedXmlSideForms, EachForm1116GoesOutWithItsCategoryAndTheFirstWithTheCredit)
 {
     TSideModules m;
@@ -319,12 +322,13 @@ TEST(FedXmlSideForms, EachForm1116GoesOutWithItsCategoryAndTheFirstWithTheCredit
     f.ce1116TotalTax->SetText(u"2000"_s);
     f.Calc1116({});
     const QStringList expected[] = {
-        {u"ForeignIncPassiveCategoryInd=true"_s, u"ForeignTaxAvailableForCrRedAmt=300"_s,
+        {u"ForeignIncPassiveCategoryInd=X"_s, u"ForeignTaxAvailableForCrRedAmt=300"_s,
          u"ForeignNetTaxableIncomeAmt=2500"_s, u"ForeignTaxableIncBfExemptAmt=10000"_s,
          u"ForeignTaxableIncBfExemptRt=0.2500"_s, u"TaxFromTaxReturnAmt=2000"_s, u"MaxAllowedForeignTaxCreditAmt=500"_s,
-         u"CreditLimitationAmt=500"_s, u"GrossForeignTaxCreditAmt=300"_s, u"SmllrOfRtnTaxOrForeignTaxCrAmt=1200"_s,
-         u"ForeignTaxCreditAmt=1200"_s},
-        {u"ForeignIncGeneralCategoryInd=true"_s, u"ForeignTaxAvailableForCrRedAmt=900"_s,
+         u"CreditLimitationAmt=500"_s, u"GrossForeignTaxCreditAmt=300"_s, u"ForeignPassiveIncTaxCreditAmt=300"_s,
+         u"ForeignGeneralIncTaxCreditAmt=900"_s, u"TentativeForeignTaxCreditAmt=1200"_s,
+         u"SmllrOfRtnTaxOrForeignTaxCrAmt=1200"_s, u"ForeignTaxCreditAmt=1200"_s},
+        {u"ForeignIncGeneralCategoryInd=X"_s, u"ForeignTaxAvailableForCrRedAmt=900"_s,
          u"ForeignNetTaxableIncomeAmt=5000"_s, u"ForeignTaxableIncBfExemptAmt=10000"_s,
          u"ForeignTaxableIncBfExemptRt=0.5000"_s, u"TaxFromTaxReturnAmt=2000"_s, u"MaxAllowedForeignTaxCreditAmt=1000"_s,
          u"CreditLimitationAmt=1000"_s, u"GrossForeignTaxCreditAmt=900"_s},

@@ -3,7 +3,6 @@
 #include "host/fedforms/print/F1116Print.h"
 
 #include "host/fedforms/FederalForms.h"
-#include "host/fedforms/LineMath.h"
 #include "host/fedforms/print/FedPrintPage.h"
 #include "host/fedforms/print/CreditFormsPrint.h"
 #include "host/runtime/calc/CalcElement.h"
@@ -191,24 +190,12 @@ void F1116_PrintPage2(int row)
     PutAmount(F1116_Line21, F1116_Cell(row, u"Limitation"));
     PutAmount(F1116_Line23, F1116_Cell(row, u"Limitation"));
     PutAmount(F1116_Line24, F1116_Cell(row, u"Credit"));
-    // Part IV goes on the first form only. One form alone skips lines 25
-    // through 32 and carries line 24 to line 33; several list their
-    // credits by category.
-    const QList<int> forms = f.FormRows();
-    if (forms.value(0, 0) != row)
+    // Part IV goes on the first form only.
+    if (f.FormRows().value(0, 0) != row)
         return;
-    if (forms.size() > 1) {
-        TFigure total;
-        for (int i = 0; i < TDm1116::Categories().size(); ++i) {
-            TFigure category;
-            for (const int form : forms)
-                if (F1116_Cell(form, u"Category")->Text().trimmed() == TDm1116::CategoryLetter(i))
-                    category.Add(F1116_Cell(form, u"Credit"));
-            PutSlot(F1116_Line25 + i, category.Text());
-            total.Add(category);
-        }
-        PutSlot(F1116_Line32, total.Text());
-    }
+    const QStringList partIV = f.PartIVLines();
+    for (int i = 0; i < partIV.size(); ++i)
+        PutSlot(F1116_Line25 + i, partIV[i]);
     PutAmount(F1116_Line33, f.ce1116Credit);
     PutAmount(F1116_Line35, f.ce1116Credit);
 }

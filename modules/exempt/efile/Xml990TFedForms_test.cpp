@@ -56,6 +56,16 @@ private:
     std::vector<std::pair<ICalcElement*, QString>> FOld;
 };
 
+// Form 1116's category boxes: the IRS's stylesheet shows them checked on
+// "X" only, a checkbox's value, where other indicators are Yes or No.
+bool Form1116CategoryBox(const QString& name)
+{
+    for (int i = 0; i < TDm1116::Categories().size(); ++i)
+        if (name == Form1116CategoryTag(TDm1116::CategoryLetter(i)))
+            return true;
+    return false;
+}
+
 // The first `tag` document against a schema of the IRS types: every leaf
 // declared by the type its name ends in, any group holding any of them.
 // For the forms the 2022 package does not have.
@@ -84,6 +94,8 @@ QStringList IrsTypeErrors(const QByteArray& xml, const QString& tag)
             type = u"Decimal4RatioType"_s;
         else if (name.endsWith(u"Amt"_s))
             type = u"USAmountType"_s;
+        else if (Form1116CategoryBox(name))
+            type = u"CheckboxType"_s;
         else if (name.endsWith(u"Ind"_s))
             type = u"BooleanType"_s;
         else if (name.endsWith(u"Txt"_s))
