@@ -185,7 +185,8 @@ void TDm8801::Calc8801(int returnYear)
     ce8801Credit->SetText(credit ? QString::number(*credit) : QString());
 }
 
-void TDm8801::CarryForward(int returnYear, const QString& regularTax, const QString& minimumTax)
+void TDm8801::CarryForward(int returnYear, const QString& regularTax, const QString& minimumTax,
+                           const std::vector<std::pair<int, QString>>& part3)
 {
     FedRecords::RefuseKeptAsRead(*this, {io8801, io8801Part1}, u"Form 8801"_s,
                                  u"minimum tax credit carryforward"_s);
@@ -198,6 +199,11 @@ void TDm8801::CarryForward(int returnYear, const QString& regularTax, const QStr
     ce8801Available->SetText(carried && *carried > 0 ? QString::number(*carried) : QString());
     ce8801Line14->SetText(regularTax);
     ce8801Line16->SetText(minimumTax);
+    // Last year's figures of Part III give way to this year's.
+    Rollover();
+    for (const auto& [line, figure] : part3)
+        if (ICalcElement* entry = Entry8801Part3(*this, line))
+            entry->SetText(figure);
     io8801->MarkModified();
     io8801Part1->MarkModified();
 }

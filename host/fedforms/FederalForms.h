@@ -49,6 +49,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class ICalcElement;
@@ -219,9 +220,10 @@ public:
     void Calc8801(int returnYear);
     // Next year's form: this year's carryforward (line 26) becomes its line
     // 19, this year's regular and alternative minimum tax its lines 14 and
-    // 16; what the preparer gave of this year's exclusion items and of
-    // Part III was this year's.
-    void CarryForward(int returnYear, const QString& regularTax, const QString& minimumTax);
+    // 16, and part3 (line and figure) Part III's entries; what the preparer
+    // gave of this year's exclusion items and of Part III was this year's.
+    void CarryForward(int returnYear, const QString& regularTax, const QString& minimumTax,
+                      const std::vector<std::pair<int, QString>>& part3 = {});
     // Part III's entries are last year's figures: emptied.
     void Rollover();
 };

@@ -88,17 +88,17 @@ void TDmNClc::Rollover()
                                                              io990TNOL,     io990TNOLMisc, io990W};
     const QString form990T = u"The 990-T"_s;
     auto* f8801 = Fed<TDm8801>(u"Dm8801");
+    // The 990-T fills the trust's Form 8801 carryover, Part III's included;
+    // for any other organization the form has nothing to carry.
     if (RolloverSteps.RollValuesTo8801)
         RolloverSteps.RollValuesTo8801();
     else {
-        // The 990-T fills the trust's Form 8801 carryover; for any other
-        // organization the form has nothing to carry.
         RollNeighbour({}, records990T, form990T);
-        if (f8801)
+        if (f8801) {
             Empty(f8801->io8801);
+            f8801->Rollover();
+        }
     }
-    if (f8801)
-        f8801->Rollover();
 
     // Form 990-EZ balance sheet, end of year to beginning: the preparer's own
     // figures; the rest comes from the 990's balance sheet, which rolls below.

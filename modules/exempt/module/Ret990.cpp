@@ -108,6 +108,8 @@ void Connect990TToReturn(TDmNClc& main)
     main.RolloverSteps.RollValuesTo8801 = [] {
         if (Dm990T)
             Dm990T->RollValuesTo8801();
+        else if (Dm8801)
+            Dm8801->Rollover();
     };
     main.RolloverSteps.Rollover990T = [] {
         if (Dm990T)

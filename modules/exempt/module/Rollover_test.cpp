@@ -548,6 +548,69 @@ TEST(CreditRollover, TheTrustsCreditFormsCarryWhatTheYearCouldNotTake)
     }
 }
 
+// Next year's Form 8801 Part III starts from this year's Schedule D: Part
+// V's line 26 (line 28) and line 27 (lines 35 and 42) where Part V figured
+// the tax; where the instructions' worksheet did, the schedule's
+// unrecaptured section 1250 gain (line 29), the worksheet's own lines staying
+// the preparer's; nothing where the schedule figured no tax, nor for an
+// organization other than a trust. Last year's Part III entries go either
+// way.
+TEST(CreditRollover, TheTrustsScheduleDFiguresStartNextYearsPart3)
+{
+    enum TMethod { PartV, Worksheet, NoTax, NotATrust };
+    for (const TMethod method : {PartV, Worksheet, NoTax, NotATrust}) {
+        SCOPED_TRACE(method == PartV       ? "Part V"
+                     : method == Worksheet ? "the worksheet"
+                     : method == NoTax     ? "no tax on Schedule D"
+                                           : "not a trust");
+        TDemo990Client demo;
+        demo.Client = u"MILLWORK"_s;
+        Prepare(demo, [method](TDmNClc&) {
+            Dm8801->ce8801Line1->SetText(u"150000"_s);
+            for (const auto& [line, last] : {std::pair{27, u"1"}, {28, u"2"}, {29, u"3"}, {30, u"4"}, {35, u"5"},
+                                             {42, u"6"}})
+                Entry8801Part3(*Dm8801, line)->SetText(QString::fromUtf16(last));
+            if (method == NoTax)
+                return;
+            if (method == NotATrust)
+                Dm990T->ceGenTType->SetText(u"501(c) corporation"_s);
+            DmSchD->ce1041DLTGain->SetText(u"30000"_s);
+            if (method == Worksheet) {
+                DmSchD->ce1041DUnrecap1250->SetText(u"8000"_s);
+                DmSchD->ce1041DTaxWSOvr->SetText(u"9000"_s);
+            }
+        });
+        ASSERT_TRUE(demo.Open());
+        ASSERT_EQ(Dm990T->ceGenTType->Text().contains(u"trust"), method != NotATrust);
+        if (method != NotATrust)
+            ASSERT_EQ(DmSchD->ce1041DTaxMethod->Text(), method == NoTax ? QString() : u"D"_s);
+        const TDmSchD::T1041DPartV partV = DmSchD->PartVLines();
+        ASSERT_TRUE(demo.Close());
+        if (method == PartV) {
+            // The gain is inside the taxable income: both lines hold a part.
+            ASSERT_EQ(partV.Line26, 30000);
+            ASSERT_GT(partV.Line27, 0);
+        }
+
+        QTemporaryDir next;
+        RollOver(demo, next.path());
+        const TNextYearsProgram nextYear(demo.Api());
+        demo.Api().SetTempClFile(next.filePath(u"MILLWORK"_s));
+        ASSERT_GE(DmNClc->LoadF(next.filePath(u"MILLWORK25N"_s)), 0) << "next year's program finds no return";
+        const QString line27 = method == PartV ? QString::number(partV.Line27) : QString();
+        const std::pair<int, QString> expected[] = {
+            {27, QString()},
+            {28, method == PartV ? u"30000"_s : QString()},
+            {29, method == Worksheet ? u"8000"_s : QString()},
+            {30, QString()},
+            {35, line27},
+            {42, line27}};
+        for (const auto& [line, figure] : expected)
+            EXPECT_EQ(Entry8801Part3(*Dm8801, line)->Text(), figure) << "line " << line;
+        EXPECT_EQ(Form8801NeedsPage3(*Dm8801), method == PartV || method == Worksheet);
+    }
+}
+
 TEST(FederalRollover, TheExtensionRowIsNamedForNextYearsForm)
 {
     TDemo990Client demo;

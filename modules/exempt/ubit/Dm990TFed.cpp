@@ -393,6 +393,31 @@ void TDm990T::Get8827ReturnValues()
 
 // ---------------------------------------------------------------- year end
 
+namespace {
+
+// Next year's Part III figures from this year's Schedule D (line and figure):
+// where Part V figured the tax, its line 26 is line 28 and its line 27 lines
+// 35 and 42. Where the instructions' worksheet did, only the schedule's own
+// unrecaptured section 1250 gain (line 18b, column (2)) is line 29: the
+// worksheet's lines are figured off the form, only its tax is entered. A
+// trust that completed neither starts Part III from its instructions.
+std::vector<std::pair<int, QString>> Part3Of8801(const TDmSchD* schD)
+{
+    if (!schD || schD->ce1041DTaxMethod->Text() != u"D")
+        return {};
+    if (schD->TaxOnInstructionsWorksheet()) {
+        if (schD->ce1041DUnrecap1250->IsEmpty())
+            return {};
+        return {{29, QString::number(schD->ce1041DUnrecap1250->AsAmount())}};
+    }
+    const TDmSchD::T1041DPartV partV = schD->PartVLines();
+    return {{28, QString::number(partV.Line26)},
+            {35, QString::number(partV.Line27)},
+            {42, QString::number(partV.Line27)}};
+}
+
+}  // namespace
+
 void TDm990T::RollValuesTo8801()
 {
     if (!Dm8801)
@@ -404,15 +429,17 @@ void TDm990T::RollValuesTo8801()
                 record->Clear(true);
                 record->MarkModified();
             }
+        Dm8801->Rollover();
         return;
     }
     Dm8801->ce8801EntityType->SetText(u"Trust"_s);
-    // This year's carryforward and this year's taxes of Schedule I (its
+    // This year's carryforward, this year's taxes of Schedule I (its
     // regular tax less the foreign tax credit, and its alternative minimum
-    // tax) are what next year's form starts from.
+    // tax) and this year's capital gain figures are what next year's form
+    // starts from.
     const TDm1041SchI* schI = Dm1041SchI;
     Dm8801->CarryForward(ReturnYear(), TextOf(schI ? schI->ce1041SchIRegTaxLessFTC : nullptr),
-                         TextOf(schI ? schI->ce1041SchIAltMinTax : nullptr));
+                         TextOf(schI ? schI->ce1041SchIAltMinTax : nullptr), Part3Of8801(DmSchD));
 }
 
 void TDm990T::Get8868ReturnValuesRec(int row)
