@@ -74,8 +74,8 @@ public:
     TCalcElement* ce1041DLTK1 = nullptr;         // line 12: long-term gain (loss) from Schedules K-1
     TCalcElement* ce1041DCapGainDist = nullptr;  // line 13: capital gain distributions
     TCalcElement* ce1041DLTCarryover = nullptr;  // line 15: long-term capital loss carryover, positive
-    TCalcElement* ce1041D28Rate = nullptr;       // line 18b: 28% rate gain
-    TCalcElement* ce1041DUnrecap1250 = nullptr;  // line 18c: unrecaptured section 1250 gain
+    TCalcElement* ce1041D28Rate = nullptr;       // line 18c: 28% rate gain
+    TCalcElement* ce1041DUnrecap1250 = nullptr;  // line 18b: unrecaptured section 1250 gain
     // The tax of the Schedule D Tax Worksheet of the instructions, which
     // replaces Part V when there is 28% rate gain or unrecaptured section
     // 1250 gain; entered, as that worksheet is figured off the form.

@@ -9,6 +9,7 @@
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/PageControl.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -50,6 +52,22 @@ TEST(FedFormPages, EveryLineReachesAnElementOfItsModule)
                 EXPECT_NE(FindCalcPath(line.CalcPath), nullptr)
                     << page.Form.toStdString() << ": " << line.CalcPath.toStdString();
     }
+}
+
+// Line numbers the preparer reads off the IRS's form: on Schedule D (Form
+// 1041), line 18b is the unrecaptured section 1250 gain and line 18c the 28%
+// rate gain, as the schedule prints and files them.
+TEST(FedFormPages, ScheduleDOfATrustNumbersItsPartIIIAsTheForm)
+{
+    const TFedFormPage* page = FindFedFormPage(u"SchD1041"_s);
+    ASSERT_TRUE(page);
+    std::map<QString, QString> bound;
+    for (const TFedSection& section : page->Sections)
+        for (const TFedLine& line : section.Lines)
+            if (line.Line == u"18b"_s || line.Line == u"18c"_s)
+                bound[line.Line] = line.CalcPath;
+    EXPECT_EQ(bound[u"18b"_s], u"DmSchD.ce1041DUnrecap1250"_s);
+    EXPECT_EQ(bound[u"18c"_s], u"DmSchD.ce1041D28Rate"_s);
 }
 
 TEST(FedFormPages, EntriesAreTypedAndCalculatedFiguresOnlyShown)
