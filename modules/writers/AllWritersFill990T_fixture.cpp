@@ -122,6 +122,9 @@ void Fill990T(const TFill& fill, int year)
         AddNote(notes, {.Group = u"AmendedChg"_s, .Key = u"AmendedChg1"_s, .Description = u"Part I"_s,
                         .Explanation = u"Explained for AmendedChg1"_s, .Line = u"Line 11"_s,
                         .Before = u"1000"_s, .After = u"1250"_s});
+    // A trust's Schedule D line 18c: the unrealized appreciation of collectibles.
+    if (way == 0 || way == 2)
+        AddNote(notes, {.Key = u"ApprecOfCollec"_s, .Explanation = u"Explained for ApprecOfCollec"_s});
     // A PDF the preparer attaches to the 990-T.
     if (DmFed && way == 3) {
         SetCell(DmFed->soPDFFiles, 1, u"Prog", u"990T"_s);

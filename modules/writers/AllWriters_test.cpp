@@ -858,6 +858,8 @@ const TNoSchema kStatementsWithoutSchema[] = {
      u"SetAsideSchedule StraightlineDepreciationSch",
      u"statements of the 990-T's lines: the 990-T's 2022 schemas here are IRS990T.xsd and IRS990TScheduleA.xsd "
      u"without their package, whose dependencies no IRS material here holds"},
+    {u"UnrlzdApprcnCollectiblesStmt",
+     u"the statement of Schedule D (Form 1041) line 18c: the 2022 package holds no dependency of Form 1041's"},
 };
 
 bool WithoutSchemaListed(const QString& tag)
@@ -915,6 +917,8 @@ const TUnreached kUnreached[] = {
      u"Form 1125-A's line 9 statements, which the writer never writes (the IRS material here names them but "
      u"not what they hold); and CapExpensesDedAmountsSchedule and ComputationOfMinimumTaxCreditStmt, the names "
      u"its statements go under: no elements"},
+    {u"modules/exempt/efile/Xml990TReturn.cpp",
+     u"CapExpensesDedAmountsSchedule, the name Form 6765's statement goes under: no element"},
     {u"modules/exempt/efile/Xml990Write.cpp",
      u"Part X's box of Schedule O: the e-filed Schedule O holds nothing of Part X (its other assets and liabilities "
      u"go to Schedule D) and no explanation kept is of a Part X line"},

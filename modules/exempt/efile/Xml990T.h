@@ -103,6 +103,19 @@ X990T_RETURN_STATEMENT(TxmPre2018NOLSchedule)
 X990T_RETURN_STATEMENT(TxmPost2017NOLSchedule)
 #undef X990T_RETURN_STATEMENT
 
+// A trust's Schedule D, line 18c: the unrealized appreciation of the
+// collectibles, the preparer's note of that key (the statement the
+// supplemental statements print) as written, whole.
+class TxmUnrealizedAppreciationOfCollectiblesStatement : public TxmFormDocID {
+public:
+    bool Needed() override;
+    bool CheckForErrors() override;
+    void GenXML() override;
+
+private:
+    QString Text() const;
+};
+
 class TxmLocalUnitSpecificDeductionSchedule : public TxmFormDocID {
 public:
     bool CheckForErrors() override;

@@ -14,6 +14,11 @@
 #include "host/fedforms/Dm8824.h"
 #include "host/fedforms/Dm4952calc.h"
 #include "host/fedforms/Dm3800.h"
+#include "host/fedforms/Dm3468.h"
+#include "host/fedforms/Dm4255.h"
+#include "host/fedforms/Dm6765.h"
+#include "host/fedforms/DmSchD.h"
+#include "host/fedforms/efile/FedXmlCorpB.h"
 #include "host/fedforms/Dm8936.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcElement.h"
@@ -22,6 +27,7 @@
 #include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/exempt/efile/EfileReturn_fixture.h"
 #include "modules/exempt/efile/IrsValidate_fixture.h"
+#include "modules/exempt/print/NSuppSchs990T.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -561,4 +567,94 @@ TEST(T990TFederalForms, Form3468GoesOutWithItsStatements)
                   QStringList())
             << statements[i].toStdString();
     EXPECT_EQ(ValidateReturn(xml).Errors, QStringList());
+}
+
+// Forms 3468 and 3800 go out in the layout of the return's year: before
+// 2023 the one Form 3468 and the Form 3800 of those years' lines, from 2023
+// a Form 3468 per facility and the Form 3800 of Parts III and IV.
+TEST(T990TFederalForms, TheCreditFormsOfTheYearsBefore2023GoOutInTheirLayout)
+{
+    for (const int year : {2021, 2022, 2023, 2024}) {
+        SCOPED_TRACE(year);
+        TFedReturn r(year, u"Corp"_s);
+        r.E.Set(Dm3800->ce3800Carryforward, u"650"_s);
+        r.E.Set(Dm3468->ce3468CreditEntered, u"1100"_s);
+        struct TClearLines {
+            ~TClearLines() { Dm3800->so3800Lines->Clear(); }
+        } clearLines;
+        TEfileReturn::SetRow(Dm3800->so3800Lines, 0, {{u"Line", u"1zz"_s}, {u"Credit", u"300"_s}});
+        const auto list = r.F.Make<T990TxmlReturn>();
+        EXPECT_EQ(list->FindClassInstance<TIRS3800Old>() != nullptr, year < 2023);
+        EXPECT_EQ(list->FindClassInstance<TIRS3468Old>() != nullptr, year < 2023);
+        EXPECT_EQ(list->FindClassInstance<TIRS3800>() != nullptr, year >= 2023);
+        const QByteArray xml = r.Xml();
+        ASSERT_EQ(XmlParseError(xml), QString());
+        EXPECT_EQ(FirstText(xml, u"CYGeneralBusCrCarryforwardAmt"_s), u"650"_s);
+        // Part III's groups by line are the later form's: the older one takes
+        // the credit allowed alone.
+        EXPECT_EQ(xml.contains("<GenBusCYOtherCreditsGrp>"), year >= 2023);
+    }
+}
+
+// The statements of the federal forms go with the 990-T as with the 1120,
+// each when its form goes and what it holds was entered: a trust's
+// unrealized appreciation of collectibles (Schedule D line 18c), the
+// therapeutic discovery credit's recapture (Form 4255, before 2023) and the
+// research expenses capitalized or deducted (Form 6765's notes).
+TEST(T990TFederalForms, TheFormsStatementsGoWithTheirForms)
+{
+    struct TCase {
+        const char* What;
+        int Year;
+        const char16_t* TaxedAs;
+        const char16_t* Document;
+        bool Written;
+        QByteArray Holds;
+    };
+    const TCase cases[] = {
+        {"a trust's collectibles", 2022, u"Trust", u"UnrlzdApprcnCollectiblesStmt", true,
+         "<MediumExplanationTxt>Gold coins held since 2010 rose 40,000 in value</MediumExplanationTxt>"},
+        {"a corporation has no line 18c", 2022, u"Corp", u"UnrlzdApprcnCollectiblesStmt", false, {}},
+        {"the therapeutic discovery credit, 2022", 2022, u"Corp", u"QlfyThrputicDiscvProjectCrStmt", true,
+         "<ShortExplanationTxt>The project ceased in 2022</ShortExplanationTxt>"},
+        {"no such credit from 2023", 2023, u"Corp", u"QlfyThrputicDiscvProjectCrStmt", false, {}},
+        {"capitalized research expenses", 2023, u"Trust", u"CapExpensesDedAmountsSch", true,
+         "<CapitalizedExpnssDeductionGrp><CapExpensesDedType>Supplies used in research</CapExpensesDedType>"
+         "<Amt>4800</Amt><LineNum>7</LineNum></CapitalizedExpnssDeductionGrp>"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TFedReturn r(c.Year, QString::fromUtf16(c.TaxedAs));
+        TEntries& e = r.E;
+        struct TUndo {
+            TEfileReturn& F;
+            ~TUndo()
+            {
+                F.RemoveNote(QString::fromUtf16(TSuppSch990T::CollectiblesKey));
+                F.RemoveNote(u"6765-1"_s);
+                DmSchD->Calc1041D();
+            }
+        } undo{r.F};
+        // Schedule D of the trust: a sale of Form 8949's box A.
+        e.Set(DmSchD->ce1041D8aProceeds, u"9000"_s);
+        e.Set(DmSchD->ce1041D8aCost, u"3000"_s);
+        DmSchD->Calc1041D();
+        r.F.SetNote(QString::fromUtf16(TSuppSch990T::CollectiblesKey),
+                    u"Gold coins held since 2010 rose 40,000 in value"_s);
+        e.Set(Dm4255->ce4255TaxEntered, u"210"_s);
+        e.Set(Dm4255->ce4255TherapeuticExpln, u"The project ceased in 2022"_s);
+        e.Set(Dm6765->ce6765CreditAB, u"3300"_s);
+        r.F.SetNote(u"6765-1"_s, QString(), u"6765"_s);
+        TCalcSchedule* notes = DmFed->soNotes;
+        for (int row = 0; row < notes->RowCount(); ++row)
+            if (notes->GetSchItem(row, u"FormID")->AsText() == u"6765-1"_s)
+                TEfileReturn::SetRow(notes, row, {{u"Description", u"Supplies used in research"_s},
+                                                  {u"LineRef", u"7"_s}, {u"Amount1", u"4800"_s}});
+        const QByteArray xml = r.Xml();
+        ASSERT_EQ(XmlParseError(xml), QString());
+        const QString document = QString::fromUtf16(c.Document);
+        EXPECT_EQ(ChildNames(xml, u"ReturnData"_s).contains(document), c.Written);
+        if (c.Written)
+            EXPECT_TRUE(xml.contains(c.Holds)) << xml.toStdString();
+    }
 }

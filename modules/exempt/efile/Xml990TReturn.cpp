@@ -1,6 +1,7 @@
 #include "modules/exempt/efile/Xml990T.h"
 
 #include "host/fedforms/Dm3800.h"
+#include "host/fedforms/Dm4255.h"
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/Dm6252.h"
@@ -107,10 +108,18 @@ void T990TxmlReturn::GenFormList()
                    std::make_unique<TxmlFreeMe2439>(NForms ? NForms->InputT1 : nullptr));
     List<TIRS3115>(*this, FListed, u"IRS3115"_s, u"IRS3115"_s,
                    std::make_unique<TxmlFedFormList>(Dm3115 ? Dm3115->so3115List : nullptr, filer.Begin, filer.End));
-    // One document per form of the federal list.
-    for (int row = 0; row < TIRS3468::Forms(); ++row)
-        List<TIRS3468>(*this, FListed, u"IRS3468"_s, u"IRS3468"_s, std::make_unique<TxmlFreeMe>(QString::number(row)));
-    List<TIRS3800>(*this, FListed, u"IRS3800"_s, u"IRS3800"_s);
+    // Forms 3468 and 3800 as the year's forms have them: before 2023 the
+    // return's one Form 3468 and the Form 3800 of those years' lines.
+    if (year < 2023) {
+        List<TIRS3468Old>(*this, FListed, u"IRS3468"_s, u"IRS3468"_s);
+        List<TIRS3800Old>(*this, FListed, u"IRS3800"_s, u"IRS3800"_s, std::make_unique<TxmlFreeMe>(u"990T"_s));
+    } else {
+        // One document per form of the federal list.
+        for (int row = 0; row < TIRS3468::Forms(); ++row)
+            List<TIRS3468>(*this, FListed, u"IRS3468"_s, u"IRS3468"_s,
+                           std::make_unique<TxmlFreeMe>(QString::number(row)));
+        List<TIRS3800>(*this, FListed, u"IRS3800"_s, u"IRS3800"_s, std::make_unique<TxmlFreeMe>(u"990T"_s));
+    }
     List<TIRS4136>(*this, FListed, u"IRS4136"_s, u"IRS4136"_s);
     List<TIRS4255>(*this, FListed, u"IRS4255"_s, u"IRS4255"_s);
     // The return's own Forms 4562, then one per Schedule A activity; the
@@ -219,12 +228,27 @@ void T990TxmlReturn::GenFormList()
         ListStatement<TxmStraightlineDepreciationSchedule>(l, s, u"StraightlineDepreciationSch"_s,
                                                            u"StraightlineDepreciationSchedule"_s);
     }
+    // A trust's Schedule D line 18c: the unrealized appreciation of the
+    // collectibles, as the preparer explained it.
+    if (trust && IsAttached<TIRS1041SchD>())
+        List<TxmUnrealizedAppreciationOfCollectiblesStatement>(*this, FListed, u"UnrlzdApprcnCollectiblesStmt"_s,
+                                                               u"UnrealizedAppreciationOfCollectiblesStatement"_s);
+    // TIRS3468Old is a TIRS3468: either year's form takes its statements.
     if (IsAttached<TIRS3468>())
         Gen3468SupportingXML(*this, FListed);
+    if (year < 2023 && IsAttached<TIRS4255>())
+        List<TxmRecaptureQualifyingTherapeuticDiscoveryProjectCreditStmt>(
+            *this, FListed, u"QlfyThrputicDiscvProjectCrStmt"_s,
+            u"RecaptureQualifyingTherapeuticDiscoveryProjectCreditStmt"_s,
+            std::make_unique<TxmlTextRef>(Dm4255 ? Dm4255->ce4255TherapeuticExpln : nullptr));
     if (IsAttached<TIRS6252>())
         List<TxmExplanationOfDisposNotToAvoidTaxStatement>(
             *this, FListed, u"ExplnDisposNotToAvoidTaxStmt"_s, u"ExplanationOfDisposNotToAvoidTaxStatement"_s,
             std::make_unique<TxmlTextRef>(Dm6252 ? Dm6252->ce6252NotAvoidTaxExpln : nullptr));
+    if (IsAttached<TIRS6765>())
+        List<TxmCapExpensesDedAmountsSchedule>(
+            *this, FListed, u"CapExpensesDedAmountsSch"_s, u"CapExpensesDedAmountsSchedule"_s,
+            std::make_unique<TxmGeneralDependencyParam>(DmFed ? DmFed->soNotes : nullptr, u"6765"_s, true));
     if (IsAttached<TIRS8283>()) {
         FListed.append(u"Gen8283SupportingXML(990T)"_s);
         Gen8283SupportingXML(this, u"990T"_s);

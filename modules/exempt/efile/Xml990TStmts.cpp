@@ -9,6 +9,7 @@
 #include "modules/exempt/efile/Xml990TRows.h"
 #include "modules/exempt/efile/XmlElementReads.h"
 #include "modules/exempt/module/NDescriptors.h"
+#include "modules/exempt/print/NSuppSchs990T.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 #include "modules/exempt/ubit/Tclc990TExploit.h"
 #include "modules/exempt/ubit/Tclc990TInvest.h"
@@ -621,6 +622,28 @@ bool TxmLocalUnitSpecificDeductionSchedule::CheckForErrors()
     }
     return e->HasErrors();
 }
+
+QString TxmUnrealizedAppreciationOfCollectiblesStatement::Text() const
+{
+    const QString key = QString::fromUtf16(TSuppSch990T::CollectiblesKey);
+    TCalcSchedule* notes = DmFed ? DmFed->soNotes : nullptr;
+    return TProgramNote::HasExplanation(notes, key) ? TProgramNote::GetXmlText(notes, key) : QString();
+}
+
+bool TxmUnrealizedAppreciationOfCollectiblesStatement::Needed() { return !Text().isEmpty(); }
+
+bool TxmUnrealizedAppreciationOfCollectiblesStatement::CheckForErrors()
+{
+    // The IRS takes 100,000 characters; cut short it would say less than
+    // the preparer wrote.
+    if (Text().size() <= 100000)
+        return false;
+    GetErrorObj()->AddFatal(u"Schedule D (Form 1041), line 18c: the note on the unrealized appreciation of "
+                            u"collectibles is longer than 100,000 characters; shorten it"_s);
+    return true;
+}
+
+void TxmUnrealizedAppreciationOfCollectiblesStatement::GenXML() { AddIt(u"MediumExplanationTxt"_s, Text()); }
 
 bool TxmProxyTaxSchedule::Needed()
 {

@@ -5,6 +5,7 @@
 #include "host/fedforms/Dm4255.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/print/CreditSuppStatements.h"
+#include "host/fedforms/print/F1116Statement.h"
 #include "host/fedforms/print/F8283Print.h"
 #include "host/fedforms/print/FedSuppStatements.h"
 #include "host/runtime/calc/CalcElement.h"
@@ -496,6 +497,8 @@ void TSuppSch990T::PrintAllPages()
     if (year > 2020)
         set.SetupPrinting<TPrintNOLPriorCO>(ssNOLCOByActivity);
     // The federal forms' own statements; each prints only what its form holds.
+    if (year > 2020 && t.TaxedAsATrust())
+        set.SetupPrinting<TPrint1116>(ss1116);
     if (year > 2022 && t.TaxedAsACorp())
         set.SetupPrinting<TPrint1118>(ss1118);
     set.SetupPrinting<TPrint3468>(ss3468);

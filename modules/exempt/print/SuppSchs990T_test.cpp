@@ -317,3 +317,49 @@ TEST_F(Supp990T, EachActivityWithSiloedCarryoversGetsItsWorksheetTitledByItsCode
 }
 
 }  // namespace
+
+// A trust's foreign tax credit from 2021 is Form 1116's: the statement shows
+// how each form's credit is limited by its category's share of the tax, and
+// the credit of all the forms; a corporation's return and a 2020 trust's
+// take no Form 1116.
+TEST_F(Supp990T, ATrustsForm1116StatementShowsEachCategorysLimitation)
+{
+    ASSERT_TRUE(Dm1116);
+    struct TClearForms {
+        ~TClearForms()
+        {
+            Dm1116->so1116->Clear();
+            for (TCalcElement* e : {Dm1116->ce1116TaxableIncome, Dm1116->ce1116TotalTax, Dm1116->ce1116Credit})
+                e->SetText(QString());
+        }
+    } clearForms;
+    TCalcSchedule* forms = Dm1116->so1116;
+    const int form = forms->AddRow();
+    forms->GetSchItem(form, u"Category")->SetText(u"c"_s);
+    forms->GetSchItem(form, u"TaxesAvail")->SetText(u"3000"_s);
+    forms->GetSchItem(form, u"ForeignIncome")->SetText(u"25000"_s);
+    forms->GetSchItem(form, u"Limitation")->SetText(u"2500"_s);
+    forms->GetSchItem(form, u"Credit")->SetText(u"2500"_s);
+    Dm1116->ce1116TaxableIncome->SetText(u"100000"_s);
+    Dm1116->ce1116TotalTax->SetText(u"10000"_s);
+    Dm1116->ce1116Credit->SetText(u"2500"_s);
+    const struct {
+        int Year;
+        const char16_t* TaxedAs;
+        bool Prints;
+    } cases[] = {{2021, u"Trust", true}, {2024, u"Trust", true}, {2020, u"Trust", false}, {2022, u"Corp", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Year);
+        Year(c.Year);
+        R.T.ceGenTaxedAs->SetText(QString::fromUtf16(c.TaxedAs));
+        const std::vector<TScheduleListPage> pages = Statements();
+        EXPECT_EQ(PagesShow(pages, u"Form 1116 - Foreign Tax Credit Limitation"_s), c.Prints);
+        if (!c.Prints)
+            continue;
+        EXPECT_EQ(Line(pages, u"Category c"_s), u"Category c - "_s + TDm1116::Categories()[2]);
+        EXPECT_TRUE(Line(pages, u"Line 14 - Foreign taxes available for credit"_s).endsWith(u"3,000"_s));
+        EXPECT_TRUE(Line(pages, u"Line 19 - Line 17 divided by line 18"_s).endsWith(u"0.2500"_s));
+        EXPECT_TRUE(Line(pages, u"Line 21 - Limitation (line 20 x line 19)"_s).endsWith(u"2,500"_s));
+        EXPECT_TRUE(Line(pages, u"Line 35 - Foreign tax credit of all the forms"_s).endsWith(u"2,500"_s));
+    }
+}

@@ -1,5 +1,6 @@
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
+#include "host/fedforms/Dm4626.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/Exceptions.h"
@@ -665,6 +666,26 @@ TEST(Rollover990T, AReinsuranceEntityOf2020ChoosesItsTypeAnew)
     EXPECT_EQ(bed.T.ceGenTType->Text(), QString());
 }
 
+namespace {
+
+// A Form 1118 of the general category: 40,000 of the 100,000 taxable income
+// from foreign sources, with the foreign taxes paid.
+void OneGeneralCategory1118(TDm1118& f1118, const char16_t* taxes)
+{
+    const int form = f1118.so1118->AddRow();
+    f1118.so1118->GetSchItem(form, u"Category")->SetText(u"GEN"_s);
+    f1118.so1118->GetSchItem(form, u"IncomeFromReturn")->SetText(u"100000"_s);
+    TCalcSchedule* schA = f1118.Getso1118SchAandSchB(form);
+    schA->GetSchItem(schA->AddRow(), u"Interest")->SetText(u"40000"_s);
+    TCalcSchedule* grid = f1118.GetsoSchBCurrConv(form, 0);
+    const int tax = grid->AddRow();
+    grid->GetSchItem(tax, u"FormAndLine")->SetText(u"2d"_s);
+    grid->GetSchItem(tax, u"FrgnCurrAmt")->SetText(S(taxes));
+    grid->GetSchItem(tax, u"ConversionRate")->SetText(u"1"_s);
+}
+
+}  // namespace
+
 // From 2023 a corporation's foreign tax credit is Form 1118's: the tax goes
 // to the 1118s as the tax the credit is allowed against, the credit comes
 // back, never above the limitation of its category.
@@ -680,16 +701,7 @@ TEST(Calc990T, ACorporationsForeignTaxCreditIsForm1118sWithinItsLimitation)
     for (const auto& c : cases) {
         T990TBed bed(2024);
         TDm1118 f1118;
-        const int form = f1118.so1118->AddRow();
-        f1118.so1118->GetSchItem(form, u"Category")->SetText(u"GEN"_s);
-        f1118.so1118->GetSchItem(form, u"IncomeFromReturn")->SetText(u"100000"_s);
-        TCalcSchedule* schA = f1118.Getso1118SchAandSchB(form);
-        schA->GetSchItem(schA->AddRow(), u"Interest")->SetText(u"40000"_s);
-        TCalcSchedule* grid = f1118.GetsoSchBCurrConv(form, 0);
-        const int tax = grid->AddRow();
-        grid->GetSchItem(tax, u"FormAndLine")->SetText(u"2d"_s);
-        grid->GetSchItem(tax, u"FrgnCurrAmt")->SetText(S(c.Taxes));
-        grid->GetSchItem(tax, u"ConversionRate")->SetText(u"1"_s);
+        OneGeneralCategory1118(f1118, c.Taxes);
         OneActivity(bed.T, u"100000");
         bed.T.Calc990T();
         ASSERT_EQ(bed.T.ceT2SubTot->Text(), u"21000"_s);
@@ -697,5 +709,39 @@ TEST(Calc990T, ACorporationsForeignTaxCreditIsForm1118sWithinItsLimitation)
         EXPECT_EQ(bed.T.ceT2ForTaxCred->Text(), S(c.Credit)) << S(c.Taxes).toStdString();
         EXPECT_EQ(bed.T.ce990TFrgnTaxCred->Text(), S(c.Credit)) << S(c.Taxes).toStdString();
         EXPECT_EQ(bed.T.ceT2TaxAfterCred->Text(), S(c.AfterCredit)) << S(c.Taxes).toStdString();
+    }
+}
+
+// The corporate minimum tax is what the tentative minimum tax exceeds the
+// regular tax by, the regular tax taken less the foreign tax credit: a
+// credit the corporation has lowers the regular tax and raises the minimum
+// tax. The tax on 100,000 is 21,000; the tentative minimum tax 25,000.
+TEST(Calc990T, ACorporationsMinimumTaxIsMeasuredAgainstItsTaxLessTheForeignTaxCredit)
+{
+    const struct {
+        const char16_t *Taxes, *RegularTax, *MinimumTax, *Credit, *AfterCredit;
+    } cases[] = {
+        {u"", u"21000", u"4000", u"0", u"25000"},
+        {u"5000", u"16000", u"9000", u"5000", u"25000"},
+        // Against the regular tax alone the limitation is 21,000 x 40 % =
+        // 8,400; with the minimum tax added it is 33,400 x 40 % = 13,360.
+        {u"20000", u"12600", u"12400", u"13360", u"20040"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(S(c.Taxes).toStdString());
+        T990TBed bed(2024);
+        TDm1118 f1118;
+        TDm4626 f4626;
+        f4626.ce4626TentMinTax->SetText(u"25000"_s);
+        OneGeneralCategory1118(f1118, c.Taxes);
+        OneActivity(bed.T, u"100000");
+        bed.T.Calc990T();
+        EXPECT_EQ(f4626.ce4626RegTax->Text(), S(c.RegularTax));
+        EXPECT_EQ(bed.T.ce990TAltMin->Text(), S(c.MinimumTax));
+        EXPECT_EQ(bed.T.ce990TFrgnTaxCred->Text(), S(c.Credit));
+        EXPECT_EQ(bed.T.ceT2TaxAfterCred->Text(), S(c.AfterCredit));
+        // A second recalculation finds the same figures.
+        bed.T.Calc990T();
+        EXPECT_EQ(bed.T.ce990TAltMin->Text(), S(c.MinimumTax));
     }
 }
