@@ -988,19 +988,90 @@ const QSet<QString>& LeavesOf(const TPathsBy& by, const QString& cls, int year, 
     return t == y->second.end() ? none : t->second;
 }
 
+// The groups a stylesheet reads in a loop: those above a path it reads
+// inside a repeating group (the side forms' rows and the groups kept with
+// the sources), by year and stylesheet ("IRS4626").
+const QSet<QString>& LoopGroups(const QString& stylesheet, int year)
+{
+    static const auto loops = [] {
+        std::map<std::pair<int, QString>, QSet<QString>> found;
+        for (const QString& file : {IrsSchemasDir() + u"/../element-names/mef-stylesheet-paths-side-forms-TY2019-2025.csv"_s,
+                                    StylesheetRepeatsFile()}) {
+            QFile f(file);
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            while (!f.atEnd()) {
+                const QStringList cells = QString::fromUtf8(f.readLine()).trimmed().split(u',');
+                if (cells.size() < 5 || cells[4] != u"in-repeat"_s)
+                    continue;
+                QSet<QString>& groups = found[{cells[0].toInt(), cells[1].section(u'.', 0, 0)}];
+                const QString& path = cells[3];
+                for (qsizetype cut = path.lastIndexOf(u'/'); cut > 0; cut = path.lastIndexOf(u'/', cut - 1))
+                    groups.insert(path.left(cut));
+            }
+        }
+        return found;
+    }();
+    static const QSet<QString> none;
+    const auto it = loops.find({year, stylesheet});
+    return it == loops.end() ? none : it->second;
+}
+
+// Groups the stylesheets read by their place among the group's others
+// ("[1]", "[2]"), which the reference's paths leave out, so that they look
+// read once: each with the reason.
+struct TReadByPlace {
+    const char16_t* Group;
+    const char16_t* Why;
+};
+const TReadByPlace kReadByPlace[] = {
+    {u"/IRS8866/IncomeForcastMethodPriorYrGrp",
+     u"Part I's columns, one group per prior year the look-back recomputes: the form has a column for each"},
+};
+
+// The groups of the table above some run wrote more than once.
+QSet<QString>& ReadByPlaceMet()
+{
+    static QSet<QString> met;
+    return met;
+}
+
+// Whether the stylesheet lets a group come more than once where it stands:
+// it reads the group in a loop, or whole (the group's own path and nothing
+// below it, handed to a loop or a template); with no stylesheet, nothing
+// tells otherwise.
+bool StylesheetLetsRepeat(const TStylesheetReads* reads, const QSet<QString>& loops, const QString& group)
+{
+    if (!reads || reads->Paths.isEmpty() || loops.contains(group) || reads->Repeating.contains(group))
+        return true;
+    if (std::any_of(std::begin(kReadByPlace), std::end(kReadByPlace),
+                    [&](const TReadByPlace& r) { return group == QStringView(r.Group); })) {
+        ReadByPlaceMet().insert(group);
+        return true;
+    }
+    if (!reads->Paths.contains(group))
+        return false;
+    const QString inside = group + u'/';
+    return std::none_of(reads->Paths.begin(), reads->Paths.end(), [&](const QString& p) { return p.startsWith(inside); });
+}
+
 // The elements written more than once inside one element where the form
 // has one: a leaf the 2022 schema of the document does not let repeat (a
 // value twice in one group is the one of another group moved there), a
-// group that schema has once.
-QStringList RepeatedWhereOne(const QString& tag, const QSet<QString>& repeated, const QSet<QString>& leaves)
+// group that schema has once, or that no schema declares and the year's
+// stylesheet reads once.
+QStringList RepeatedWhereOne(const QString& tag, const QSet<QString>& repeated, const QSet<QString>& leaves,
+                             const TStylesheetReads* reads, const QSet<QString>& loops)
 {
     const QSet<QString>& many = RepeatingInSchema(tag);
-    QSet<QString> declared;
-    for (const auto& [file, paths] : DeclaredPaths(tag))
-        declared.unite(paths);
+    const auto declared = [&](const QString& path) {
+        const auto& schemas = DeclaredPaths(tag);
+        return std::any_of(schemas.begin(), schemas.end(), [&](const auto& s) { return s.second.contains(path); });
+    };
     QStringList once;
     for (const QString& path : repeated)
-        if (!many.contains(path) && (leaves.contains(path) || declared.contains(path)))
+        if (!many.contains(path) &&
+            (leaves.contains(path) || declared(path) || !StylesheetLetsRepeat(reads, loops, path)))
             once << path;
     once.sort();
     return once;
@@ -1044,7 +1115,8 @@ void CheckStatementPlaces(const TWritten& out)
     for (const auto& [cls, years] : out.StatementRepeated)
         for (const auto& [year, docs] : years)
             for (const auto& [tag, repeated] : docs) {
-                const QStringList once = RepeatedWhereOne(tag, repeated, LeavesOf(out.StatementPaths, cls, year, tag));
+                const QStringList once = RepeatedWhereOne(tag, repeated, LeavesOf(out.StatementPaths, cls, year, tag),
+                                                          StatementStylesheet(tag, year), {});
                 EXPECT_TRUE(once.isEmpty()) << qPrintable(cls) << " writes " << qPrintable(tag) << " of " << year
                                             << " with an element twice in one group, where the form has one:\n"
                                             << qPrintable(once.join(u'\n'));
@@ -1306,7 +1378,8 @@ TEST(AllWriters, EveryWriterWritesOnlyWhatTheIrsReads)
         if (const auto repeated = out.Repeated.find(writer); repeated != out.Repeated.end())
             for (const auto& [year, docs] : repeated->second)
                 for (const auto& [tag, paths] : docs) {
-                    QStringList once = RepeatedWhereOne(tag, paths, LeavesOf(out.Paths, writer, year, tag));
+                    const QStringList once = RepeatedWhereOne(tag, paths, LeavesOf(out.Paths, writer, year, tag),
+                                                              &StylesheetReadsAll(tag, year), LoopGroups(tag, year));
                     EXPECT_TRUE(once.isEmpty())
                         << qPrintable(writer) << " " << qPrintable(tag) << " " << year
                         << " writes an element twice in one group, where the form has one:\n"
@@ -1329,6 +1402,9 @@ TEST(AllWriters, EveryWriterWritesOnlyWhatTheIrsReads)
     }
     const int statements = CheckStatements(out);
     CheckStatementPlaces(out);
+    for (const TReadByPlace& r : kReadByPlace)
+        EXPECT_TRUE(ReadByPlaceMet().contains(QString::fromUtf16(r.Group)))
+            << qPrintable(QString::fromUtf16(r.Group)) << " is named as read by place, but no run writes it twice";
     int neverCount = 0;
     QStringList neverReport;
     const std::map<QString, QStringList> never = NamesNeverWritten(out);
