@@ -1,17 +1,21 @@
 // Every e-file document writer the program has (each TIRS... class or
-// struct of the sources, in a header or an implementation file), run by
-// the returns that list it with every element and every table column of
-// the open client's data modules holding a value, for each year the
-// program prepares. Each leaf a writer writes must stand where the IRS's
-// display stylesheet of that form and year reads it (inside a repeating
-// group whose children a table here lists, one of those; elsewhere below a
-// group read whole, where the form's 2022 schema has it, when there is
-// one), and where the 2022 package holds the form, the 2022 document's
-// paths must be its schema's. Every statement a 2022 return lists must be
-// valid against the 2022 schema that declares it. A writer the sources
-// declare that no run writes, a form without a stylesheet here for a year,
-// a statement no schema declares and a writer's file whose elements no run
-// reaches must each be listed below with the reason.
+// struct of the sources, in a header or an implementation file, inside a
+// namespace or not), run by the returns that list it with every element
+// and every table column of the open client's data modules holding a
+// value, for each year the program prepares. Each leaf a writer writes must
+// stand where the IRS's display stylesheet of that form and year reads it
+// (inside a repeating group whose children a table here lists, one of
+// those; elsewhere below a group read whole, where the form's 2022 schema
+// has it, when there is one), and where the 2022 package holds the form,
+// the 2022 document's paths must be its schema's. Every statement must
+// stand where the IRS's stylesheet of that statement reads it, and a
+// statement of 2022 be valid against the 2022 schema that declares it.
+// Paths compare as sets, so each group is also held as written: an
+// element twice in one group where the form has it once fails. A writer
+// the sources declare that no run writes, a form without a stylesheet here
+// for a year, a statement with neither stylesheet nor schema and a
+// writer's file whose elements no run reaches must each be listed below
+// with the reason.
 
 #include "modules/corp/efile/Xml1120.h"
 #include "modules/corp/efile/Xml1120Form_fixture.h"
@@ -101,6 +105,9 @@ struct TStylesheetGap {
     const char16_t* Why;
 };
 const TStylesheetGap kStylesheetGaps[] = {
+    {u"/AdjBssAllcblDebtFincdPropSch/AdjBssAllcblDebtFincdPropGrp/AdjustedBasisAmt", 2020, 2020,
+     u"the 2020 statement's one basis per property, before the 2021 form asked for the basis at the beginning and "
+     u"the end of the year; no stylesheet of 2020 is here, and those of 2022 on read the later columns"},
     {u"/IRS990/NetRentalIncomeOrLossGrp/UnrelatedBusinessRevenueAmt", 2023, 2025,
      u"the stylesheet reads this one group's column as UnrelatedRevenueAmt, a name no 990 schema has"},
     {u"/IRS990ScheduleG/ThirdPartyBusinessName/BusinessNameLine1Txt", 2023, 2025,
@@ -191,12 +198,14 @@ const std::map<QString, QString>& ProgramSources()
 }
 
 // A writer is a class or struct named TIRS..., declared in a header or in
-// the file that implements it, at any indentation (inside a namespace).
+// the file that implements it, at any indentation, after the brace that
+// opens a namespace on its line, or as a template.
 QStringList WritersInSources()
 {
     QStringList found;
-    static const QRegularExpression declared(uR"(^\s*(?:class|struct)\s+(TIRS\w+)\s*(?:final\s*)?[:{])"_s,
-                                             QRegularExpression::MultilineOption);
+    static const QRegularExpression declared(
+        uR"((?:^|[{;])\s*(?:template\s*<[^>]*>\s*)?(?:class|struct)\s+(TIRS\w+)\s*(?:final\s*)?[:{])"_s,
+        QRegularExpression::MultilineOption);
     for (const auto& [path, text] : ProgramSources())
         for (auto m = declared.globalMatch(text); m.hasNext();)
             found << m.next().captured(1);
@@ -213,15 +222,34 @@ QString ClassName(const TxmForm& section)
     return status == 0 ? QString::fromUtf8(name.get()) : QString::fromUtf8(typeid(section).name());
 }
 
-bool IsWriter(const QString& className) { return className.startsWith(u"TIRS"_s); }
+// A class's name as its sources spell it: without its namespace and its
+// template's arguments ("TxmLongTermContractsSchedule<2>").
+QString SourceName(const QString& className)
+{
+    const QString plain = className.section(u'<', 0, 0);
+    return plain.mid(plain.lastIndexOf(u':') + 1);
+}
+
+// A writer wherever the sources put it: a namespace around it, named or
+// not, leaves it a writer.
+bool IsWriter(const QString& className) { return SourceName(className).startsWith(u"TIRS"_s); }
 
 
 // ---- what the runs wrote
 
-// The leaf paths each writer wrote, by year and document tag ("/IRS1120/
-// IRS1120ScheduleJ/...").
+// Paths by class, year and document tag ("/IRS1120/IRS1120ScheduleJ/...").
+using TPathsBy = std::map<QString, std::map<int, std::map<QString, QSet<QString>>>>;
+
+// What the runs wrote.
 struct TWritten {
-    std::map<QString, std::map<int, std::map<QString, QSet<QString>>>> Paths;
+    TPathsBy Paths;  // the leaves each writer wrote
+    // The elements a writer wrote more than once inside one element: the
+    // second CountryCd of a group is no second path, but is a fault where
+    // the form has one.
+    TPathsBy Repeated;
+    // The statements' leaves and repeated elements, by the class that
+    // wrote them, of every year and fill.
+    TPathsBy StatementPaths, StatementRepeated;
     std::map<QString, QStringList> Failures;                // writer: what went wrong
     std::map<QString, QStringList> Miscounted;              // section: documents counted but not written, or so
     QSet<QString> Listed;                                       // writers a return kept in its list
@@ -247,43 +275,48 @@ struct TWritten {
     QSet<QString> DocumentTags;
 };
 
-// A class's name as its sources spell it: without its namespace and its
-// template's arguments ("TxmLongTermContractsSchedule<2>").
-QString SourceName(const QString& className)
-{
-    const QString plain = className.section(u'<', 0, 0);
-    return plain.mid(plain.lastIndexOf(u':') + 1);
-}
-
 // The leaves of each document under the root: "/TAG/a/b", with the writer
-// the nearest section of a known tag path says wrote it.
+// the nearest section of a known tag path says wrote it, and the elements
+// written a second time inside one element, each where it stands.
 void CollectLeaves(const QByteArray& xml, const QString& writer, const std::map<QString, QString>& nested,
-                   int year, TWritten& out)
+                   int year, TWritten& out, TPathsBy& leaves, TPathsBy& repeated)
 {
+    const auto owner = [&](const QString& p) {
+        QString who = writer;
+        qsizetype best = 0;
+        for (const auto& [prefix, cls] : nested)
+            if ((p.startsWith(prefix + u'/')) && prefix.size() > best) {
+                best = prefix.size();
+                who = cls;
+            }
+        return who;
+    };
     QXmlStreamReader r(xml);
     QStringList path;
+    // The names of the children each open element has had so far.
+    std::vector<QSet<QString>> children(1);
     bool leaf = false;
     QString docTag;
     while (!r.atEnd()) {
         r.readNext();
         if (r.isStartElement()) {
-            path << r.name().toString();
+            const QString name = r.name().toString();
+            path << name;
             leaf = true;
             if (path.size() == 2) {
                 docTag = path[1];
                 out.DocumentTags.insert(docTag);
+            } else if (path.size() > 2 && children.back().contains(name)) {
+                const QString p = u'/' + path.mid(1).join(u'/');
+                repeated[owner(p)][year][docTag].insert(p);
             }
+            children.back().insert(name);
+            children.emplace_back();
         } else if (r.isEndElement()) {
             if (leaf && path.size() > 2) {
                 const QString p = u'/' + path.mid(1).join(u'/');
-                QString who = writer;
-                qsizetype best = 0;
-                for (const auto& [prefix, cls] : nested)
-                    if ((p.startsWith(prefix + u'/')) && prefix.size() > best) {
-                        best = prefix.size();
-                        who = cls;
-                    }
-                out.Paths[who][year][docTag].insert(p);
+                const QString who = owner(p);
+                leaves[who][year][docTag].insert(p);
                 for (const QString& step : path) {
                     out.WrittenNames.insert(step);
                     out.NamesBy[SourceName(writer)].insert(step);
@@ -292,6 +325,7 @@ void CollectLeaves(const QByteArray& xml, const QString& writer, const std::map<
             }
             leaf = false;
             path.removeLast();
+            children.pop_back();
         }
     }
 }
@@ -303,8 +337,8 @@ void NestedWriters(TxmForm* section, const QString& at, std::map<QString, QStrin
     for (int i = 0; i < section->FormListCount(); ++i) {
         TxmForm* child = section->FormListItem(i);
         const QString path = at + u'/' + child->XmlTag();
-        if (IsWriter(ClassName(*child)))
-            into[path] = ClassName(*child);
+        if (const QString cls = ClassName(*child); IsWriter(cls))
+            into[path] = SourceName(cls);
         NestedWriters(child, path, into);
     }
 }
@@ -372,6 +406,7 @@ void KeepStatements(TxmlReturn& r, TxmForm* section, const QString& cls, int yea
     if (section->DocumentCount() == 0)
         return;
     out.StatementClasses.insert(cls);
+    CollectLeaves(xml, cls, {}, year, out, out.StatementPaths, out.StatementRepeated);
     int depth = 0;
     for (QXmlStreamReader names(xml); !names.atEnd();)
         if (const auto token = names.readNext(); token == QXmlStreamReader::StartElement) {
@@ -400,19 +435,21 @@ void WriteEach(TxmlReturn& r, int year, TWritten& out)
     r.RegenList();
     for (int i = 0; i < r.FormListCount(); ++i) {
         TxmForm* section = r.FormListItem(i);
-        const QString writer = ClassName(*section);
+        const QString cls = ClassName(*section);
         // Every document of the return data counts, statements too.
-        if (!IsWriter(writer)) {
+        if (!IsWriter(cls)) {
             if (section->XmlTag() != u"ReturnHeader"_s)
-                KeepStatements(r, section, writer, year, out);
+                KeepStatements(r, section, cls, year, out);
             continue;
         }
+        // Known by the name the sources declare it by.
+        const QString writer = SourceName(cls);
         out.Listed.insert(writer);
         std::map<QString, QString> nested;
         NestedWriters(section, u'/' + section->XmlTag(), nested);
         try {
             const QByteArray xml = WriteAlone(r, section);
-            CollectLeaves(xml, writer, nested, year, out);
+            CollectLeaves(xml, writer, nested, year, out, out.Paths, out.Repeated);
             CheckCount(xml, section, writer, year, out);
         } catch (const std::exception& e) {
             out.Failures[writer] << u"%1: %2"_s.arg(year).arg(QString::fromUtf8(e.what()));
@@ -570,32 +607,45 @@ const TXsdPackage& SchemaPackage()
     return package;
 }
 
+// Whether a particle of a content model may come more than once.
+bool Repeats(const TXsdNode& particle)
+{
+    const QString most = particle.Attributes.value(u"maxOccurs"_s, u"1"_s);
+    return most != u"1"_s && most != u"0"_s;
+}
+
 // The element declarations a content model holds, through its sequences,
-// choices, groups and the types it extends.
-void ChildElements(const TXsdNode* model, std::vector<const TXsdNode*>& into, int depth = 0)
+// choices, groups and the types it extends, each with whether it may come
+// more than once in the element (itself, or a sequence, choice or group
+// around it, repeating).
+void ChildElements(const TXsdNode* model, std::vector<std::pair<const TXsdNode*, bool>>& into, bool repeats = false,
+                   int depth = 0)
 {
     if (!model || depth > 40)
         return;
     const TXsdPackage& p = SchemaPackage();
     for (const auto& k : model->Kids) {
+        const bool many = repeats || Repeats(*k);
         if (k->Tag == u"element"_s) {
-            into.push_back(k.get());
+            into.emplace_back(k.get(), many);
         } else if (k->Tag == u"group"_s && k->Attributes.contains(u"ref"_s)) {
             if (const auto g = p.Groups.find(LocalName(k->Attributes.value(u"ref"_s))); g != p.Groups.end())
-                ChildElements(g->second, into, depth + 1);
+                ChildElements(g->second, into, many, depth + 1);
         } else if (k->Tag == u"extension"_s || k->Tag == u"restriction"_s) {
             if (const auto base = p.Types.find(LocalName(k->Attributes.value(u"base"_s))); base != p.Types.end())
-                ChildElements(base->second, into, depth + 1);
-            ChildElements(k.get(), into, depth + 1);
+                ChildElements(base->second, into, repeats, depth + 1);
+            ChildElements(k.get(), into, repeats, depth + 1);
         } else if (k->Tag != u"annotation"_s && k->Tag != u"attribute"_s && k->Tag != u"attributeGroup"_s) {
-            ChildElements(k.get(), into, depth + 1);
+            ChildElements(k.get(), into, many, depth + 1);
         }
     }
 }
 
 // Every path an element declaration allows, its own included ("/Tag",
-// "/Tag/Group", "/Tag/Group/LeafAmt").
-void ElementPaths(const TXsdNode* element, const QString& at, QSet<QString>& into, int depth = 0)
+// "/Tag/Group", "/Tag/Group/LeafAmt"); `repeating` gets those that may
+// come more than once in their parent.
+void ElementPaths(const TXsdNode* element, const QString& at, QSet<QString>& into, QSet<QString>* repeating = nullptr,
+                  bool repeats = false, int depth = 0)
 {
     const TXsdPackage& p = SchemaPackage();
     if (element->Attributes.contains(u"ref"_s)) {
@@ -605,6 +655,8 @@ void ElementPaths(const TXsdNode* element, const QString& at, QSet<QString>& int
         element = declared->second.front().second;
     }
     const QString path = at + u'/' + element->Attributes.value(u"name"_s);
+    if (repeats && repeating)
+        repeating->insert(path);
     if (into.contains(path) || depth > 30) {
         into.insert(path);
         return;
@@ -614,10 +666,27 @@ void ElementPaths(const TXsdNode* element, const QString& at, QSet<QString>& int
     if (!model)
         if (const auto named = p.Types.find(LocalName(element->Attributes.value(u"type"_s))); named != p.Types.end())
             model = named->second;
-    std::vector<const TXsdNode*> kids;
+    std::vector<std::pair<const TXsdNode*, bool>> kids;
     ChildElements(model, kids);
-    for (const TXsdNode* kid : kids)
-        ElementPaths(kid, path, into, depth + 1);
+    for (const auto& [kid, many] : kids)
+        ElementPaths(kid, path, into, repeating, many, depth + 1);
+}
+
+// The paths the 2022 schemas declaring a document of the tag let come more
+// than once in their parent, of any of them.
+const QSet<QString>& RepeatingInSchema(const QString& tag)
+{
+    static std::map<QString, QSet<QString>> found;
+    if (const auto it = found.find(tag); it != found.end())
+        return it->second;
+    QSet<QString>& repeating = found[tag];
+    const TXsdPackage& p = SchemaPackage();
+    if (const auto e = p.Elements.find(tag); e != p.Elements.end())
+        for (const auto& [file, node] : e->second) {
+            QSet<QString> paths;
+            ElementPaths(node, QString(), paths, &repeating);
+        }
+    return repeating;
 }
 
 // The schema files of the package that declare a document of the tag at
@@ -825,64 +894,243 @@ void RunExempt(const QString& client, TWritten& out)
     SetYear(api, demoYear);
 }
 
-// Statements the 2022 package declares nowhere, and why.
-struct TNoSchema {
-    const char16_t* Tags;  // separated by blanks
-    const char16_t* Why;
-};
-const TNoSchema kStatementsWithoutSchema[] = {
-    {u"AddnlInfoGrossForeignDistriSch AddnlInfoGrossForeignDivSch AdjToEliminateTransBtwnEntSch "
-     u"AdjToShareholdersEquitySch AdjustmentToReconcileIncomeSch AdjustmentToTaxableIncomeSch "
-     u"CharitableContriStatement ComputationOfMinTaxCrStmt DedAllcblMnrlOilGasRyltsStmt DedAllocableToRentStatement "
-     u"DivCarryoverPrecedingYrsStmt EquityMethodOrMinorityIntSch ExcludedInterestIncomeSchedule "
-     u"ExplanationOfComputedInterest FedFrgnTaxesNotDedTxblIncmStmt IncmInclusionsOrGrossUpSectSch "
-     u"IncomeTaxOnNetCapitalGainSch IntercompanyDivAdjustmentsSch ItemizedAddnlSect263ACostsSch "
-     u"ItemizedDedNotChargedBooksSch ItemizedExpensesRecOnBooksSch ItemizedIncomeNotRecOnBooksSch "
-     u"ItemizedIncomeRecOnBooksSch ItemizedOtherCostsSchedule ItemizedOtherDecreasesSchedule "
-     u"ItemizedOtherDeductionSchedule ItemizedOtherIncomeSchedule ItemizedOtherIncreasesSchedule "
-     u"NonincludibleForeignEntitySch NonincludibleUSEntitySchedule OthExpenseDedItemsWithDiffSch "
-     u"OthIncomeLossItemsWithDiffSch OtherFrgnDisregardedEntStmt OtherIncludibleEntitiesSch "
-     u"OtherItemsWithDifferencesSch OtherRefundableCreditsSchedule OtherStryAcctAdjReconcileSch "
-     u"PartnershipInterestSchedule PassThroughEntitiesSchedule PrecedingPrdRestatedIncomeStmt "
-     u"ResearchAndDevelopmentCostSch RestatedIncomeStatement RetainedEarningsApprSchedule "
-     u"RprsInsAndOthSect162ExpnssStmt Section118ExclusionSchedule SmplfdMarginalImpctMthdElect "
-     u"SupplementalSupportingSchedule USDivNotElimnatedTaxCnsldtSch WorthlessStockLossesSchedule",
-     u"statements of the 1120's own lines: the 2022 package is the exempt organizations' and holds the forms "
-     u"the 1120 shares, not the 1120's dependencies"},
-    {u"AdditionalSection263ACostSch AdjBssAllcblDebtFincdPropSch AdvertisingIncomeCnsldtSch AdvertisingIncomeExcessSch "
-     u"AmendedReturnChanges2 AvgAcquisDebtFincdPropSch CostGoodSoldOtherCostSchedule DebtFinancedExpenseSchedule "
-     u"DeductionsConnectedRntlIncmSch ExploitedActivityNotUBISch ExploitedActivityUBISch "
-     u"ExpnsCnnctInvstIncm501c7917Sch IncomeLossPartnershipSCorpSch InterestSchedule LocalUnitSpecificDeductionSch "
-     u"OpeningInventoryAdjustmentStmt OtherCreditPaymentSchedule OtherDeductionSchedule OtherIncomeSchedule3 "
-     u"OtherTaxAmountSchedule OtherTaxSchedule Post2017NOLSchedule Pre2018NOLSchedule ProxyTaxSchedule "
-     u"SetAsideSchedule StraightlineDepreciationSch",
-     u"statements of the 990-T's lines: the 990-T's 2022 schemas here are IRS990T.xsd and IRS990TScheduleA.xsd "
-     u"without their package, whose dependencies no IRS material here holds"},
-    {u"UnrlzdApprcnCollectiblesStmt",
-     u"the statement of Schedule D (Form 1041) line 18c: the 2022 package holds no dependency of Form 1041's"},
-};
+// ---- the statements' stylesheets
 
-bool WithoutSchemaListed(const QString& tag)
+// What the IRS's display stylesheet of each statement reads, by year and
+// the statement's tag (the root of the stylesheet's paths, which its file
+// need not be named for). Below a group a loop reads, what the rows name
+// is all it reads; the names on the way of the rows are the vocabulary,
+// with the lines of a business's name, which a group handed whole to the
+// IRS's shared name template is read by (an address's the fixture's
+// address rule holds).
+const std::map<std::pair<int, QString>, TStylesheetReads>& StatementStylesheets()
 {
-    return std::any_of(std::begin(kStatementsWithoutSchema), std::end(kStatementsWithoutSchema), [&](const TNoSchema& n) {
-        return QString::fromUtf16(n.Tags).split(u' ', Qt::SkipEmptyParts).contains(tag);
-    });
+    static const auto sheets = [] {
+        std::map<std::pair<int, QString>, TStylesheetReads> read;
+        QFile f(IrsSchemasDir() + u"/../element-names/mef-dependency-stylesheet-paths-TY2022-2025.csv"_s);
+        if (!f.open(QIODevice::ReadOnly))
+            return read;
+        f.readLine();
+        while (!f.atEnd()) {
+            const QStringList cells = QString::fromUtf8(f.readLine()).trimmed().split(u',');
+            if (cells.size() < 5)
+                continue;
+            TStylesheetReads& reads = read[{cells[0].toInt(), cells[2].mid(1)}];
+            reads.Names.unite({u"BusinessNameLine1Txt"_s, u"BusinessNameLine2Txt"_s});
+            const QString& path = cells[3];
+            reads.Paths.insert(path);
+            if (path.contains(u"/@"_s))
+                reads.Paths.insert(path.section(u"/@"_s, 0, 0));
+            for (const QString& step : path.split(u'/', Qt::SkipEmptyParts))
+                if (!step.startsWith(u'@'))
+                    reads.Names.insert(step);
+            if (cells[4] == u"in-repeat"_s)
+                for (qsizetype cut = path.lastIndexOf(u'/'); cut > 0; cut = path.lastIndexOf(u'/', cut - 1))
+                    reads.Repeating.insert(path.left(cut));
+        }
+        return read;
+    }();
+    return sheets;
 }
 
-// Each statement of 2022 validated against the 2022 schema that declares
-// it, or named above with the reason none does; answers how many were.
+constexpr int kFirstStatementSheet = 2022;
+
+// The stylesheet a statement of the year is held to: the year's own, and
+// before the first year here that first year's; none when the year has
+// none.
+const TStylesheetReads* StatementStylesheet(const QString& tag, int year)
+{
+    const auto& sheets = StatementStylesheets();
+    const auto it = sheets.find({std::max(year, kFirstStatementSheet), tag});
+    return it == sheets.end() ? nullptr : &it->second;
+}
+
+bool AnyStatementStylesheet(const QString& tag)
+{
+    for (int year = kFirstStatementSheet; year <= kLastYear; ++year)
+        if (StatementStylesheet(tag, year))
+            return true;
+    return false;
+}
+
+// Statements no stylesheet here reads in a year they are written and no
+// 2022 schema declares, and why.
+struct TNoReference {
+    const char16_t* Tags;  // separated by blanks
+    int From;
+    int To;
+    const char16_t* Why;
+};
+const TNoReference kStatementsWithoutReference[] = {
+    {u"", 0, 0, u""},  // none: every statement has its stylesheet or its schema
+};
+
+bool WithoutReferenceListed(const QString& tag, int year)
+{
+    return std::any_of(std::begin(kStatementsWithoutReference), std::end(kStatementsWithoutReference),
+                       [&](const TNoReference& n) {
+                           return year >= n.From && year <= n.To &&
+                                  QString::fromUtf16(n.Tags).split(u' ', Qt::SkipEmptyParts).contains(tag);
+                       });
+}
+
+// The paths a class wrote of a document in a year; none when it wrote none.
+const QSet<QString>& LeavesOf(const TPathsBy& by, const QString& cls, int year, const QString& tag)
+{
+    static const QSet<QString> none;
+    const auto c = by.find(cls);
+    if (c == by.end())
+        return none;
+    const auto y = c->second.find(year);
+    if (y == c->second.end())
+        return none;
+    const auto t = y->second.find(tag);
+    return t == y->second.end() ? none : t->second;
+}
+
+// The groups a stylesheet reads in a loop: those above a path it reads
+// inside a repeating group (the side forms' rows and the groups kept with
+// the sources), by year and stylesheet ("IRS4626").
+const QSet<QString>& LoopGroups(const QString& stylesheet, int year)
+{
+    static const auto loops = [] {
+        std::map<std::pair<int, QString>, QSet<QString>> found;
+        for (const QString& file : {IrsSchemasDir() + u"/../element-names/mef-stylesheet-paths-side-forms-TY2019-2025.csv"_s,
+                                    StylesheetRepeatsFile()}) {
+            QFile f(file);
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            while (!f.atEnd()) {
+                const QStringList cells = QString::fromUtf8(f.readLine()).trimmed().split(u',');
+                if (cells.size() < 5 || cells[4] != u"in-repeat"_s)
+                    continue;
+                QSet<QString>& groups = found[{cells[0].toInt(), cells[1].section(u'.', 0, 0)}];
+                const QString& path = cells[3];
+                for (qsizetype cut = path.lastIndexOf(u'/'); cut > 0; cut = path.lastIndexOf(u'/', cut - 1))
+                    groups.insert(path.left(cut));
+            }
+        }
+        return found;
+    }();
+    static const QSet<QString> none;
+    const auto it = loops.find({year, stylesheet});
+    return it == loops.end() ? none : it->second;
+}
+
+// Groups the stylesheets read by their place among the group's others
+// ("[1]", "[2]"), which the reference's paths leave out, so that they look
+// read once: each with the reason.
+struct TReadByPlace {
+    const char16_t* Group;
+    const char16_t* Why;
+};
+const TReadByPlace kReadByPlace[] = {
+    {u"/IRS8866/IncomeForcastMethodPriorYrGrp",
+     u"Part I's columns, one group per prior year the look-back recomputes: the form has a column for each"},
+};
+
+// The groups of the table above some run wrote more than once.
+QSet<QString>& ReadByPlaceMet()
+{
+    static QSet<QString> met;
+    return met;
+}
+
+// Whether the stylesheet lets a group come more than once where it stands:
+// it reads the group in a loop, or whole (the group's own path and nothing
+// below it, handed to a loop or a template); with no stylesheet, nothing
+// tells otherwise.
+bool StylesheetLetsRepeat(const TStylesheetReads* reads, const QSet<QString>& loops, const QString& group)
+{
+    if (!reads || reads->Paths.isEmpty() || loops.contains(group) || reads->Repeating.contains(group))
+        return true;
+    if (std::any_of(std::begin(kReadByPlace), std::end(kReadByPlace),
+                    [&](const TReadByPlace& r) { return group == QStringView(r.Group); })) {
+        ReadByPlaceMet().insert(group);
+        return true;
+    }
+    if (!reads->Paths.contains(group))
+        return false;
+    const QString inside = group + u'/';
+    return std::none_of(reads->Paths.begin(), reads->Paths.end(), [&](const QString& p) { return p.startsWith(inside); });
+}
+
+// The elements written more than once inside one element where the form
+// has one: a leaf the 2022 schema of the document does not let repeat (a
+// value twice in one group is the one of another group moved there), a
+// group that schema has once, or that no schema declares and the year's
+// stylesheet reads once.
+QStringList RepeatedWhereOne(const QString& tag, const QSet<QString>& repeated, const QSet<QString>& leaves,
+                             const TStylesheetReads* reads, const QSet<QString>& loops)
+{
+    const QSet<QString>& many = RepeatingInSchema(tag);
+    const auto declared = [&](const QString& path) {
+        const auto& schemas = DeclaredPaths(tag);
+        return std::any_of(schemas.begin(), schemas.end(), [&](const auto& s) { return s.second.contains(path); });
+    };
+    QStringList once;
+    for (const QString& path : repeated)
+        if (!many.contains(path) &&
+            (leaves.contains(path) || declared(path) || !StylesheetLetsRepeat(reads, loops, path)))
+            once << path;
+    once.sort();
+    return once;
+}
+
+// Each statement's leaves where the IRS's stylesheet of it for the year
+// reads them, or, with none, where its 2022 schema has them; each element
+// once where the form has one. A statement with neither in a year it is
+// written is named above with the reason.
+void CheckStatementPlaces(const TWritten& out)
+{
+    for (const auto& [cls, years] : out.StatementPaths)
+        for (const auto& [year, docs] : years)
+            for (const auto& [tag, paths] : docs) {
+                const TStylesheetReads* reads = StatementStylesheet(tag, year);
+                const bool listed = WithoutReferenceListed(tag, year);
+                const bool declared = !DeclaredPaths(tag).empty();
+                EXPECT_TRUE(reads || declared || listed)
+                    << qPrintable(cls) << " writes the statement " << qPrintable(tag) << " for " << year
+                    << ", which no stylesheet here reads and no 2022 schema declares, and it is not named with its "
+                       "reason";
+                EXPECT_FALSE((reads || declared) && listed)
+                    << qPrintable(tag) << " is named as without a reference for " << year << " but has "
+                    << (reads ? "its stylesheet" : "its 2022 schema");
+                QStringList unknown;
+                if (reads) {
+                    QStringList leaves;
+                    for (const QString& path : paths)
+                        leaves << path.mid(tag.size() + 2);
+                    unknown = StylesheetUnknownLeaves(leaves, u'/' + tag, *reads);
+                    unknown.removeIf([&](const QString& path) { return StylesheetGap(path, year); });
+                } else if (declared) {
+                    QString xsd;
+                    unknown = PathsNotInSchema(tag, paths, &xsd);
+                }
+                EXPECT_TRUE(unknown.isEmpty())
+                    << qPrintable(cls) << " writes " << qPrintable(tag) << " of " << year << " with paths its "
+                    << (reads ? "stylesheet does not read" : "2022 schema does not allow") << ":\n"
+                    << qPrintable(unknown.join(u'\n'));
+            }
+    for (const auto& [cls, years] : out.StatementRepeated)
+        for (const auto& [year, docs] : years)
+            for (const auto& [tag, repeated] : docs) {
+                const QStringList once = RepeatedWhereOne(tag, repeated, LeavesOf(out.StatementPaths, cls, year, tag),
+                                                          StatementStylesheet(tag, year), {});
+                EXPECT_TRUE(once.isEmpty()) << qPrintable(cls) << " writes " << qPrintable(tag) << " of " << year
+                                            << " with an element twice in one group, where the form has one:\n"
+                                            << qPrintable(once.join(u'\n'));
+            }
+}
+
+// Each statement of 2022 that a 2022 schema declares, validated against
+// it; answers how many were.
 int CheckStatements(const TWritten& out)
 {
     int validated = 0;
     for (const auto& [tag, kept] : out.Statements) {
         const QString& cls = kept.Class;
-        const bool listed = WithoutSchemaListed(tag);
         const auto& declared = DeclaredPaths(tag);
-        EXPECT_TRUE(!declared.empty() || listed)
-            << qPrintable(cls) << " writes the statement " << qPrintable(tag) << " of " << qPrintable(kept.Return)
-            << ", which no schema of the 2022 package declares, and it is not named with its reason";
-        EXPECT_FALSE(!declared.empty() && listed) << qPrintable(tag) << " is named as declared nowhere but "
-                                                  << qPrintable(declared.front().first) << " declares it";
         if (declared.empty())
             continue;
         ++validated;
@@ -1128,6 +1376,17 @@ TEST(AllWriters, EveryWriterWritesOnlyWhatTheIrsReads)
                                   << qPrintable(unknown.join(u'\n'));
                 }
             }
+        // Each element once in its group where the form has one.
+        if (const auto repeated = out.Repeated.find(writer); repeated != out.Repeated.end())
+            for (const auto& [year, docs] : repeated->second)
+                for (const auto& [tag, paths] : docs) {
+                    const QStringList once = RepeatedWhereOne(tag, paths, LeavesOf(out.Paths, writer, year, tag),
+                                                              &StylesheetReadsAll(tag, year), LoopGroups(tag, year));
+                    EXPECT_TRUE(once.isEmpty())
+                        << qPrintable(writer) << " " << qPrintable(tag) << " " << year
+                        << " writes an element twice in one group, where the form has one:\n"
+                        << qPrintable(once.join(u'\n'));
+                }
         // The paths of 2022 against the 2022 schema of their form, each at
         // its place (a fill of every element cannot satisfy the schema's
         // choices, so its paths are what is held against it).
@@ -1144,6 +1403,10 @@ TEST(AllWriters, EveryWriterWritesOnlyWhatTheIrsReads)
             }
     }
     const int statements = CheckStatements(out);
+    CheckStatementPlaces(out);
+    for (const TReadByPlace& r : kReadByPlace)
+        EXPECT_TRUE(ReadByPlaceMet().contains(QString::fromUtf16(r.Group)))
+            << qPrintable(QString::fromUtf16(r.Group)) << " is named as read by place, but no run writes it twice";
     int neverCount = 0;
     QStringList neverReport;
     const std::map<QString, QStringList> never = NamesNeverWritten(out);
@@ -1163,7 +1426,8 @@ TEST(AllWriters, EveryWriterWritesOnlyWhatTheIrsReads)
     std::printf("documents of 2022 held against their 2022 schema: %d\n", out.Validated);
     QStringList statementTags;
     for (const auto& [tag, kept] : out.Statements)
-        statementTags << tag + (DeclaredPaths(tag).empty() ? u" (declared nowhere)"_s : QString());
+        statementTags << tag + (DeclaredPaths(tag).empty() ? u" (declared nowhere)"_s : QString()) +
+                         (AnyStatementStylesheet(tag) ? QString() : u" (no stylesheet)"_s);
     std::printf("statements of 2022 validated against the schema declaring them: %d of %d: %s\n", statements,
                 int(out.Statements.size()), qPrintable(statementTags.join(u", "_s)));
     std::printf("unknown paths: %d\n%s\n", total, qPrintable(report.join(u'\n')));

@@ -244,7 +244,7 @@ bool TItemizedOtherCostsSchedule::Needed()
 
 void TItemizedOtherCostsSchedule::GenXML()
 {
-    GenSimple(Dm1125A->so1125AOthCosts, u"ItemizedOtherCosts"_s, -1, u"Amt"_s, u"Desc"_s);
+    GenSimple(Dm1125A->so1125AOthCosts, u"ItemizedOtherCostGrp"_s, -1, u"Amt"_s, u"OtherCostTypeDesc"_s);
 }
 
 // ------------------------------------------------------------------ 1125-E

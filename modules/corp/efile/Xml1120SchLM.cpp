@@ -312,8 +312,8 @@ bool TxmAdjToShareholdersEquity::Needed()
 void TxmAdjToShareholdersEquity::GenXML()
 {
     const TDmCClc& c = *DmCClc;
-    AddBusName(u"BusinessName"_s, c.cePg1Name, c.cePg1Name2);
-    AddEIN(u"EIN"_s, c.cePg1EIN);
+    AddBusName(u"CorporationName"_s, c.cePg1Name, c.cePg1Name2);
+    AddEIN(u"CorporationEIN"_s, c.cePg1EIN);
 }
 
 void TxmBalanceSheet::Create(const QString& xmlTag, std::unique_ptr<TxmlFreeMe> dataObject)
