@@ -4,6 +4,7 @@
 #include "host/fedforms/LineMath.h"
 
 #include "host/fedforms/ArchivedFile.h"
+#include "host/fedforms/Dm4797.h"
 #include "host/app/Package.h"
 #include "host/app/Programs.h"
 #include "host/app/TaxInterface.h"
@@ -173,6 +174,10 @@ Tdm4562::Tdm4562() : TControlledDataModule(u"Dm4562"_s)
                   &so4562SchABridge, entry),
             Table(u"BRIDGE4562ZONE$"_s, u"io4562ZoneProperty"_s, &io4562ZoneProperty, u"so4562ZoneProperty"_s,
                   &so4562ZoneProperty, Columns({u"Description"_s, u"Amount"_s})),
+            // The register's Form 4797 items and sales, which the returns take.
+            Remote(u"BRIDGE4797SCH$"_s, u"io4797RegisterSch"_s, nullptr, u"Dm4797"_s, u"io4797RegisterSch"_s),
+            Remote(u"BRIDGE4797SALEIDS$"_s, u"io4797RegisterSales"_s, nullptr, u"Dm4797"_s,
+                   u"io4797RegisterSales"_s),
         }),
         // The returns' files keep these through their remote records.
         Nul(u"ncManual4562"_s, {
@@ -822,3 +827,9 @@ void ReadClientBridge(QChar clientType, int returnYear, const QString& dataFileB
     }
 }
 
+
+void TakeRegister4797Sales()
+{
+    if (dm4562 && Dm4797 && dm4562->dfBridge->Loaded())
+        Dm4797->TakeRegisterSales();
+}

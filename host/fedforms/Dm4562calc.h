@@ -339,3 +339,9 @@ struct TWhich4562 {
 // and the return opens without the depreciation it would have brought.
 void ReadClientBridge(QChar clientType, int returnYear, const QString& dataFileBase);
 
+// Once a return has read its own file: a client whose bridge was read has
+// the Form 4797 items and sales the register wrote into it, whatever copies
+// the return's file kept (the sales are made in the register alone). A
+// client without a bridge keeps its file's.
+void TakeRegister4797Sales();
+

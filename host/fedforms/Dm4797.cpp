@@ -19,26 +19,89 @@ using FedRecords::Unregister;
 
 TDm4797* Dm4797 = nullptr;
 
+namespace {
+
+std::vector<TCalcDef> ItemColumns()
+{
+    return {Col(u"ID"_s),        Col(u"CRFAsset"_s),    Col(u"DateAcq"_s),    Col(u"Sold"_s),
+            Col(u"SaleIDID"_s),  Col(u"Cost"_s),        Col(u"Deprec"_s),     Col(u"CRFSaleID"_s),
+            Col(u"Description"_s), Col(u"CodeSec"_s),   Col(u"SalesPrice"_s), Col(u"SalesExpense"_s),
+            Col(u"AddlDeprec"_s)};
+}
+
+std::vector<TCalcDef> SaleColumns(const QString& members)
+{
+    return {Col(u"Name"_s),        Col(u"DateSold"_s), Col(u"SoldFor"_s),        Col(u"SalesExpense"_s),
+            Col(u"ValueOfSale"_s), Col(u"SaleIDID"_s), Col(u"CostOrAdjBasis"_s),
+            Nested(members, nullptr,
+                   {Col(u"CRF4797"_s), Col(u"CRFSaleID"_s), Col(u"Description"_s), Col(u"OrigCost"_s),
+                    Col(u"AdjBasis"_s), Col(u"SalesPrice"_s)})};
+}
+
+// A table's rows as text, nested tables included: two tables of one
+// layout hold the same when their texts are equal.
+QString RowsText(TCalcSchedule& table)
+{
+    QString text;
+    for (int row = 0; row < table.RowCount(); ++row) {
+        text += u'[';
+        for (int column = 0; column < table.Def().Count(); ++column) {
+            if (table.Def().NestedOrdinal(column) >= 0)
+                text += RowsText(*table.GetEmbSch(row, table.Def().NestedOrdinal(column)));
+            else
+                text += table.GetSchItem(row, column)->Text();
+            text += u'\t';
+        }
+        text += u']';
+    }
+    return text;
+}
+
+// Copies the rows of a table into another of the same layout, in place of its own.
+void CopyRows(TCalcSchedule& from, TCalcSchedule& to)
+{
+    to.Clear(true);
+    for (int row = 0; row < from.RowCount(); ++row) {
+        const int copy = to.AddRow();
+        for (int column = 0; column < from.Def().Count(); ++column) {
+            const int nested = from.Def().NestedOrdinal(column);
+            if (nested >= 0)
+                CopyRows(*from.GetEmbSch(row, nested), *to.GetEmbSch(copy, nested));
+            else
+                to.GetSchItem(copy, column)->SetText(from.GetSchItem(row, column)->Text());
+        }
+    }
+}
+
+// Makes the second table hold what the first holds; a table already
+// holding it is left alone, so nothing is marked changed.
+void Mirror(TCalcSchedule& from, TCalcSchedule& to)
+{
+    if (RowsText(from) == RowsText(to))
+        return;
+    CopyRows(from, to);
+    to.MarkModified();
+}
+
+}  // namespace
+
 TDm4797::TDm4797() : TControlledDataModule(u"Dm4797"_s)
 {
     CalcLayer->Build({
         Headers({Rec(u"FORM4797$"_s, u"io4797"_s, &io4797, {El(u"ce4797PriorLosses"_s, &ce4797PriorLosses)}),
                  // Columns only ever join at the end: the stored ones keep their places.
-                 Table(u"FORM4797SCH$"_s, u"io4797Sch"_s, &io4797Sch, u"so4797Sch"_s, &so4797Sch,
-                       {Col(u"ID"_s), Col(u"CRFAsset"_s), Col(u"DateAcq"_s), Col(u"Sold"_s), Col(u"SaleIDID"_s),
-                        Col(u"Cost"_s), Col(u"Deprec"_s), Col(u"CRFSaleID"_s), Col(u"Description"_s),
-                        Col(u"CodeSec"_s), Col(u"SalesPrice"_s), Col(u"SalesExpense"_s), Col(u"AddlDeprec"_s)}),
+                 Table(u"FORM4797SCH$"_s, u"io4797Sch"_s, &io4797Sch, u"so4797Sch"_s, &so4797Sch, ItemColumns()),
                  Table(u"FORM4797SALEIDS$"_s, u"io4797SaleIDsZaz"_s, &io4797SaleIDsZaz, u"so4797SaleIDsZaz"_s,
-                       &so4797SaleIDsZaz,
-                       {Col(u"Name"_s), Col(u"DateSold"_s), Col(u"SoldFor"_s), Col(u"SalesExpense"_s),
-                        Col(u"ValueOfSale"_s), Col(u"SaleIDID"_s), Col(u"CostOrAdjBasis"_s),
-                        Nested(u"so4797SaleItems"_s, nullptr,
-                               {Col(u"CRF4797"_s), Col(u"CRFSaleID"_s), Col(u"Description"_s), Col(u"OrigCost"_s),
-                                Col(u"AdjBasis"_s), Col(u"SalesPrice"_s)})}),
+                       &so4797SaleIDsZaz, SaleColumns(u"so4797SaleItems"_s)),
                  Table(QString(), u"io4797Temp"_s, &io4797Temp, u"so4797Temp"_s, &so4797Temp,
                        {Col(u"ID"_s), Col(u"CRFAsset"_s), Col(u"CRFSaleID"_s), Col(u"Description"_s),
                         Col(u"DateAcq"_s), Col(u"Sold"_s), Col(u"CodeSec"_s), Col(u"SalesPrice"_s),
-                        Col(u"SalesExpense"_s), Col(u"Cost"_s), Col(u"Deprec"_s), Col(u"AddlDeprec"_s)})}),
+                        Col(u"SalesExpense"_s), Col(u"Cost"_s), Col(u"Deprec"_s), Col(u"AddlDeprec"_s)}),
+                 // The register's copy for the returns, stored in the bridge.
+                 Table(u"BRIDGE4797SCH$"_s, u"io4797RegisterSch"_s, &io4797RegisterSch, u"so4797RegisterSch"_s,
+                       &so4797RegisterSch, ItemColumns()),
+                 Table(u"BRIDGE4797SALEIDS$"_s, u"io4797RegisterSales"_s, &io4797RegisterSales,
+                       u"so4797RegisterSales"_s, &so4797RegisterSales, SaleColumns(u"so4797RegisterSaleItems"_s))}),
         Loose({El(u"ceZaz4797Cost"_s, &ceZaz4797Cost), El(u"ceZaz4797Deprec"_s, &ceZaz4797Deprec),
                El(u"ce4797ItemsCost"_s, &ce4797ItemsCost), El(u"ce4797ItemsDeprec"_s, &ce4797ItemsDeprec),
                El(u"ce4797Gain"_s, &ce4797Gain), El(u"ce4797Recapture"_s, &ce4797Recapture),
@@ -180,8 +243,28 @@ void TDm4797::Calc4797(const std::function<void(int row)>& callback)
 void TDm4797::Rollover4797()
 {
     EmptyRecord(io4797);
+    EmptySales();
+}
+
+void TDm4797::EmptySales()
+{
     EmptyRecord(io4797Sch);
     EmptyRecord(io4797SaleIDsZaz);
+    CalcZaz4797();
+    CalcTotals();
+}
+
+void TDm4797::KeepRegisterSales()
+{
+    Mirror(*so4797Sch, *so4797RegisterSch);
+    Mirror(*so4797SaleIDsZaz, *so4797RegisterSales);
+}
+
+void TDm4797::TakeRegisterSales()
+{
+    Mirror(*so4797RegisterSch, *so4797Sch);
+    Mirror(*so4797RegisterSales, *so4797SaleIDsZaz);
+    Items->Init();
     CalcZaz4797();
     CalcTotals();
 }

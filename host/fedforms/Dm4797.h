@@ -44,6 +44,15 @@ public:
     // what it holds.
     TEmbeddedSchHeader* io4797Temp = nullptr;
     TCalcSchedule* so4797Temp = nullptr;
+    // The items and sales as the depreciation register last wrote them into
+    // the client's bridge, the same layout as the two lists above. The
+    // register keeps its own lists in its data file; a return takes these
+    // in place of the copies its own file keeps, since the sales are made
+    // in the register and nowhere else.
+    TEmbeddedSchHeader* io4797RegisterSch = nullptr;
+    TCalcSchedule* so4797RegisterSch = nullptr;
+    TEmbeddedSchHeader* io4797RegisterSales = nullptr;
+    TCalcSchedule* so4797RegisterSales = nullptr;
     // Cost and accumulated depreciation of the items linked to assets;
     // calculated, never stored, empty while no linked item has the figure.
     TCalcElement* ceZaz4797Cost = nullptr;
@@ -101,6 +110,13 @@ public:
     bool HasPage2() const;
     // The year's sales go, every one of them.
     void Rollover4797();
+    // The items and sales go, the prior years' losses (line 8) stay.
+    void EmptySales();
+    // The register writes its items and sales into the bridge's copy; a
+    // copy that already holds them is left unchanged.
+    void KeepRegisterSales();
+    // A return's items and sales become those the bridge's copy holds.
+    void TakeRegisterSales();
 
 private:
     void TotalItems(bool linkedOnly, TCalcElement* cost, TCalcElement* deprec) const;

@@ -248,7 +248,20 @@ std::vector<TFedFormPage> MakePages()
             Out(u"45"_s, u"Tax on all taxable income"_s, u"DmSchD.ce1041DTaxWS"_s)}},
           SchDSalesKept(u"1041"_s)}},
         {u"TFmFed4797"_s, u"4797"_s, u"Form 4797"_s, u"Form 4797 - Sales of Business Property"_s,
-         {{u"Part I  Property Held More Than 1 Year"_s,
+         {{u"Property sold"_s,
+           {},
+           {TFedGrid{u"Dm4797.so4797Sch"_s,
+                     {u"Description"_s, u"DateAcq"_s, u"Sold"_s, u"SalesPrice"_s, u"SalesExpense"_s, u"Deprec"_s,
+                      u"Cost"_s},
+                     {u"(a) Description of property"_s, u"(b) Date acquired"_s, u"(c) Date sold"_s,
+                      u"(d) Gross sales price"_s, u"Expense of sale"_s, u"(e) Depreciation allowed"_s,
+                      u"(f) Cost or other basis"_s},
+                     u"property"_s,
+                     {ftGeneral, ftDate, ftDate, ftReal, ftReal, ftReal, ftReal},
+                     {}, {}, {},
+                     u"The property sold is entered in the depreciation program: its Form 4797 page moves the "
+                     u"assets sold to this form and takes their sales prices."_s}}},
+          {u"Part I  Property Held More Than 1 Year"_s,
            {Out(u"4"_s, u"Section 1231 gain from installment sales (Form 6252)"_s, u"Dm4797.ce47976252LT"_s),
             Out(u"5"_s, u"Section 1231 gain (loss) from like-kind exchanges (Form 8824)"_s, u"Dm4797.ce47978824LT"_s),
             Out(u"7"_s, u"Net section 1231 gain (loss)"_s, u"Dm4797.ce4797Sec1231Net"_s),
@@ -670,8 +683,9 @@ void AddGridRows(QWidget* form, std::vector<TRowDef>& rows, const TFedGrid& grid
     // A nested table is handed to its grid (ShowNestedTables), never bound by path.
     const QString bound = grid.Outer.isEmpty() ? grid.TablePath : QString();
     TControlDef list = PageDef::Grid(name, bound, grid.Columns, grid.Captions).Rows(5);
+    const QStringList figured = grid.MadeIn.isEmpty() ? grid.Figured : grid.Columns;
     list.Assign = [types = grid.Types, check = grid.Check, columns = grid.Columns,
-                   figured = grid.Figured](QWidget* made) {
+                   figured](QWidget* made) {
         auto* g = qobject_cast<TQoGrid*>(made);
         if (!g)
             return;
@@ -685,6 +699,10 @@ void AddGridRows(QWidget* form, std::vector<TRowDef>& rows, const TFedGrid& grid
         g->FitHeadings(22);
     };
     rows.push_back(Row({list}).Across());
+    if (!grid.MadeIn.isEmpty()) {
+        rows.push_back(Note(grid.MadeIn, u"lb"_s + name.mid(2)));
+        return;
+    }
     const auto gridOf = [form, name] { return form->findChild<TQoGrid*>(name); };
     rows.push_back(Row({Button(u"bbAdd"_s + name.mid(2), u"Add %1"_s.arg(grid.RowName))
                             .Pressed([gridOf, changed](QAbstractButton*) {

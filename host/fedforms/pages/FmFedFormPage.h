@@ -63,6 +63,9 @@ struct TFedGrid {
     QString Outer = {};
     // The columns the module figures: shown, never typed over.
     QStringList Figured = {};
+    // Where the rows are made when it is not this page: the grid only shows
+    // them (every column, no add or delete) and says where they are made.
+    QString MadeIn = {};
 };
 
 // The grid of a module's list whose columns are declared as the form's

@@ -105,7 +105,9 @@ TEST(FedFormPages, EntriesAreTypedAndCalculatedFiguresOnlyShown)
 }
 
 // A list's columns the module figures (a vehicle's credit, a building's
-// deduction) are shown and never typed over; the others take entries.
+// deduction) are shown and never typed over; the others take entries. A
+// list whose rows are made elsewhere (Form 4797's property, in the
+// depreciation program) is only shown: no column, no add or delete.
 TEST(FedFormPages, AListsFiguredColumnsAreOnlyShown)
 {
     TestApplication();
@@ -121,8 +123,10 @@ TEST(FedFormPages, AListsFiguredColumnsAreOnlyShown)
             for (const TFedGrid& grid : section.Grids) {
                 const auto* g = form.findChild<TQoGrid*>(u"gr"_s + grid.TablePath.section(u'.', -1));
                 ASSERT_NE(g, nullptr) << grid.TablePath.toStdString();
+                const bool madeElsewhere = !grid.MadeIn.isEmpty();
+                EXPECT_EQ(form.findChild<QWidget*>(u"bbAdd"_s + g->objectName().mid(2)) == nullptr, madeElsewhere);
                 for (int column = 0; column < grid.Columns.size(); ++column) {
-                    const bool shownOnly = grid.Figured.contains(grid.Columns[column]);
+                    const bool shownOnly = madeElsewhere || grid.Figured.contains(grid.Columns[column]);
                     figured += shownOnly;
                     EXPECT_EQ(g->ColumnReadOnly(column), shownOnly) << grid.Columns[column].toStdString();
                 }

@@ -11,6 +11,7 @@
 #include "host/fedforms/Dm7004.h"
 #include "host/fedforms/Dm8697.h"
 #include "host/fedforms/Dm982.h"
+#include "host/fedforms/DmSchD.h"
 #include "host/fedforms/FedPageLinks.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/pages/Fm3115Lists.h"
@@ -370,6 +371,11 @@ void TCDescriptors::SetInUse()
         return (Dm1125A && Dm1125A->so1125E->RowCount() > 0) || CDesc_FedEntries(u"1125E");
     };
     Input3115List->OnGetInUse = [](TQoformInfo*) { return Dm3115 && Dm3115->Input3115ListGetInUse(); };
+    // Schedule D goes with the return that carries Form 4797's gain on its
+    // line 11, entered on it or not.
+    InputSchD->OnGetInUse = [](TQoformInfo*) {
+        return CDesc_FedEntries(u"SchD1120") || (DmSchD && !DmSchD->ce1120D4797->IsEmpty());
+    };
     Input970List->OnGetInUse = [](TQoformInfo*) { return Dm3115 && Dm3115->Input970ListGetInUse(); };
     // Pages without an in-use answer of their own: always listed.
     for (TQoformInfo* info : {InputContrib, Input982, Input46842List, Detail3800Line, Detail8609A})

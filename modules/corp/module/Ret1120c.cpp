@@ -288,6 +288,7 @@ void T1120CReturn::LoadDataFile()
         c.CalcLayer->SetClientType(QString(CorpApi().GetClType()));
         c.CalcLayer->SetClientName(CorpApi().GetClName());
     }
+    TakeRegister4797Sales();
     c.CalcLayer->EnterCalculations();
     {
         const auto exit = qScopeGuard([&c] { c.CalcLayer->ExitCalculations(); });

@@ -172,6 +172,11 @@ TDmDClc::TDmDClc() : TControlledDataModule(u"DmDClc"_s)
             Simple(u"SPECIALOPTIONS$"_s, u"ioSpecial"_s, &ioSpecial,
                    {El(u"ceSpecMidQtrMonths"_s, &ceSpecMidQtrMonths)}),
             Table(u"ASSETS$"_s, u"ioAssetGroup"_s, &ioAssetGroup, u"soAssetGroups"_s, &soAssetGroups, groups),
+            // The Form 4797 items and sales the assets' "CRF4797" links name:
+            // kept beside the links, so a register opened on its own keeps
+            // the sales made on its Form 4797 page.
+            Remote(u"FORM4797SCH$"_s, u"io4797Sch"_s, nullptr, u"Dm4797"_s, u"io4797Sch"_s),
+            Remote(u"FORM4797SALEIDS$"_s, u"io4797SaleIDs"_s, nullptr, u"Dm4797"_s, u"io4797SaleIDsZaz"_s),
         }),
         Nul(u"ncSupport"_s, supportDefs),
         Nul(u"ncZazCalc"_s, {

@@ -71,6 +71,9 @@ TEST(DmDClcTree, StoredRecordsKeepTheirTagsAndFieldOrder)
                                  u"ceNextYearsShortYearEndMo", u"cePriorShortYearBegin", u"cePriorShortYearEnd"})},
         {u"SPECIALOPTIONS$", Strings({u"ceSpecMidQtrMonths"})},
         {u"ASSETS$", {}},
+        // The Form 4797 items and sales the assets' links name.
+        {u"FORM4797SCH$", {}},
+        {u"FORM4797SALEIDS$", {}},
     };
     const std::vector<TCalcHeader*> records = bed.Dm.dfZaz->Records();
     ASSERT_EQ(records.size(), std::size(expected));

@@ -1,5 +1,6 @@
 #include "modules/depreciation/engine/ZazRollover.h"
 
+#include "host/fedforms/Dm4797.h"
 #include "host/runtime/archive/SafeWrite.h"
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/ZazEngine.h"
@@ -98,6 +99,9 @@ void TDmDClc::Rollover(const QString& OutputPath)
     ceFYEnd->SetText(QString());
 
     RolloverAssets(OutputPath);
+    // The year's sales went with the links to them.
+    if (Dm4797)
+        Dm4797->EmptySales();
 }
 
 void TDmDClc::RolloverAssets(const QString& OutputPath)

@@ -393,7 +393,7 @@ void TFmMenuZaz::mnSaveClick()
     AReturn->SaveDataFile(-1);
     LoadedDm().CalculateDepreciation4562s();
     if (dm4562)
-        dm4562->SaveBridge(false);
+        AReturn->SaveBridge(false);
 }
 
 void TFmMenuZaz::mnPrintClick()

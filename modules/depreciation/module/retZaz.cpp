@@ -7,6 +7,7 @@
 #include "host/app/Programs.h"
 #include "host/app/TaxInterface.h"
 #include "host/fedforms/Dm4562calc.h"
+#include "host/fedforms/Dm4797.h"
 #include "host/fedforms/Dm4797calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/archive/ClientZipFile.h"
@@ -433,7 +434,7 @@ void TZazReturn::LoadAndRecalc(const QString& id)
                 dm.CreateBackup(dm.LoadedBytes);
                 SaveDataFile(-1);
             }
-            Fed4562().SaveBridge(false);
+            SaveBridge(false);
         }
         dm.CalcLayer->SetState(LayerOn);
     } catch (const Exception& e) {
@@ -455,6 +456,18 @@ void TZazReturn::SaveDataFile(int dosOrZipFormat)
         throw Exception(LoadFailedText());
     LoadedDm().SaveF(DataFile(), dosOrZipFormat);
     Api().SetProgramVersion(prDepreciation);
+}
+
+void TZazReturn::SaveBridge(bool rollingOver)
+{
+    if (Dm4797) {
+        // The items follow the assets they were made from (dates, cost,
+        // depreciation) before they leave for the returns.
+        if (DmDClc && DmDClc->EngineLinked())
+            DmDClc->Update4797FromDepreciation();
+        Dm4797->KeepRegisterSales();
+    }
+    Fed4562().SaveBridge(rollingOver);
 }
 
 void TZazReturn::CleanUp(int)
@@ -788,7 +801,7 @@ bool TZazReturn::CanClose()
     zip.SetFilename(TDmDClc::ArchiveNameOf(DataFile()));
     const QString yy = TwoDigitTaxYear();
     if (!Quitting && !FLoadFailed && !FBridgeFailed) {
-        Fed4562().SaveBridge(false);
+        SaveBridge(false);
     } else if (zip.ClientFileInZip(yy + u'B')) {
         QFile::remove(BridgeFileName());
     }

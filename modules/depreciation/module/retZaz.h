@@ -68,6 +68,9 @@ public:
     // (status "C"). Any other identifier recalculates silently, saving nothing.
     void LoadAndRecalc(const QString& id) override;
     void SaveDataFile(int dosOrZipFormat) override;
+    // Writes the bridge when it changed, with the register's Form 4797
+    // items and sales as they now stand: the returns take them from there.
+    void SaveBridge(bool rollingOver);
 
     // ---- pages, buttons and the menu
     // The back tool button: the previous page of the back stack.

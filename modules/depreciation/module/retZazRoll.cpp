@@ -130,7 +130,7 @@ void TZazReturn::Rollover(const QString&, const QString& OutputPath, const QStri
     if (hadBridge)
         fed.dfBridge->MarkModified();
     SaveDataFile(stamp);
-    fed.SaveBridge(true);
+    SaveBridge(true);
 
     // The disposed assets' list goes into the next year's archive, where
     // the tangible-property return finds it; its writer named it.
@@ -186,6 +186,6 @@ void TZazReturn::BumpUpZazDates(const QString& Path)
     if (hadBridge)
         fed.dfBridge->MarkModified();
     SaveDataFile(-1);
-    fed.SaveBridge(true);
+    SaveBridge(true);
     LogData(u"Done TZazReturn.BumpUpZazDates"_s);
 }

@@ -82,6 +82,15 @@ public:
                   u"101000"_s);
             asset(u"3"_s, u"Copier"_s, u"06/01/20"_s, u"08/15/24"_s, u"P"_s, u"M"_s, u"5"_s, u"5000"_s,
                   u"4136"_s);
+            // The register's Form 4797 sales, kept with it: an item sold
+            // alone and a sale of several assets.
+            Dm4797->so4797Sch->Clear();
+            Dm4797->so4797SaleIDsZaz->Clear();
+            const int sale = Dm4797->so4797Sch->AddRow();
+            Dm4797->so4797Sch->GetSchItem(sale, u"DateAcq")->SetText(u"01/10/2020"_s);
+            Dm4797->so4797Sch->GetSchItem(sale, u"Sold")->SetText(u"05/05/24"_s);
+            const int multiple = Dm4797->so4797SaleIDsZaz->AddRow();
+            Dm4797->so4797SaleIDsZaz->GetSchItem(multiple, u"DateSold")->SetText(u"11/30/24"_s);
         });
         // The register was last written long ago: next year's keeps that date.
         TClientZipFile zip(Archive());
@@ -296,11 +305,7 @@ TEST(ZazDateBumpUp, TheCopyHoldsTheRegisterWithItsDatesMovedOnAndTheBridge)
     TRollClient client;
     TZazReturn& ret = client.Return();
     ASSERT_TRUE(ret.OnBumpUpDates) << "the host has no date bump-up of the depreciation";
-    const int sale = Dm4797->so4797Sch->AddRow();
-    Dm4797->so4797Sch->GetSchItem(sale, u"DateAcq")->SetText(u"01/10/2020"_s);
-    Dm4797->so4797Sch->GetSchItem(sale, u"Sold")->SetText(u"05/05/24"_s);
-    const int multiple = Dm4797->so4797SaleIDsZaz->AddRow();
-    Dm4797->so4797SaleIDsZaz->GetSchItem(multiple, u"DateSold")->SetText(u"11/30/24"_s);
+    const int sale = 0, multiple = 0;
     const QByteArray thisYear = client.ArchiveBytes();
     QTemporaryDir copy;
 
@@ -325,6 +330,8 @@ TEST(ZazDateBumpUp, TheCopyHoldsTheRegisterWithItsDatesMovedOnAndTheBridge)
     EXPECT_EQ(client.AssetCell(0, u"Sold"_s), QString());
     ASSERT_EQ(dm4562->so4562RetBridge->RowCount(), 1);
     EXPECT_EQ(dm4562->so4562RetBridge->GetSchItem(0, u"Description")->Text(), u"Page 1"_s);
+    ASSERT_EQ(Dm4797->so4797Sch->RowCount(), 1) << "the copy's register lost its Form 4797 sales";
+    EXPECT_EQ(Dm4797->so4797Sch->GetSchItem(0, u"Sold")->Text(), u"05/05/25"_s);
 }
 
 }  // namespace

@@ -120,6 +120,27 @@ void FillItemFromAsset(TCalcSchedule* items, int item, TCalcSchedule* assets, in
     }
 }
 
+// Clears the link of every asset whose Form 4797 item is gone, so the asset
+// can be moved and priced again. Answers whether any asset was met without
+// a valid link, those that never had one included.
+bool ClearLinksWithoutItem(TCalcSchedule* items)
+{
+    bool unlinked = false;
+    TCalcSchedule* groups = LoadedDm().soAssetGroups;
+    for (int group = 0; group < groups->RowCount(); ++group) {
+        TCalcSchedule* assets = Assets(group);
+        for (int asset = 0; asset < assets->RowCount(); ++asset) {
+            const QString link = TrimmedCell(assets, asset, u"CRF4797");
+            if (!link.isEmpty() && FindRow(items, u"CRFAsset", link) >= 0)
+                continue;
+            unlinked = true;
+            if (!link.isEmpty())
+                PutCell(assets, asset, u"CRF4797", QString());
+        }
+    }
+    return unlinked;
+}
+
 QString ListHeading(std::initializer_list<std::pair<QString, int>> columns)
 {
     QString line;
@@ -366,6 +387,9 @@ void TFm4797Mgt::PageFormActivate()
     }
     lbYear->setText(dm.Ctx().ProgDates->CurrYear().Stop().AsStr());
     dm.Update4797FromDepreciation();
+    // A link whose item was lost (a register saved before its items were
+    // kept with it) would hide the asset from both lists for good.
+    ClearLinksWithoutItem(fed.so4797Sch);
     FLastCRF = 0;
     for (int row = 0; row < fed.so4797Sch->RowCount(); ++row)
         FLastCRF = std::max(FLastCRF, fed.so4797Sch->GetSchItem(row, u"CRFAsset")->AsAmount());
@@ -558,18 +582,7 @@ void TFm4797Mgt::CleanUpAndRecalc(QObject*)
     TDm4797& fed = Fed4797();
     fed.Items->CopyTempToZaz4797(TempSaleIDID);
     fed.SaleIDs->RemoveDeletedCRFAssets(fed.so4797Sch);
-    bool unlinked = false;
-    for (int group = 0; group < dm.soAssetGroups->RowCount(); ++group) {
-        TCalcSchedule* assets = Assets(group);
-        for (int asset = 0; asset < assets->RowCount(); ++asset) {
-            const QString link = TrimmedCell(assets, asset, u"CRF4797");
-            if (!link.isEmpty() && FindRow(fed.so4797Sch, u"CRFAsset", link) >= 0)
-                continue;
-            unlinked = true;
-            if (!link.isEmpty())
-                PutCell(assets, asset, u"CRF4797", QString());
-        }
-    }
+    const bool unlinked = ClearLinksWithoutItem(fed.so4797Sch);
     dm.CalculateAllSchedules(this);
     if (unlinked && QApplication::focusWidget() == bb4797) {
         FillAssetList();
@@ -724,7 +737,21 @@ void TFm4797Mgt::Enablets4797Mgt()
 {
     const bool sale = cmSaleID->currentIndex() > 0;
     const bool members = lsSaleID->count() > 0;
-    BtLeftToRight->setEnabled(lsAssets->count() > 0 && (sale || (cmSaleID->currentIndex() == 0 && cbSold->isChecked())));
+    const bool single = cmSaleID->currentIndex() == 0;
+    BtLeftToRight->setEnabled(lsAssets->count() > 0 && (sale || (single && cbSold->isChecked())));
+    // The button says why it cannot be used, and what it does when it can.
+    QString why;
+    if (!sale && !single)
+        why = u"Choose a sale, or Single Assets, above"_s;
+    else if (!sale && !cbSold->isChecked())
+        why = u"Single assets go to Form 4797 from the assets sold this year: check \"Show Assets Sold\""_s;
+    else if (lsAssets->count() == 0)
+        why = cbSold->isChecked() ? u"No asset sold this year is left to move to Form 4797"_s
+                                  : u"Every asset is on Form 4797 already"_s;
+    else
+        why = sale ? u"Move the selected assets into the sale"_s : u"Move the selected assets to Form 4797"_s;
+    BtLeftToRight->setToolTip(why);
+    BtLeftToRight->setStatusTip(why);
     BtRightToLeft->setEnabled(members);
     bbSaleID->setEnabled(sale && members);
     bb4797->setEnabled(members);

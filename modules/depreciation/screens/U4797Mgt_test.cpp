@@ -12,10 +12,12 @@
 #include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/forms/FormTestKit_fixture.h"
 #include "host/runtime/forms/GridDialog.h"
+#include "host/runtime/forms/GridTyping_fixture.h"
 #include "host/runtime/util/Exceptions.h"
 #include "modules/depreciation/engine/DmDCalc.h"
 #include "modules/depreciation/engine/clZazCalc.h"
 #include "modules/depreciation/engine/clZazTotals.h"
+#include "modules/depreciation/module/retZaz.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <functional>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -379,6 +384,138 @@ TEST_F(Form4797Page, TheGridDialogsOpenOverTheSaleAndTheRecaptureSchedule)
     // The item went with its row, and the desk is free for Form 4797 again.
     EXPECT_TRUE(Asset(Furniture(), Desks, u"CRF4797").isEmpty());
     EXPECT_EQ(Sales()->GetEmbSch(0, 0)->RowCount(), 0);
+}
+
+// What the preparer does on the page is the client's: a single asset priced
+// in "Other Required Information" and a sale of several assets for one
+// price, saved on the way out, are both on the page when the register is
+// opened again, each in its list, and are what the register hands the
+// returns through the bridge.
+TEST_F(Form4797Page, SalesMadeOnThePageAreThereWhenTheRegisterIsOpenedAgain)
+{
+    SellInYear(Building, u"08/01/24"_s);
+    Page.PageFormActivate();
+    ShowActive(&Page);
+
+    // A sale of several assets: its name, date, price and expenses typed in.
+    Page.bbNewSale->click();
+    const auto type = [this](TSEdit* edit, const QString& keys) {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        TypeText(edit, keys);
+        Page.MakeExit();
+    };
+    type(Page.SEdit1, u"Sale 1"_s);
+    type(Page.seDateSold, u"081524"_s);
+    type(Page.SEdit7, u"42000"_s);
+    type(Page.SEdit2, u"2000"_s);
+    ASSERT_EQ(Page.lsSaleIDs->count(), 1);
+
+    // The desks into it, on the transfer tab where the sale is chosen.
+    ToTransferTab();
+    ASSERT_EQ(Page.cmSaleID->currentIndex(), 1);
+    SelectAssets({u"Office desks"_s});
+    Page.BtLeftToRight->click();
+    ASSERT_EQ(Page.lsSaleID->count(), 1);
+
+    // The building alone, its gross sales price given in its dialog.
+    Choose(0);
+    SelectAssets({u"Warehouse building"_s});
+    Page.BtLeftToRight->click();
+    ASSERT_EQ(Page.lsSaleID->count(), 1);
+    int dialogs = 0;
+    TQoDialog::TExecHook previous = TQoDialog::SetExecHook([&](TQoDialog* dialog) {
+        auto* grid = dynamic_cast<TFmGridDlg*>(dialog);
+        ASSERT_NE(grid, nullptr);
+        ++dialogs;
+        ASSERT_EQ(grid->Table()->RowCount(), 1) << "the building's item";
+        ShowActive(dialog);
+        grid->Grid->setFocus();
+        grid->Grid->setCurrentCell(0, grid->Table()->ColumnIndex(u"SalesPrice"));
+        EXPECT_EQ(TypeThenTab(u"50000"_s), QStringList());
+        dialog->OkClick();
+    });
+    Page.bb4797->setFocus(Qt::OtherFocusReason);
+    Page.bb4797->click();
+    TQoDialog::SetExecHook(previous);
+    ASSERT_EQ(dialogs, 1);
+    Page.bbCloseClick();
+
+    // File > Exit saves; the register is read again as it is opened.
+    ASSERT_TRUE(Bed.Return().CanClose());
+    for (const auto& [items, sales, what] :
+         {std::tuple{Dm4797->so4797Sch, Dm4797->so4797SaleIDsZaz, "the register's own lists"},
+          std::tuple{Dm4797->so4797RegisterSch, Dm4797->so4797RegisterSales, "the bridge's copy for the returns"}}) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(items->RowCount(), 2);
+        EXPECT_EQ(sales->RowCount(), 1);
+    }
+    Dm4797->so4797Sch->Clear();
+    Dm4797->so4797SaleIDsZaz->Clear();
+    Bed.Reload();
+
+    TFm4797Mgt again;
+    again.PageFormActivate();
+    ASSERT_EQ(again.lsSaleIDs->count(), 1) << "the sale of several assets";
+    EXPECT_EQ(again.lsSaleIDs->GetField(0, 0), u"Sale 1"_s);
+    EXPECT_EQ(again.lsSaleIDs->GetField(0, 2).trimmed(), u"40,000"_s) << "42,000 less 2,000 of expenses";
+    again.pc->setCurrentWidget(again.ts4797Mgt);
+    ASSERT_EQ(again.cmSaleID->currentIndex(), 1);
+    ASSERT_EQ(again.lsSaleID->count(), 1);
+    EXPECT_EQ(again.lsSaleID->GetField(0, 0), u"Office desks"_s) << "in the sale's list";
+    again.cmSaleID->setCurrentIndex(0);
+    again.cmSaleIDClick();
+    ASSERT_EQ(again.lsSaleID->count(), 1);
+    EXPECT_EQ(again.lsSaleID->GetField(0, 0), u"Warehouse building"_s) << "in the single assets' list";
+    for (int line = 0; line < again.lsAssets->count(); ++line)
+        EXPECT_NE(again.lsAssets->GetField(line, 0), u"Warehouse building"_s) << "in one list only";
+    const int building = ItemOf(Building);
+    ASSERT_GE(building, 0);
+    EXPECT_EQ(Items()->GetSchItem(building, u"SalesPrice")->Text(), u"50000"_s);
+    EXPECT_EQ(Items()->GetSchItem(building, u"CodeSec")->Text(), u"50"_s);
+    EXPECT_EQ(Asset(Furniture(), Desks, u"Sold"), u"08/15/24"_s) << "the sale's date";
+}
+
+// A link whose item a register lost (saved before its items were kept with
+// it) leaves the asset in neither list: the page frees it to be moved again.
+TEST_F(Form4797Page, AnAssetWhoseItemWasLostCanBeMovedAgain)
+{
+    SellInYear(Building, u"08/01/24"_s);
+    Furniture()->GetSchItem(Building, u"CRF4797")->SetText(u"3"_s);
+    Page.PageFormActivate();
+    ToTransferTab();
+    Choose(0);
+    SelectAssets({u"Warehouse building"_s});
+    EXPECT_TRUE(Page.BtLeftToRight->isEnabled());
+}
+
+// The ">" button says why it cannot be used, and what it does when it can.
+TEST_F(Form4797Page, TheMoveButtonSaysWhyItIsOff)
+{
+    SellInYear(Desks, u"10/15/24"_s);
+    Page.PageFormActivate();
+    ToTransferTab();
+    ASSERT_TRUE(Page.cbAll->isChecked());
+    ASSERT_FALSE(Page.BtLeftToRight->isEnabled());
+    const struct {
+        const char* Step;
+        std::function<void()> Do;
+        bool Enabled;
+        QString Says;
+    } cases[] = {
+        {"Single Assets with every asset shown", [] {}, false,
+         u"Single assets go to Form 4797 from the assets sold this year: check \"Show Assets Sold\""_s},
+        {"Show Assets Sold checked", [this] { Page.cbSold->click(); }, true, u"Move the selected assets to Form 4797"_s},
+        {"the desks moved", [this] { SelectAssets({u"Office desks"_s}); Page.BtLeftToRight->click(); }, false,
+         u"No asset sold this year is left to move to Form 4797"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Step);
+        c.Do();
+        EXPECT_EQ(Page.BtLeftToRight->isEnabled(), c.Enabled);
+        EXPECT_EQ(Page.BtLeftToRight->toolTip(), c.Says);
+        EXPECT_EQ(Page.BtLeftToRight->statusTip(), c.Says);
+    }
 }
 
 }  // namespace

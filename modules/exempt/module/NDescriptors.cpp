@@ -6,6 +6,7 @@
 #include "host/fedforms/Dm3115calc.h"
 #include "host/fedforms/Dm6252.h"
 #include "host/fedforms/Dm8824.h"
+#include "host/fedforms/DmSchD.h"
 #include "host/fedforms/FedLinkAnswers.h"
 #include "host/fedforms/FedPageLinks.h"
 #include "host/fedforms/FederalForms.h"
@@ -669,8 +670,11 @@ void TNDescriptors::SetInUse()
     InputSchD->OnGetClassName = [](TQoformInfo*) {
         return TaxedAsACorp() ? u"TFmFedSchD1120"_s : u"TFmFedSchD1041"_s;
     };
+    // Line 11 carrying Form 4797's gain takes the schedule with the return,
+    // entered on or not.
     InputSchD->OnGetInUse = [](TQoformInfo*) {
-        return FedFormPageHoldsEntries(TaxedAsACorp() ? u"SchD1120"_s : u"SchD1041"_s);
+        return FedFormPageHoldsEntries(TaxedAsACorp() ? u"SchD1120"_s : u"SchD1041"_s)
+               || (DmSchD && !(TaxedAsACorp() ? DmSchD->ce1120D4797 : DmSchD->ce1041D4797)->IsEmpty());
     };
 
     PrintSchF1->OnGetInUse = [this](TQoformInfo*) {

@@ -353,6 +353,7 @@ void T990Return::LoadDataFile()
         n.CalcLayer->SetClientType(QString(Api().GetClType()));
         n.CalcLayer->SetClientName(Api().GetClName());
     }
+    TakeRegister4797Sales();
     if (Dm3115) {
         Dm3115->Load3115(DataFileBase());
         KeepAsOpened({Dm3115->df3115});
