@@ -807,6 +807,9 @@ void TFmFedForm::PageCreate()
                                          [this] {
                                              ShowNestedTables();
                                              ShowSectionsOfTheYear();
+                                             // A row added or deleted changes the
+                                             // totals as an entry does.
+                                             Binding().Recalculate(nullptr);
                                          })
                                .Named(SectionName(int(sections.size()))));
     BuildPage(this, Page(FPage.Title, std::move(sections)));
@@ -985,7 +988,7 @@ bool FedSectionHoldsEntries(const TFedSection& section)
     return false;
 }
 
-bool AttachFedFormPage(TQoformInfo* info, const QString& form)
+bool AttachFedFormPage(TQoformInfo* info, const QString& form, std::function<void()> recalculate)
 {
     const TFedFormPage* page = FindFedFormPage(form);
     if (!info || !page)
@@ -994,6 +997,7 @@ bool AttachFedFormPage(TQoformInfo* info, const QString& form)
     if (page->Alias.isEmpty() || info->PageForm.compare(page->Alias, Qt::CaseInsensitive) != 0)
         info->PageForm = page->ClassName;
     info->OnGetInUse = [key = page->Form](TQoformInfo*) { return FedFormPageHoldsEntries(key); };
+    SetFedFormEntryRecalculation(info, std::move(recalculate));
     return true;
 }
 
