@@ -230,17 +230,8 @@ TEST_F(Transmit1120, AnExchangesProblemNamesForm8824AndGoToLandsOnTheExchange)
 
     const QString problem = u"exchange 2, line 8: \"123\" is no identifying number"_s;
     bool chosen = false;
-    const QStringList listed = RunWithProblemList(u"mnDiagnostics"_s, [&](TFmDgEfileErrors& errors) {
-        for (int i = 0; i < errors.lvErrors->topLevelItemCount() && !chosen; ++i)
-            if (errors.lvErrors->topLevelItem(i)->text(2).contains(problem)) {
-                errors.lvErrors->setCurrentItem(errors.lvErrors->topLevelItem(i));
-                chosen = true;
-            }
-        if (chosen)
-            errors.btGoTo->click();
-        else
-            errors.reject();
-    });
+    const QStringList listed = RunWithProblemList(
+        u"mnDiagnostics"_s, [&](TFmDgEfileErrors& errors) { chosen = GoToProblem(errors, problem); });
     ASSERT_TRUE(chosen) << listed.join(u'\n').toStdString();
     EXPECT_EQ(listed.filter(problem).value(0).section(u" | "_s, 0, 1), u"Error | Form 8824 screen"_s);
 
