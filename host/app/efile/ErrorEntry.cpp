@@ -70,6 +70,16 @@ QString TErrorItem::Text() const
     return Message;
 }
 
+QString TErrorEntry::ScreenOf(const TQoformInfo* page)
+{
+    if (!page || page->Description.isEmpty())
+        return {};
+    // The description doubles an ampersand for the menus.
+    return QString(page->Description).replace(u"&&"_s, u"&"_s) + u" screen"_s;
+}
+
+QString TErrorEntry::ScreenFor(const TQoformInfo* page) const { return FScreen.isEmpty() ? ScreenOf(page) : FScreen; }
+
 QString TErrorEntry::Complete(const QString& message) const
 {
     if (message.endsWith(u"on the ") && !FScreen.isEmpty())
@@ -90,7 +100,7 @@ bool TErrorEntry::CheckPersonNameAt(TQoformInfo* page, const QString& dialog, co
                                     const QString& field, const QString& name, TPersonNameType type)
 {
     if (const QString error = PersonNameError(field, name, type); !error.isEmpty()) {
-        AddOnce(FItems, {TErrorKind::Fatal, page, control, Complete(error), FScreen, dialog});
+        AddOnce(FItems, {TErrorKind::Fatal, page, control, Complete(error), ScreenFor(page), dialog});
         return false;
     }
     // Blanks the preparer cannot see on the screen are no reason to send
@@ -99,7 +109,7 @@ bool TErrorEntry::CheckPersonNameAt(TQoformInfo* page, const QString& dialog, co
         AddOnce(FItems, {TErrorKind::Warning, page, control,
                          Complete(u"%1: \"%2\" is e-filed as \"%3\"; a person's name holds single blanks and none "
                                   u"at either end"_s.arg(field, XmlSafeText(name), written)),
-                         FScreen, dialog});
+                         ScreenFor(page), dialog});
     return true;
 }
 
@@ -172,7 +182,7 @@ bool TErrorEntry::CheckAmount(TQoformInfo* page, const QString& control, const Q
 
 void TErrorEntry::AddFatal(TQoformInfo* page, const QString& control, const QString& message)
 {
-    AddOnce(FItems, {TErrorKind::Fatal, page, control, Complete(message), FScreen});
+    AddOnce(FItems, {TErrorKind::Fatal, page, control, Complete(message), ScreenFor(page)});
 }
 
 void TErrorEntry::AddFatal(const QString& message) { AddFatal(nullptr, {}, message); }
@@ -184,7 +194,7 @@ void TErrorEntry::AddFatalInDialog(const QString& dialog, const QString& control
 
 void TErrorEntry::AddWarning(TQoformInfo* page, const QString& control, const QString& message)
 {
-    AddOnce(FItems, {TErrorKind::Warning, page, control, Complete(message), FScreen});
+    AddOnce(FItems, {TErrorKind::Warning, page, control, Complete(message), ScreenFor(page)});
 }
 
 void TErrorEntry::AddWarning(const QString& message) { AddWarning(nullptr, {}, message); }
@@ -199,7 +209,7 @@ void TErrorEntry::AppendMissing(const QString& label) { MissingCtrl(nullptr, {},
 void TErrorEntry::AddMissing(const QString& screen)
 {
     for (TErrorItem& item : FPending) {
-        item.Screen = screen;
+        item.Screen = screen.isEmpty() ? ScreenOf(item.Page) : screen;
         AddOnce(FItems, std::move(item));
     }
     FPending.clear();

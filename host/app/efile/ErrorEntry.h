@@ -53,9 +53,12 @@ public:
     void AddMissing(const QString& screen);
     int PendingMissing() const { return int(FPending.size()); }
 
-    // The screen a check routine is on.
+    // The screen a check routine is on. A problem raised on no screen is
+    // filed under the screen of the page it jumps to.
     void SetScreen(const QString& screen) { FScreen = screen; }
     const QString& Screen() const { return FScreen; }
+    // A page's screen as the problem list names it: "Form 8824 screen".
+    static QString ScreenOf(const TQoformInfo* page);
 
     // Set for a run that writes no file; some checks then stand aside.
     bool Diagnostics() const { return FDiagnostics; }
@@ -129,6 +132,8 @@ public:
 
 private:
     QString Complete(const QString& message) const;
+    // The screen a problem on this page is filed under.
+    QString ScreenFor(const TQoformInfo* page) const;
     // The fatal error of a person's name the IRS name type refuses, empty
     // when it passes.
     static QString PersonNameError(const QString& field, const QString& name, TPersonNameType type);

@@ -23,6 +23,26 @@ QWidget* FindControl(QWidget* form, const QString& name)
     return nullptr;
 }
 
+// The control of a row's column a check names by the column ("1,RelTIN"):
+// the page's control bound to that column of a table, else the grid that
+// lists the column. None where the page has neither.
+QWidget* FindColumnControl(QWidget* form, const QString& column)
+{
+    if (column.isEmpty())
+        return nullptr;
+    for (QWidget* child : form->findChildren<QWidget*>()) {
+        auto* bound = dynamic_cast<IBoundControl*>(child);
+        if (bound && !dynamic_cast<TQoGrid*>(child) && dynamic_cast<TCalcColumn*>(bound->Calc()) &&
+            bound->CalcNm().section(u'.', -1).compare(column, Qt::CaseInsensitive) == 0)
+            return child;
+    }
+    for (auto* grid : form->findChildren<TQoGrid*>())
+        for (const QString& name : grid->ColumnNames())
+            if (name.compare(column, Qt::CaseInsensitive) == 0)
+                return grid;
+    return nullptr;
+}
+
 }  // namespace
 
 TFormJumperBase::TFormJumperBase(TControlledDataModule* dataModule, TReturn* aReturn)
@@ -69,24 +89,34 @@ void TFormJumperBase::SetJumpParameters(const TErrorItem& entry)
 void TFormJumperBase::ShowRow(TPageForm* form)
 {
     QWidget* control = FindControl(form, FFocusControl);
+    QString column;
+    if (!control) {
+        control = FindColumnControl(form, FFocusControl);
+        column = FFocusControl;
+    }
     TCalcSchedule* table = nullptr;
     if (auto* grid = dynamic_cast<TQoGrid*>(control))
         table = grid->Schedule();
     else if (auto* bound = dynamic_cast<IBoundControl*>(control))
-        if (auto* column = dynamic_cast<TCalcColumn*>(bound->Calc()))
-            table = column->CurrentInstance();
+        if (auto* calc = dynamic_cast<TCalcColumn*>(bound->Calc()))
+            table = calc->CurrentInstance();
     // A row the table does not have is not made: a jump never adds data.
     if (!table || FRow >= table->RowCount())
         return;
-    if (table->Current() != FRow) {
-        table->SetCurrent(FRow);
-        form->ForceUpdate();
-    }
+    // The row may be current already (a module's jumper made it so) while
+    // the page still shows another: the page shows it whichever way.
+    table->SetCurrent(FRow);
+    form->ForceUpdate();
     for (QTableWidget* widget : form->findChildren<QTableWidget*>()) {
         auto* grid = dynamic_cast<TQoGrid*>(widget);
-        if (grid && grid->Schedule() == table && FRow < grid->rowCount())
-            grid->setCurrentCell(FRow, std::max(grid->currentColumn(), 0));
+        if (!grid || grid->Schedule() != table || FRow >= grid->rowCount())
+            continue;
+        const qsizetype at = column.isEmpty() ? -1 : grid->ColumnNames().indexOf(column, Qt::CaseInsensitive);
+        grid->setCurrentCell(FRow, at >= 0 ? int(at) : std::max(grid->currentColumn(), 0));
     }
+    // The focus goes to the control found by the column's name.
+    if (control && !column.isEmpty())
+        FFocusControl = control->objectName();
 }
 
 bool TFormJumperBase::JumpTo(const TErrorItem& entry)

@@ -27,7 +27,9 @@ public:
     bool JumpTo(const TErrorItem& entry);
 
     // Keeps the page, its name and the control text; a text with commas
-    // gives the row, the further texts and the control to focus.
+    // gives the row, the further texts and the control to focus. A row's
+    // control may be named by its column ("1,RelTIN"): the page's control
+    // bound to that column, or the grid listing it, is the one focused.
     virtual void SetJumpParameters(const TErrorItem& entry);
 
     // "2,Rent,0,SEdit3" gives row 2, "Rent", "0", "SEdit3"; "0,SEdit4" row 0

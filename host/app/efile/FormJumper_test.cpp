@@ -164,6 +164,7 @@ TEST_F(FormJumperTest, AGridRowTargetMakesTheRowCurrent)
         QString focused;
     } cases[] = {
         {"row and a column's edit", u"2,SEdit4"_s, 2, u"Cy"_s, u"SEdit4"_s},
+        {"row and the column's name: its edit", u"2,Title"_s, 2, u"Cy"_s, u"SEdit4"_s},
         {"row and the grid", u"1,grEmp"_s, 1, u"Bob"_s, u"grEmp"_s},
         {"row with a grid name between", u"2,soEmpComp,SEdit3"_s, 2, u"Cy"_s, u"SEdit3"_s},
         {"a row the table does not have", u"7,SEdit3"_s, 0, u"Ann"_s, u"SEdit3"_s},
@@ -181,6 +182,22 @@ TEST_F(FormJumperTest, AGridRowTargetMakesTheRowCurrent)
         EXPECT_EQ(Page()->grEmp->currentRow(), c.current) << c.what;
         EXPECT_EQ(Focused(), c.focused) << c.what;
     }
+}
+
+// The preparer is on the page, which shows row 1, while the table's row is
+// the one in error already (a module's jumper, a calculation moved it): the
+// jump shows that row all the same.
+TEST_F(FormJumperTest, AJumpToTheRowCurrentAlreadyShowsIt)
+{
+    Api().SetActivePage(&Compensation);
+    ASSERT_NE(Page(), nullptr);
+    ASSERT_EQ(Page()->SEdit3->text(), u"Ann"_s);
+    Dm.soEmpComp->SetCurrent(2);
+    TFormJumperBase jumper(&Dm, nullptr);
+    EXPECT_TRUE(jumper.JumpTo(Error(u"2,SEdit4"_s)));
+    EXPECT_EQ(Page()->SEdit3->text(), u"Cy"_s);
+    EXPECT_EQ(Page()->grEmp->currentRow(), 2);
+    EXPECT_EQ(Focused(), u"SEdit4"_s);
 }
 
 TEST_F(FormJumperTest, WhatCannotBeReachedIsSaidSo)

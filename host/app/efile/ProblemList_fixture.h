@@ -5,6 +5,7 @@
 #include "host/app/efile/DgEfileErrors.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QApplication>
 #include <QStringList>
 #include <QTimer>
@@ -46,4 +47,18 @@ inline QStringList RunWithProblemList(QAction* action, const std::function<void(
         action->trigger();
     QApplication::processEvents();
     return listed;
+}
+
+// Picks the first problem whose text holds `problem` and presses Go To;
+// with none, closes the list. Answers whether one was picked.
+inline bool GoToProblem(TFmDgEfileErrors& list, const QString& problem)
+{
+    for (int i = 0; i < list.lvErrors->topLevelItemCount(); ++i)
+        if (list.lvErrors->topLevelItem(i)->text(2).contains(problem)) {
+            list.lvErrors->setCurrentItem(list.lvErrors->topLevelItem(i));
+            list.btGoTo->click();
+            return true;
+        }
+    list.reject();
+    return false;
 }

@@ -42,14 +42,35 @@ void TxmlReturn::RegenList()
     FListBuilt = true;
 }
 
+namespace {
+
+// A section's checks start on the screen of the section it is written in
+// (none for a document of the return), never on the one the section
+// checked before it left: a writer that names no screen files its problems
+// under the page each one opens. Missing entries it queued are filed before
+// the next section's checks run.
+void CheckSection(TxmForm& section, TErrorEntry& errors, const QString& screen)
+{
+    errors.SetScreen(screen);
+    section.CheckForErrors();
+    if (errors.PendingMissing() > 0)
+        errors.AddMissing(errors.Screen());
+    const QString own = errors.Screen();
+    for (int i = 0; i < section.FormListCount(); ++i)
+        CheckSection(*section.FormListItem(i), errors, own);
+}
+
+}  // namespace
+
 void TxmlReturn::GenerateErrorsAndWarnings()
 {
     ErrorInGenInfo();
-    ForEachSection([](TxmForm* section) { section->CheckForErrors(); });
-    // A check that queued missing entries without filing them must not let
-    // them pass unseen.
     if (FErrors.PendingMissing() > 0)
         FErrors.AddMissing(FErrors.Screen());
+    for (int i = 0; i < FormListCount(); ++i)
+        CheckSection(*FormListItem(i), FErrors, QString());
+    // The return's own checks that follow name their screens or pages.
+    FErrors.SetScreen(QString());
 }
 
 bool TxmlReturn::CheckForErrors()

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -309,7 +310,7 @@ TEST(XmlReturnChecks, EverySectionIsCheckedOnceAfterTheReturnsOwnChecks)
                                   u"check IRS990ScheduleB"_s, u"check IRS4562"_s}));
     EXPECT_EQ(r.GetErrorsAndWarnings(),
               (QStringList{u"Error: EIN of the filer cannot be all nines on the General information screen"_s,
-                           u"Missing: Missing in IRS990ScheduleB (General information screen)"_s}));
+                           u"Missing: Missing in IRS990ScheduleB"_s}));
 
     // A second run starts with an empty list.
     Calls.clear();
@@ -318,6 +319,75 @@ TEST(XmlReturnChecks, EverySectionIsCheckedOnceAfterTheReturnsOwnChecks)
     r.RegenList();
     EXPECT_FALSE(r.CheckForErrors());
     EXPECT_TRUE(r.Errors().IsEmpty());
+}
+
+namespace {
+
+// The pages the sections below raise their problems on, by form.
+std::map<QString, TQoformInfo*> ScreenPages;
+
+// A section whose check names the screen its data object gives first ("":
+// none) and raises one error on the page of the form it gives second ("":
+// none), "screen|form"; with a third piece it lists a section inside it
+// made of that piece ("|8824|nested:Form 3115 screen|").
+class TScreenDoc : public TxmFormDocID {
+public:
+    bool Needed() override
+    {
+        const QStringList what = DataObject()->Text.split(u'|');
+        if (FormListCount() == 0 && what.size() > 2 && what[2].startsWith(u"nested:"))
+            SetupSection<TScreenDoc>(u"Nested"_s, {},
+                                     std::make_unique<TxmlFreeMe>(what.mid(3).join(u'|')));
+        return true;
+    }
+    bool CheckForErrors() override
+    {
+        const QStringList what = DataObject()->Text.split(u'|');
+        if (!what.value(0).isEmpty())
+            GetErrorObj()->SetScreen(what.value(0));
+        const auto page = ScreenPages.find(what.value(1));
+        GetErrorObj()->AddFatal(page == ScreenPages.end() ? nullptr : page->second, u"SEdit1"_s,
+                                u"Error of "_s + XmlTag());
+        return true;
+    }
+};
+
+}  // namespace
+
+// The screen a problem is listed under is the one of the writer whose check
+// raised it: one that names its screen, its own; one that names none, the
+// screen of the page the problem opens, or none without a page; a section
+// written inside another, that one's. Never the screen the writer checked
+// before it named.
+TEST(XmlReturnChecks, EachWritersProblemsNameItsOwnScreenNeverTheOneBefore)
+{
+    QObject owner;
+    for (const char16_t* form : {u"3115", u"8824", u"4684"}) {
+        auto* page = new TQoformInfo(&owner);
+        page->Description = u"Form "_s + QString::fromUtf16(form);
+        ScreenPages[QString::fromUtf16(form)] = page;
+    }
+    TTestReturn r;
+    r.List = [](TTestReturn& ret) {
+        const auto doc = [&ret](const QString& tag, const QString& what) {
+            ret.SetupSection<TScreenDoc>(tag, tag, std::make_unique<TxmlFreeMe>(what));
+        };
+        doc(u"IRS3115"_s, u"Form 3115 screen|3115"_s);
+        doc(u"IRS8824"_s, u"|8824"_s);
+        doc(u"IRS4684"_s, u"|4684|nested:|"_s);
+        doc(u"IRS8990"_s, u"|"_s);
+        doc(u"IRS1125A"_s, u"Cost of goods sold screen||nested:||4684"_s);
+    };
+    r.Accept = true;
+    EXPECT_TRUE(r.CheckForErrors());
+    QStringList listed;
+    for (const TErrorItem& item : r.Errors().Items())
+        listed << item.Message + u" | "_s + item.Screen;
+    EXPECT_EQ(listed, (QStringList{u"Error of IRS3115 | Form 3115 screen"_s, u"Error of IRS8824 | Form 8824 screen"_s,
+                                   u"Error of IRS4684 | Form 4684 screen"_s, u"Error of Nested | "_s,
+                                   u"Error of IRS8990 | "_s, u"Error of IRS1125A | Cost of goods sold screen"_s,
+                                   u"Error of Nested | Cost of goods sold screen"_s}));
+    ScreenPages.clear();
 }
 
 TEST(XmlReturnChecks, AValueTheIrsTypeRefusesStopsTheReturnBeforeItIsWritten)

@@ -65,7 +65,8 @@ bool TxmRehabBuildingSchedule::CheckForErrors()
         failed = true;
     }
     static const QRegularExpression projectNumber(u"^[A-Za-z0-9\\- ]{1,18}$"_s);
-    for (const int row : rows) {
+    // A pre-1936 building has no project number to check.
+    for (const int row : Columns().contains(u"NPSProjectNum"_s) ? rows : QList<int>()) {
         const QString number = X3468_Cell(Table(), row, u"NPSProjectNum"_s);
         if (number.isEmpty() || projectNumber.match(number).hasMatch())
             continue;

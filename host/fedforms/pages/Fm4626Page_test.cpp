@@ -40,7 +40,7 @@ TEST(Fm4626Page, ItsListsTakeRowsAndPutTheFormInUse)
     Fm4626_Forms forms;
     QObject owner;
     auto* info = new TQoformInfo(&owner);
-    ASSERT_TRUE(AttachFedFormPage(info, u"4626"_s));
+    ASSERT_TRUE(AttachFedFormPage(info, u"4626"_s, {}));
     EXPECT_EQ(info->GetFormClass(), u"TFmFed4626"_s);
     EXPECT_FALSE(info->InUse());
 
@@ -126,7 +126,7 @@ TEST(Fm4626Page, ScheduleAIsAPageOfItsOwnOpenedFromTheForm)
     Fm4626_Forms forms;
     QObject owner;
     auto* info = new TQoformInfo(&owner);
-    ASSERT_TRUE(AttachFedFormPage(info, u"4626SchA"_s));
+    ASSERT_TRUE(AttachFedFormPage(info, u"4626SchA"_s, {}));
     EXPECT_FALSE(info->InUse());
     std::unique_ptr<QWidget> made(FindClass(u"TFmFed4626SchA"_s)(nullptr));
     auto* page = dynamic_cast<TFmFedForm*>(made.get());

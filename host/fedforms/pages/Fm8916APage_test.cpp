@@ -27,7 +27,7 @@ TEST(Form8916APage, TypedColumnsMakeTheLinesAndTotalsShown)
     TDmSchM3 m3;
     QObject owner;
     auto* info = new TQoformInfo(&owner);
-    ASSERT_TRUE(AttachFedFormPage(info, u"8916A"_s));
+    ASSERT_TRUE(AttachFedFormPage(info, u"8916A"_s, {}));
     EXPECT_EQ(info->GetFormClass(), u"TFmFed8916A"_s);
     EXPECT_FALSE(info->InUse());
 
@@ -56,7 +56,7 @@ TEST(Form8916APage, Line6ShowsItsStatementAndWhatTheFormTakes)
     TDmSchM3& m3 = *DmSchM3;
     QObject owner;
     auto* info = new TQoformInfo(&owner);
-    ASSERT_TRUE(AttachFedFormPage(info, u"8916A"_s));
+    ASSERT_TRUE(AttachFedFormPage(info, u"8916A"_s, {}));
     std::unique_ptr<QWidget> made(FindClass(u"TFm8916A"_s)(nullptr));
     auto* form = dynamic_cast<TFmFedForm*>(made.get());
     ASSERT_NE(form, nullptr);

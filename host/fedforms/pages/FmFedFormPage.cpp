@@ -825,6 +825,9 @@ void TFmFedForm::PageCreate()
                                          [this] {
                                              ShowNestedTables();
                                              ShowSectionsOfTheYear();
+                                             // A row added or deleted changes the
+                                             // totals as an entry does.
+                                             Binding().Recalculate(nullptr);
                                          })
                                .Named(SectionName(int(sections.size()))));
     BuildPage(this, Page(FPage.Title, std::move(sections)));
@@ -1003,7 +1006,7 @@ bool FedSectionHoldsEntries(const TFedSection& section)
     return false;
 }
 
-bool AttachFedFormPage(TQoformInfo* info, const QString& form)
+bool AttachFedFormPage(TQoformInfo* info, const QString& form, std::function<void()> recalculate)
 {
     const TFedFormPage* page = FindFedFormPage(form);
     if (!info || !page)
@@ -1012,6 +1015,7 @@ bool AttachFedFormPage(TQoformInfo* info, const QString& form)
     if (page->Alias.isEmpty() || info->PageForm.compare(page->Alias, Qt::CaseInsensitive) != 0)
         info->PageForm = page->ClassName;
     info->OnGetInUse = [key = page->Form](TQoformInfo*) { return FedFormPageHoldsEntries(key); };
+    SetFedFormEntryRecalculation(info, std::move(recalculate));
     return true;
 }
 

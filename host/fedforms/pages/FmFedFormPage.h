@@ -143,9 +143,10 @@ private:
 };
 
 // What an entry on the page of a descriptor recalculates (the figures the
-// page shows come from its return); without one an entry changes only its
-// own element and the totals wait for the next page turn. Kept with the
-// descriptor.
+// page shows come from its return): each entry, a row added or deleted
+// included, runs it, and the page then shows what it figured. Without one
+// an entry changes only its own element and the figures wait for the next
+// page turn. Kept with the descriptor.
 void SetFedFormEntryRecalculation(TQoformInfo* descriptor, std::function<void()> recalculate);
 
 // A page descriptor for a form's page, owned by owner: an input page with
@@ -154,10 +155,11 @@ void SetFedFormEntryRecalculation(TQoformInfo* descriptor, std::function<void()>
 // (DmFed->FormInfos).
 TQoformInfo* MakeFedFormDescriptor(const QString& form, QObject* owner);
 // Gives a return's existing descriptor the form's page: its class (unless
-// it names the page by the form's alias already), and an
-// in-use answer of whether an entry of the page holds a figure. Answers
-// whether the form has a page.
-bool AttachFedFormPage(TQoformInfo* info, const QString& form);
+// it names the page by the form's alias already), an in-use answer of
+// whether an entry of the page holds a figure, and the return's
+// recalculation to run on each entry, so that every page's figures follow
+// what is typed. Answers whether the form has a page.
+bool AttachFedFormPage(TQoformInfo* info, const QString& form, std::function<void()> recalculate);
 // An entry of the form's page holds a figure.
 bool FedFormPageHoldsEntries(const QString& form);
 // An entry of the section holds a figure, or one of its lists a row.

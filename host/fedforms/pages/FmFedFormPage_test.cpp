@@ -151,7 +151,7 @@ TEST(FedFormPages, AnAttachedPageIsInUseOnceAnEntryHoldsAFigure)
     TFederalForms forms;
     QObject owner;
     auto* info = new TQoformInfo(&owner);
-    ASSERT_TRUE(AttachFedFormPage(info, u"8941"_s));
+    ASSERT_TRUE(AttachFedFormPage(info, u"8941"_s, {}));
     EXPECT_EQ(info->GetFormClass(), u"TFmFed8941"_s);
     EXPECT_FALSE(info->InUse());
     // A calculated figure alone does not put the page in use; an entry does, 0 included.

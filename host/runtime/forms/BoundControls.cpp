@@ -1629,8 +1629,11 @@ void TQoGrid::CellChanged(QTableWidgetItem* changed)
 
 void TQoGrid::RowChanged(int row)
 {
-    if (FFilling || !FTable || row < 0 || row >= FTable->RowCount() || row == FTable->Current())
+    if (FFilling || !FTable || row < 0 || row >= FTable->RowCount())
         return;
+    // The row moved to may be the table's current one already (made so
+    // elsewhere, by a jump or a calculation) while the page still shows
+    // another's: the page shows the row moved to whichever way.
     FTable->SetCurrent(row);
     // The controls bound to the table's columns show the row now current.
     if (TFormBinding* binding = TFormBinding::Of(this))

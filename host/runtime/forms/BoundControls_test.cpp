@@ -1142,6 +1142,12 @@ TEST_F(GridTest, SelectedRowIsTheTablesCurrentRow)
     Dm->soAssetSales->SetCurrent(1);
     Form->ForceUpdate();
     EXPECT_EQ(Grid->currentRow(), 1) << "and the grid follows the table";
+
+    // The table's row moved behind the form's back (a jump, a calculation):
+    // the row the preparer moves to shows its own lines all the same.
+    Dm->soAssetSales->SetCurrent(2);
+    Grid->setCurrentCell(2, 0);
+    EXPECT_EQ(S(Desc->text()), "Parcel") << "the row moved to, current already";
 }
 
 // ------------------------------------------------------------------ helpers

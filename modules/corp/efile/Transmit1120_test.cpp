@@ -60,6 +60,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
@@ -198,6 +199,68 @@ TEST_F(Transmit1120, DiagnosticsGoesToTheFieldTheProblemNames)
     QWidget* focus = Window->focusWidget();
     ASSERT_NE(focus, nullptr);
     EXPECT_EQ(focus->objectName(), u"QoFEIN"_s);
+}
+
+// An exchange's problem on Form 8824's list page: listed under the Form
+// 8824 screen (not the one of the form checked before it), Go To shows the
+// exchange in error with its field focused, and a click on an exchange of
+// the list shows its own lines, whatever row the list's table was left on.
+TEST_F(Transmit1120, AnExchangesProblemNamesForm8824AndGoToLandsOnTheExchange)
+{
+    Xml1120FormRows(Dm8824->so8824,
+                    {{{u"Desc", u"Warehouse, 12 Dock St"}, {u"DescRcvd", u"Office building, 40 Main St"},
+                      {u"Cash", u"20000"}, {u"LikeKindFMV", u"500000"}, {u"Basis", u"300000"}},
+                     {{u"Desc", u"Lot 7, Harbor Rd"}, {u"DescRcvd", u"Lot 9, Harbor Rd"}, {u"Related", u"Y"},
+                      {u"RelName", u"Pier Holdings LLC"}, {u"RelTIN", u"123"}, {u"Cash", u"1000"},
+                      {u"LikeKindFMV", u"90000"}, {u"Basis", u"60000"}}});
+    DmCClc->RecalcAll();
+    auto* exchanges = dynamic_cast<TQoformInfo*>(DmFed->FormInfos.Input8824);
+    ASSERT_NE(exchanges, nullptr);
+    // The preparer is on the list page when Diagnostics runs.
+    TPageForm* page = TurnToShownPage(Demo.Api(), exchanges);
+    ASSERT_NE(page, nullptr);
+    auto* list = page->findChild<TQoGrid*>(u"grso8824"_s);
+    ASSERT_NE(list, nullptr);
+    list->setCurrentCell(0, 0);
+    const auto shown = [&page](const QString& edit) {
+        const auto* e = page->findChild<TSEdit*>(edit);
+        return e ? e->text() : u"(no %1)"_s.arg(edit);
+    };
+    ASSERT_EQ(shown(u"edDesc"_s), u"Warehouse, 12 Dock St"_s);
+
+    const QString problem = u"exchange 2, line 8: \"123\" is no identifying number"_s;
+    bool chosen = false;
+    const QStringList listed = RunWithProblemList(
+        u"mnDiagnostics"_s, [&](TFmDgEfileErrors& errors) { chosen = GoToProblem(errors, problem); });
+    ASSERT_TRUE(chosen) << listed.join(u'\n').toStdString();
+    EXPECT_EQ(listed.filter(problem).value(0).section(u" | "_s, 0, 1), u"Error | Form 8824 screen"_s);
+
+    EXPECT_EQ(TaxApi->GetPack(prCorporation)->GetRet()->GetActivePage(), exchanges);
+    QApplication::processEvents();
+    page = Demo.Api().PageControl()->GetActivePage()->PageForm();
+    list = page->findChild<TQoGrid*>(u"grso8824"_s);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(Window->focusWidget(), nullptr);
+    EXPECT_EQ(Window->focusWidget()->objectName(), u"edRelTIN"_s) << "the field in error";
+    EXPECT_EQ(list->currentRow(), 1) << "the exchange in error";
+    EXPECT_EQ(shown(u"edDesc"_s), u"Lot 7, Harbor Rd"_s) << "its lines";
+    EXPECT_EQ(shown(u"edRelTIN"_s), u"123"_s);
+
+    const auto click = [&list](int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(row, 0)).center());
+        QApplication::processEvents();
+    };
+    click(0);
+    EXPECT_EQ(shown(u"edDesc"_s), u"Warehouse, 12 Dock St"_s) << "exchange 1 clicked";
+    click(1);
+    EXPECT_EQ(shown(u"edDesc"_s), u"Lot 7, Harbor Rd"_s) << "exchange 2 clicked";
+    // The table's row moved behind the page's back (a jump, a calculation):
+    // the exchange clicked still shows its own lines.
+    Dm8824->so8824->SetCurrent(0);
+    click(0);
+    EXPECT_EQ(shown(u"edDesc"_s), u"Warehouse, 12 Dock St"_s) << "exchange 1 clicked again";
+    EXPECT_EQ(Dm8824->so8824->RowCount(), 2) << "no row added";
 }
 
 // The return and its extension, each into the outbox, recorded in the

@@ -284,7 +284,8 @@ void TCDescriptors::SetClassNames()
 
     // The federal forms' pages of lines: each form the corporation attaches
     // that has one takes its class (and its in-use answer, which SetInUse
-    // replaces where the return answers for the form itself).
+    // replaces where the return answers for the form itself); each entry on
+    // one recalculates the return, so the page's figures follow what is typed.
     const std::pair<TQoformInfo*, const char16_t*> federal[] = {
         {InputSchD, u"SchD1120"}, {Input1125A, u"1125A"}, {Input1125E, u"1125E"},
         {Input2220, u"2220"},     {Input3468, u"3468"},     {Input3800, u"3800"},   {Input4136, u"4136"},
@@ -298,7 +299,7 @@ void TCDescriptors::SetClassNames()
         {Detail4626SchA, u"4626SchA"},
     };
     for (const auto& [info, form] : federal)
-        AttachFedFormPage(info, QString::fromUtf16(form));
+        AttachFedFormPage(info, QString::fromUtf16(form), &CommonInputRecalcAll);
     InputContrib->OnGetClassName = [](TQoformInfo*) { return TFm8283List::ClassName(); };
     Input1118List->OnGetInUse = [](TQoformInfo*) { return Dm1118 && Dm1118->Input1118ListGetInUse(); };
 }
@@ -484,11 +485,6 @@ void TCDescriptors::SetEvents()
     }
     for (TQoformInfo* info : {Input5884, Input8846})
         info->OnExit = recalc;
-    // Form 1125-A's totals and page 1's cost of goods sold follow each entry;
-    // Form 1125-E's lines 2 and 4 each officer entered; Schedule D's lines
-    // each sale.
-    for (TQoformInfo* info : {Input1125A, Input1125E, InputSchD})
-        SetFedFormEntryRecalculation(info, &CommonInputRecalcAll);
     Detail3800Line->Tag = 128;
     Detail3800Line->OnGetBackButtonEntry = &Detail3800LineGetBackButtonEntry;
     Detail3800Line->OnGetPageSetupString = &Detail3800LineGetPageSetupString;

@@ -378,17 +378,8 @@ TEST_F(Transmit990, GoToFocusesTheFieldTheProblemNames)
     for (const auto& jump : jumps) {
         SCOPED_TRACE(jump.Problem.toStdString());
         bool chosen = false;
-        RunWithProblemList(u"mnDiagnostics"_s, [&](TFmDgEfileErrors& list) {
-            for (int i = 0; i < list.lvErrors->topLevelItemCount() && !chosen; ++i)
-                if (list.lvErrors->topLevelItem(i)->text(2).contains(jump.Problem)) {
-                    list.lvErrors->setCurrentItem(list.lvErrors->topLevelItem(i));
-                    chosen = true;
-                }
-            if (chosen)
-                list.btGoTo->click();
-            else
-                list.reject();
-        });
+        RunWithProblemList(u"mnDiagnostics"_s,
+                           [&](TFmDgEfileErrors& list) { chosen = GoToProblem(list, jump.Problem); });
         ASSERT_TRUE(chosen);
         TQoformInfo* page = TaxApi->GetPack(prExempt)->GetRet()->GetActivePage();
         ASSERT_NE(page, nullptr);

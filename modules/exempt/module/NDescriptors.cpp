@@ -643,7 +643,7 @@ void TNDescriptors::SetInUse()
         {Input4797, u"4797"},         {Input4952, u"4952"},     {Input5884, u"5884"},     {Input6252, u"6252"},
         {Input6765, u"6765"},         {Input8801, u"8801"},     {Input8824, u"8824"},     {Input8844, u"8844"},
         {Input8845, u"8845"},         {Input8936, u"8936"},     {Input8941, u"8941"},     {Input8995, u"8995"},
-        {Detail4626SchA, u"4626SchA"}};
+        {Detail4626SchA, u"4626SchA"}, {Detail3800Line, u"3800Line"}};
     // Each entry recalculates the return: the figures these pages show (a
     // credit, its limit, Schedule D's lines of the Form 8949 sales) are the
     // return's, and must follow what is typed.
@@ -651,14 +651,13 @@ void TNDescriptors::SetInUse()
         if (DmOrNull())
             DmOrNull()->RecalcAll();
     };
-    for (const auto& [info, form] : formPages) {
-        AttachFedFormPage(info, QString::fromUtf16(form));
-        SetFedFormEntryRecalculation(info, recalcAll);
-    }
+    for (const auto& [info, form] : formPages)
+        AttachFedFormPage(info, QString::fromUtf16(form), recalcAll);
     SetFedFormEntryRecalculation(InputSchD, recalcAll);
-    // Form 3468 keeps its own in-use answer; only its page is the form's.
-    if (const TFedFormPage* page = FindFedFormPage(u"3468"_s))
-        Input3468->PageForm = page->ClassName;
+    // Form 3468 keeps its own in-use answer.
+    const auto inUse3468 = Input3468->OnGetInUse;
+    AttachFedFormPage(Input3468, u"3468"_s, recalcAll);
+    Input3468->OnGetInUse = inUse3468;
     // Form 1118 is the corporation's foreign tax credit from 2023; before,
     // the credit is an entry of the 990-T.
     Input1118List->OnGetInUse = [](TQoformInfo*) {
