@@ -672,10 +672,12 @@ int main(int argc, char* argv[])
             exitCode = 1;
         if (exitCode == 0 && parser.isSet(previewOption)) {
             QDir().mkpath(parser.value(previewOption));
-            QAction* preview = CorpMergedItem(window.xMainMenu1, u"mnPrintPreview"_s);
+            QAction* preview = CorpMergedItem(window.xMainMenu1, u"PrintPreview1"_s);
             if (preview)
                 preview->trigger();
             QCoreApplication::processEvents();
+            if (!preview)
+                SayCorp(u"the File menu has no Print Preview"_s);
             if (!preview || !PictureCorpPages(window, parser.value(previewOption), u"preview"_s))
                 exitCode = 1;
         }
