@@ -6,6 +6,7 @@
 #include "host/app/IniText.h"
 #include "host/app/ManagerPage.h"
 #include "host/app/Package.h"
+#include "host/app/PrintedPageView.h"
 #include "host/app/PrivateFiles.h"
 #include "host/app/PrmFile.h"
 #include "host/app/Return.h"
@@ -1162,6 +1163,8 @@ TPageForm* TTaxInterface::MakeForm(TQoformInfo* page)
             delete widget;
             throw Exception(u"The class %1 of the page %2 is not a page."_s.arg(className, page->Description));
         }
+    } else if (TPageForm* view = MakePrintedPageView(page)) {
+        form = view;
     } else {
         LogData(u"Page class not registered: "_s + className);
         form = new TMissingPage(className, page->Description);

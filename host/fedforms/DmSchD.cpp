@@ -83,10 +83,7 @@ void TDmSchD::Calc1041DCapLossCarryOverForNextYear(const ICalcElement* taxableIn
     if (KeptAsReadHoldsEntries(*this) || RecordHoldsEntries(ioSchD1250ws) || KeptPartHoldsEntries(io1041D) ||
         KeptPartHoldsEntries(io1120D))
         throw Exception(u"Schedule D holds entries whose capital loss carryover this version cannot carry into next year."_s);
-    Calc1120D();
     Calc1041D();
-    if (ce1120DNetST->AsAmount() + ce1120DNetLT->AsAmount() < 0)
-        throw Exception(u"Schedule D (Form 1120) ends in a net capital loss, whose carryover by year this version cannot carry into next year."_s);
     const qint64 stNet = ce1041DNetST->AsAmount();
     const qint64 ltNet = ce1041DNetLT->AsAmount();
     if (stNet >= 0 && ltNet >= 0)
@@ -109,7 +106,9 @@ void TDmSchD::Calc1041DCapLossCarryOverForNextYear(const ICalcElement* taxableIn
 void TDmSchD::Rollover(int program)
 {
     std::optional<qint64> corpCarryover;
-    if (program == CorpProgram) {
+    // A 990-T taxed as a corporation files the 1120's Schedule D: its loss
+    // carries as the 1120's does.
+    if (program == CorpProgram || RecordHoldsEntries(io1120D)) {
         RefuseKeptAsRead(*this, {io1120D}, u"Schedule D (Form 1120)"_s, u"capital loss carryover"_s);
         Calc1120D();
         if (!ce1120DNextCarryover->IsEmpty())

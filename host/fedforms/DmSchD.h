@@ -154,13 +154,14 @@ public:
     // taxable income (and a second income figure, none for the 990-T): the
     // trust's by the carryover worksheet of the instructions (short-term
     // loss first, each absorbed by the loss allowed and the other side's
-    // gain), kept for Rollover. A corporation's net capital loss carries by
-    // the year it arose in, which this build does not record: a Form 1120
-    // Schedule D ending in a net loss refuses, as do records kept as read.
+    // gain), kept for Rollover. Records kept as read refuse.
     void Calc1041DCapLossCarryOverForNextYear(const ICalcElement* taxableIncome, const ICalcElement* second);
     // The year's sales go; for the program whose return keeps the records.
     // The trust's carryover figured above becomes next year's lines 6 and
-    // 15; the corporation's (program CorpProgram) its line 6.
+    // 15; a corporation's, the 1120's (program CorpProgram) or a 990-T's
+    // taxed as one (Form 1120's Schedule D holds its entries), its line 6:
+    // this year's net capital loss less what expires and what was carried
+    // back (Calc1120D).
     void Rollover(int program);
     static constexpr int CorpProgram = 4;
 

@@ -1,4 +1,5 @@
 #include "host/app/print/PrintJob.h"
+#include "host/app/PrintedPageView.h"
 #include "host/runtime/forms/ClassRegistry.h"
 
 #include "host/app/print/PrintCon.h"
@@ -22,6 +23,33 @@ using namespace Qt::StringLiterals;
 namespace {
 
 TPrintJob* CurrentJob = nullptr;
+
+// A statement, letter or report page in the print preview: drawn by the
+// routine that prints it, so that the preview shows what prints.
+class TPrintedPageView final : public TPrintPageForm {
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        SetupPageWindow(painter, QRectF(rect()));
+        try {
+            TPreparedPage(Descriptor()).Draw(painter);
+        } catch (const Exception& e) {
+            painter.setPen(Qt::red);
+            painter.drawText(QRectF(40, 40, PrintPageWidth - 80, 200), Qt::TextWordWrap, e.Message());
+        }
+    }
+};
+
+[[maybe_unused]] const bool PrintedPagesPreviewed = [] {
+    SetPrintedPageViewMaker([](TQoformInfo* page) -> TPageForm* {
+        if (!dynamic_cast<TImageFormInfo*>(page) && !dynamic_cast<TBlankFormInfo*>(page))
+            return nullptr;
+        return new TPrintedPageView;
+    });
+    return true;
+}();
 
 }  // namespace
 

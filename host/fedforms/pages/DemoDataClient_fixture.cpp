@@ -4,7 +4,9 @@
 #include "host/app/Package.h"
 #include "host/app/Programs.h"
 #include "host/app/Return.h"
+#include "host/app/SideList.h"
 #include "host/app/TaxInterface.h"
+#include "host/app/print/PrintJob.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/FedEFile.h"
 #include "host/fedforms/pages/FmFedFormPage.h"
@@ -16,9 +18,14 @@
 #include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/forms/PageControl.h"
 #include "host/runtime/print/PrintElements.h"
+#include "host/runtime/print/PrintPage.h"
 #include "host/runtime/util/Exceptions.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QImage>
+#include <QListWidget>
+#include <QPainter>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -32,6 +39,8 @@
 #include <QHBoxLayout>
 
 #include "BuildPaths.h"
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -250,4 +259,48 @@ QAction* MergedItem(QMenuBar* menu, const QString& name)
                 if (item->objectName() == name)
                     return item;
     return nullptr;
+}
+
+QStringList TDemoDataClient::PreviewPagesNotAsPrinted(TfmSide& side)
+{
+    QStringList wrong;
+    const auto page = [](const std::function<void(QPainter&)>& draw) {
+        QImage image(PrintPageWidth, PrintPageHeight, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        SetupPageWindow(painter, QRectF(image.rect()));
+        draw(painter);
+        return image;
+    };
+    QListWidget* lines = side.List();
+    const int count = lines->count();
+    for (int i = 0; i < count; ++i) {
+        lines->setCurrentRow(i);
+        Q_EMIT lines->itemClicked(lines->item(i));
+        QCoreApplication::processEvents();
+        TQoformInfo* shown = Api().ActivePage();
+        TQoTabSheet* sheet = Api().PageControl() ? Api().PageControl()->GetActivePage() : nullptr;
+        TPageForm* screen = sheet ? sheet->PageForm() : nullptr;
+        const QString where = u"%1 \"%2\": "_s.arg(i + 1).arg(shown ? shown->Description : QString());
+        if (!shown || !screen) {
+            wrong << where + u"nothing shown"_s;
+            continue;
+        }
+        if (side.SelectedIndex() != i)
+            wrong << where + u"the side list is on line %1"_s.arg(side.SelectedIndex() + 1);
+        // A page this build cannot print is left out of the print too.
+        if (!PrintFormBuilt(shown))
+            continue;
+        if (screen->objectName() == u"MissingPage"_s) {
+            wrong << where + u"shown as not available"_s;
+            continue;
+        }
+        screen->resize(PrintPageWidth, PrintPageHeight);
+        QImage onScreen(PrintPageWidth, PrintPageHeight, QImage::Format_RGB32);
+        screen->render(&onScreen);
+        TPreparedPage printed(shown);
+        if (onScreen != page([&printed](QPainter& painter) { printed.Draw(painter); }))
+            wrong << where + u"the screen (%1) differs from the printed page"_s.arg(shown->GetFormClass());
+    }
+    return wrong;
 }

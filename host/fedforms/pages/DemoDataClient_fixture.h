@@ -9,6 +9,7 @@
 #include "host/app/AppTestBed_fixture.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QString>
 
 #include <memory>
@@ -20,6 +21,8 @@ class QMenuBar;
 class QToolBar;
 class QWidget;
 class TDmCommon;
+
+class TfmSide;
 
 class TDemoDataClient {
 public:
@@ -77,6 +80,11 @@ public:
 
     // The messages of the host since the last call, joined by new lines.
     QString TakeMessages();
+
+    // Print Preview walked as the preparer walks it, a click on each line of
+    // the side list from the first to the last: each page shown that is not
+    // the page as it prints, by its place in the list, description and why.
+    QStringList PreviewPagesNotAsPrinted(TfmSide& side);
 
 private:
     void HandOverControls();

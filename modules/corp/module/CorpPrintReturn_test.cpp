@@ -3,6 +3,7 @@
 #include "modules/corp/module/CorpPrintBed_fixture.h"
 
 #include "host/runtime/util/QStringPrint_fixture.h"
+#include "host/app/SideList.h"
 #include "host/app/TaxInterface.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "modules/corp/core/DmCCalc.h"
@@ -10,7 +11,9 @@
 #include "modules/corp/module/Ret1120c.h"
 
 #include <QDate>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -69,6 +72,20 @@ TEST_P(CorpPrintReturn, EveryPageOfTheListIsInThePdfAndPage1NamesTheReturnsFigur
         << corp.cePg1TotIncome->Text().toStdString() << "\n" << page1.toStdString();
     EXPECT_TRUE(CorpPrintReturn_Shows(page1, corp.cePg1Tax->AsAmount()))
         << corp.cePg1Tax->Text().toStdString() << "\n" << page1.toStdString();
+}
+
+// Every page Print Preview lists, walked with the page keys, shows as it
+// prints: the letter and the statements too.
+TEST_P(CorpPrintReturn, PrintPreviewShowsEveryPageAsItPrints)
+{
+    TCorpPrintBed bed(QString::fromUtf16(GetParam().Client));
+    ASSERT_TRUE(bed.Open()) << bed.Demo.TakeMessages().toStdString();
+    AReturn1120->DoPrintPreview();
+    QCoreApplication::processEvents();
+    TfmSide* side = AReturn1120->SideList();
+    ASSERT_EQ(side->Mode(), TfmSide::rmPreview);
+    ASSERT_GT(side->List()->count(), 1);
+    EXPECT_EQ(bed.Demo.PreviewPagesNotAsPrinted(*side), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoCorporations, CorpPrintReturn,

@@ -625,6 +625,7 @@ void T1120CReturn::UpdateLettersWithPrintDate()
         return;
     UpdateTransWithPrintDate(u"Transmittal Letter"_s, [] { return Rastin::TTransLtrRet::CreateMainLetter(); });
     UpdateTransWithPrintDate(u"Wild card letter"_s, [] { return TTransLtr::CreateWildcardLetter(); });
+    UpdateTransWithPrintDate(u"Amended Letter"_s, [] { return Rastin::TTransLtrRet::CreateAmendedLetter(); });
 }
 
 QString T1120CReturn::GenerateXMLAttachmentforMainPages()

@@ -20,10 +20,14 @@
 #include "host/fedforms/pages/Fm3800LineDetail.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/util/DateFuncs.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/module/CDescriptors.h"
+#include "modules/corp/print/TransRastin.h"
+#include "host/app/DmCommon.h"
+#include "host/app/print/TransLtr.h"
 
 #include <gtest/gtest.h>
 
@@ -275,6 +279,25 @@ TEST_F(CorpPrintList, Form4626PrintsPartOneAndItsListsOnlyWhenTheyHoldEntries)
 
 // The client bill goes with the return when its box asks for it, made out
 // to the corporation as the return names it.
+// A preparer who dates letters finds each letter printed with the return
+// dated the day it printed, the amended return's letter too.
+TEST_F(CorpPrintList, EveryLetterTakesTheDayItPrintedWhenThePreparerDatesLetters)
+{
+    TTransLtrSettings dated;
+    dated.DatedLetters = true;
+    dated.Save(Demo->Api().GetPreparerIniFile(), Demo->Api().CurrentPreparer());
+    DmCommon->cePrintDate->SetText(u"03/04/2025"_s);
+    Ret().UpdateLettersWithPrintDate();
+    const std::pair<const char*, std::unique_ptr<TTransLtr>> letters[] = {
+        {"transmittal", Rastin::TTransLtrRet::CreateMainLetter()},
+        {"wild card", TTransLtr::CreateWildcardLetter()},
+        {"amended", Rastin::TTransLtrRet::CreateAmendedLetter()},
+    };
+    for (const auto& [name, letter] : letters)
+        EXPECT_EQ(letter->StampedDate(), RawDate(u"03/04/2025"_s)) << name;
+    EXPECT_EQ(Demo->TakeMessages(), QString());
+}
+
 TEST_F(CorpPrintList, TheClientBillPrintsWithTheReturnOnlyWhenItsBoxIsSet)
 {
     TFDmBill bill;

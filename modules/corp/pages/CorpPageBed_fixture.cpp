@@ -1,5 +1,6 @@
 #include "modules/corp/pages/CorpPageBed_fixture.h"
 
+#include "host/app/Help.h"
 #include "host/app/Package.h"
 #include "host/app/Programs.h"
 #include "host/runtime/forms/BoundControls.h"
@@ -9,6 +10,7 @@
 #include "modules/corp/module/MenuRastin.h"
 #include "modules/corp/module/Ret1120c.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFile>
 
@@ -73,3 +75,16 @@ void TCorpPageBed::StartNewCorporation()
 TPageForm* TCorpPageTest::Turn() { return Bed.Turn(Bed.Forms().*FPage); }
 
 TPageForm* TCorpPageTest::TurnAgain() { return Bed.TurnFrom(Bed.Forms().*FNeighbour, Bed.Forms().*FPage); }
+
+void TCorpPageBed::ExpectHelpButtonOpensItsSection(QWidget& dialog, const QString& button)
+{
+    auto* help = dialog.findChild<QAbstractButton*>(button);
+    ASSERT_NE(help, nullptr) << dialog.objectName().toStdString() << " has no Help button";
+    const QString section = HelpTopicOf(&dialog).Section;
+    delete HelpWindow();
+    Click(help);
+    ASSERT_NE(HelpWindow(), nullptr) << "Help opened no guide";
+    EXPECT_EQ(HelpWindow()->CurrentSection(), section);
+    EXPECT_NE(section, u"client-list"_s) << "the dialog is known to the guide";
+    delete HelpWindow();
+}

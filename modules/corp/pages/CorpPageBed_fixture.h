@@ -50,6 +50,10 @@ public:
     // Starts the client afresh as a new corporation: its archive gone, its
     // return opened with nothing in it, saved and opened again.
     void StartNewCorporation();
+
+    // Clicks the dialog's Help button (a test fails when it has none): it
+    // must open the guide at the dialog's own section, where F1 opens it.
+    static void ExpectHelpButtonOpensItsSection(QWidget& dialog, const QString& button);
 };
 
 // The tests of one page: the bed, and the page turned to as the preparer

@@ -228,6 +228,7 @@ TEST_F(Fm1120M3Part1Page, ScheduleBAnswersAreKeptOnOkAndPutBackOnCancel)
     const auto answer = [this](bool ok) {
         InDialog<TFmdg1120SchB>([ok](TFmdg1120SchB& d) {
             EXPECT_EQ(d.windowTitle(), u"Form 1120, Schedule B - Additional Information for Schedule M-3 Filers"_s);
+            TCorpPageBed::ExpectHelpButtonOpensItsSection(d, u"bbHelp"_s);
             TDemoPageBed::Click(FindControl<QWidget>(&d, u"cb3"_s));
             TDemoPageBed::Click(FindControl<QWidget>(&d, u"cb4bN"_s));
             TDemoPageBed::Click(FindControl<QWidget>(&d, u"cb1"_s));

@@ -3,6 +3,7 @@
 #include "modules/corp/pages/CorpPageDefs.h"
 #include "modules/corp/pages/FmDgSideGrid.h"
 
+#include "host/app/Help.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcHelpers.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -276,7 +277,8 @@ TFmDgPHDeducForDiv::TFmDgPHDeducForDiv(QWidget* parent) : TQoDialog(parent)
         Row(u"5  Deduction for dividends paid. Add lines 3 and 4"_s,
             {PHShown(u"SEdit3"_s, PHPath(u"cePHwsDeducForDiv"))}),
         Row({Button(u"OKButton"_s, u"&OK"_s).Pressed([this](QAbstractButton*) { OkClick(); }),
-             Button(u"CancelButton"_s, u"&Cancel"_s).Pressed([this](QAbstractButton*) { CancelClick(); })}),
+             Button(u"CancelButton"_s, u"&Cancel"_s).Pressed([this](QAbstractButton*) { CancelClick(); }),
+             Button(u"HelpButton"_s, u"Help"_s).Pressed([this](QAbstractButton*) { ShowHelpFor(this); })}),
     })}));
 }
 

@@ -192,6 +192,7 @@ TEST_F(SchedulePHPage, PartSixDividendsRecalculateTheReturnAndCancelPutsThemBack
             auto* d = dynamic_cast<TFmDgPHDeducForDiv*>(dialog);
             ASSERT_NE(d, nullptr);
             EXPECT_EQ(d->windowTitle(), u"Part VI - Deduction for dividends paid under sections 561 and 562"_s);
+            TCorpPageBed::ExpectHelpButtonOpensItsSection(*d, u"HelpButton"_s);
             TCorpPageBed::Type(EditOf(d, u"SEdit2"), u"30,000"_s, Qt::Key_Tab);
             TCorpPageBed::Type(EditOf(d, u"SEdit5"), u"5,000"_s, Qt::Key_Tab);
             EXPECT_EQ(EditOf(d, u"SEdit1")->text(), u"35,000"_s) << "3: lines 1 and 2";

@@ -2,6 +2,7 @@
 
 #include "modules/corp/pages/CorpPageDefs.h"
 
+#include "host/app/Help.h"
 #include "host/app/IniText.h"
 #include "host/app/TaxInterface.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -316,7 +317,8 @@ TFmDgCompareOpt::TFmDgCompareOpt(QWidget* parent) : TQoDialog(parent)
         }),
         Section(QString(), {
             Row({Button(u"BitBtn4"_s, u"&OK"_s).Pressed([this](QAbstractButton*) { OkClick(); }),
-                 Button(u"BitBtn5"_s, u"&Cancel"_s).Pressed([this](QAbstractButton*) { CancelClick(); })}),
+                 Button(u"BitBtn5"_s, u"&Cancel"_s).Pressed([this](QAbstractButton*) { CancelClick(); }),
+                 Button(u"BitBtn6"_s, u"&Help"_s).Pressed([this](QAbstractButton*) { ShowHelpFor(this); })}),
         }),
     }));
 }

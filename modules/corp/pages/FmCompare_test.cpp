@@ -259,6 +259,7 @@ protected:
 TEST_F(CompareOptionsDialog, ThePreparersDefaultsAreWrittenWhereTheReturnReadsThem)
 {
     Options([](TFmDgCompareOpt& dialog) {
+        TCorpPageBed::ExpectHelpButtonOpensItsSection(dialog, u"BitBtn6"_s);
         // Nothing set: all years no, the last two yes, printing not suppressed.
         EXPECT_FALSE(dialog.cb4->isChecked());
         EXPECT_TRUE(dialog.cb2->isChecked());

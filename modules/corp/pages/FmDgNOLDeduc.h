@@ -9,7 +9,7 @@
 // The lines are bound to the rows of the loss table by year, each time the
 // dialog opens: a missing year gets its row, and a row left without a loss
 // when the dialog closes goes again, so opening the dialog adds nothing.
-// Cancel puts back every entry made in it.
+// There is no cancel: each entry is the return's as it is typed.
 
 #include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/forms/PageDef.h"
@@ -23,9 +23,9 @@ class TFmDgNOLDeduc : public TQoDialog {
 public:
     static constexpr int LineCount = 20;
 
-    // The year line n (1 at the top, 20 at the bottom) shows: the oldest
-    // of the 20 years on line 1, the year before the return year on line 20.
-    static int YearOfLine(int line, int returnYear) { return returnYear - LineCount - 1 + line; }
+    // The year line n (1 at the top, 20 at the bottom) shows: the year
+    // before the return year on line 1, the oldest of the 20 on line 20.
+    static int YearOfLine(int line, int returnYear) { return returnYear - line; }
 
     void QoDialogCreate() override;
     void QoDialogRecalculate(QObject* sender) override;

@@ -76,7 +76,8 @@ TEST_F(NOLDeducDialog, TwentyLinesOfThePriorYearsAndOpeningAloneAddsNoRow)
         EXPECT_EQ(dialog.windowTitle(), u"Net Operating Loss Calculations"_s);
         EXPECT_EQ(C->soNOL->RowCount(), 20) << "every year has its row while the dialog is open";
         for (int line = 1; line <= TFmDgNOLDeduc::LineCount; ++line) {
-            EXPECT_EQ(dialog.lbYr[line]->text(), QString::number(Year - 21 + line)) << line;
+            // The newest year first, as the lines of the form run.
+            EXPECT_EQ(dialog.lbYr[line]->text(), QString::number(Year - line)) << line;
             EXPECT_FALSE(dialog.edCO[line]->IsResult());
             EXPECT_TRUE(dialog.edUsed[line]->IsResult());
             EXPECT_TRUE(dialog.edRem[line]->IsResult());
@@ -94,10 +95,10 @@ TEST_F(NOLDeducDialog, LinesAreBoundByYearNotByPosition)
     AddLoss(Year - 15, u"100"_s);
     AddLoss(Year - 3, u"9000"_s);
     Open([&](TFmDgNOLDeduc& dialog) {
-        EXPECT_EQ(dialog.edCO[18]->text(), u"9,000"_s) << "line 18 is the year three years back";
-        EXPECT_EQ(dialog.edCO[6]->text(), u"100"_s);
-        TCorpPageBed::Type(dialog.edCO[20], u"2,500"_s);
-        TCorpPageBed::Type(dialog.edCO[6], QString());
+        EXPECT_EQ(dialog.edCO[3]->text(), u"9,000"_s) << "line 3 is the year three years back";
+        EXPECT_EQ(dialog.edCO[15]->text(), u"100"_s);
+        TCorpPageBed::Type(dialog.edCO[1], u"2,500"_s);
+        TCorpPageBed::Type(dialog.edCO[15], QString());
         dialog.bbClose->click();
     });
     const std::map<QString, QString> expected = {{QString::number(Year - 3), u"9000"_s},
@@ -130,7 +131,7 @@ TEST_F(NOLDeducDialog, EveryWayOutKeepsTheEntriesAndHelpOpensTheGuide)
             ASSERT_NE(HelpWindow(), nullptr);
             EXPECT_EQ(HelpWindow()->CurrentSection(), u"corp-1120"_s);
             delete HelpWindow();
-            TCorpPageBed::Type(dialog.edCO[19], u"8000"_s);
+            TCorpPageBed::Type(dialog.edCO[2], u"8000"_s);
             TCorpPageBed::Type(FindControl<TSEdit>(&dialog, u"SEdit48"_s), u"75"_s);
             leave(dialog);
         });
@@ -162,11 +163,11 @@ TEST_F(NOLDeducDialog, ALossUsedThisYearShowsUsedAndRemainingUntilItIsCleared)
 {
     C->soNOL->Clear();
     Open([&](TFmDgNOLDeduc& dialog) {
-        TCorpPageBed::Type(dialog.edCO[20], u"5,000"_s);
-        EXPECT_FALSE(dialog.edUsed[20]->text().isEmpty());
-        TCorpPageBed::Type(dialog.edCO[20], QString());
-        EXPECT_EQ(dialog.edUsed[20]->text(), QString());
-        EXPECT_EQ(dialog.edRem[20]->text(), QString());
+        TCorpPageBed::Type(dialog.edCO[1], u"5,000"_s);
+        EXPECT_FALSE(dialog.edUsed[1]->text().isEmpty());
+        TCorpPageBed::Type(dialog.edCO[1], QString());
+        EXPECT_EQ(dialog.edUsed[1]->text(), QString());
+        EXPECT_EQ(dialog.edRem[1]->text(), QString());
         dialog.bbClose->click();
     });
 }

@@ -1,5 +1,6 @@
 #include "modules/corp/pages/Fm1120M3.h"
 
+#include "host/app/Help.h"
 #include "host/runtime/forms/PageDef.h"
 #include "modules/corp/pages/CorpPageDefs.h"
 
@@ -55,7 +56,8 @@ TFmdg1120SchB::TFmdg1120SchB(QWidget* parent) : TQoDialog(parent)
         Fmdg1120SchBQuestion(u"10  Did the corporation receive a contribution to capital excluded under section 118 or "
                      u"section 362(c)?"_s, u"cb10Y", u"cb10N", u"ceM3Sec118"),
         Row({Button(u"bbOK"_s, u"&OK"_s).Pressed([this](QAbstractButton*) { OkClick(); }),
-             Button(u"bbCancel"_s, u"&Cancel"_s).Pressed([this](QAbstractButton*) { CancelClick(); })}),
+             Button(u"bbCancel"_s, u"&Cancel"_s).Pressed([this](QAbstractButton*) { CancelClick(); }),
+             Button(u"bbHelp"_s, u"&Help"_s).Pressed([this](QAbstractButton*) { ShowHelpFor(this); })}),
     })})));
 }
 

@@ -339,13 +339,19 @@ void TDmNClc::BumpUpDates()
 {
     CalcLayer->SetState(1);
     TWhich4562::BumpManualDates();
-    if (Dm4797)
+    if (Dm4797) {
         Dm4797->so4797Sch->BumpDates({u"DateAcq"_s, u"Sold"_s});
-    // Form 4797's sales of several items for one price ("DateSold") are kept
-    // in no record of this file, so none of their dates is here to move.
+        // The sales of several items for one price, as the depreciation
+        // program's bump-up moves them.
+        Dm4797->so4797SaleIDsZaz->BumpDates({u"DateSold"_s});
+    }
     if (auto* f6252 = Fed<TDm6252>(u"Dm6252"))
         f6252->BumpDates();
     if (auto* f8949 = Fed<TDm8949>(u"Dm8949"))
         f8949->BumpDates();
+    // The copy was sent to no one: what the IRS was sent stays the
+    // original's, and the client list shows the copy without an e-file status.
+    if (DmFed)
+        Empty(DmFed->ioTransHistory);
     df990->MarkModified();
 }

@@ -119,6 +119,35 @@ void Connect990TToReturn(TDmNClc& main)
         Dm990T->OnGetDueMonths = [](const QString& id) { return GetDueMonthsAfterFYEnd(id); };
 }
 
+// Line 1 of Form 8868 says to when the return is extended: a filed row not
+// yet printed, other than a plan's (Form 5330), is dated the return's due
+// date six months on unless the preparer typed a date; and the 990's row
+// asks whether the return is the first or the last as the return says,
+// until the preparer ticks one of its three boxes. A row the preparer only
+// looked at gets nothing, so that leaving the page without an entry leaves
+// no row behind.
+void DateExtensionRow(int row)
+{
+    if (!Dm8868 || !Dm8868->so8868 || !DmNClc || !Dm8868->cs8868->RowNeedsRecalc(row) || Dm8868->cs8868->Is5330(row))
+        return;
+    TCalcSchedule& rows = *Dm8868->so8868;
+    if (!rows.GetSchItem(row, u"FileIt")->AsBoolean())
+        return;
+    ICalcElement* extDate = rows.GetSchItem(row, u"ExtDate");
+    if (!extDate->AsDate().isValid()) {
+        // Rows of the forms before 2023 name the 990-T "T1".
+        const QString id = rows.GetSchItem(row, u"ID")->Text();
+        extDate->SetText(GetDueDate(DmNClc->ceFYEnd->AsDate(), 6, id.startsWith(u'T') ? u"T"_s : id));
+    }
+    ICalcElement* initial = rows.GetSchItem(row, u"InitialRet");
+    ICalcElement* final = rows.GetSchItem(row, u"FinalRet");
+    if (Dm8868->cs8868->GetProg().isEmpty() && initial->IsEmpty() && final->IsEmpty()
+        && rows.GetSchItem(row, u"AcctPer")->IsEmpty()) {
+        initial->SetText(DmNClc->ceGenInitRet->Text());
+        final->SetText(DmNClc->ceGenFinalRet->Text());
+    }
+}
+
 }  // namespace
 
 T990Return::T990Return()
@@ -343,6 +372,7 @@ void T990Return::LoadDataFile()
         // The extension's figures are this return's.
         if (Dm8868 && Dm8868->cs8868) {
             Dm8868->cs8868->OnGetReturnValues = [](int row) {
+                DateExtensionRow(row);
                 if (Dm990T)
                     Dm990T->Get8868ReturnValuesRec(row);
             };

@@ -1473,6 +1473,50 @@ TEST_F(DemoClient, TheExtensionPageNamesThe990TFilerWhenEntered)
     }
 }
 
+// Line 1 of Form 8868 says to when the return is extended: the page, the
+// printed form and the transmittal letter read it from the row, which the
+// return dates when the preparer typed no date.
+TEST_F(DemoClient, AnExtensionRowIsDatedSixMonthsOnAndMarkedAsTheReturnIs)
+{
+    ASSERT_TRUE(Demo.Open());
+    T990Return& ret = Demo.Return();
+    TCalcSchedule& rows = *Dm8868->so8868;
+    const auto row = [&rows](const QString& id, const QString& type) {
+        const int r = rows.AddRow();
+        rows.GetSchItem(r, u"ID")->SetText(id);
+        rows.GetSchItem(r, u"ExtType")->SetText(type);
+        rows.GetSchItem(r, u"FileIt")->SetBoolean(true);
+        return r;
+    };
+    DmNClc->ceFYEnd->SetText(u"06/30/24"_s);
+    DmNClc->ceGenFinalRet->SetBoolean(true);
+    const int own = row(TDm8868::GetProgAndExtID(QString()), u"Form 990"_s);
+    const int typed = row(u"990PF"_s, u"Form 990-PF"_s);
+    rows.GetSchItem(typed, u"ExtDate")->SetText(u"12/01/24"_s);
+    rows.GetSchItem(typed, u"AcctPer")->SetBoolean(true);
+    const int plan = row(u"5330"_s, u"Form 5330"_s);
+
+    // The 990's page recalculates the rows when it is turned to.
+    ret.SetActivePage(Demo.Forms().Input8868);
+    EXPECT_EQ(rows.GetSchItem(own, u"ExtDate")->Text(), u"05/15/25"_s);
+    EXPECT_EQ(rows.GetSchItem(own, u"FinalRet")->AsBoolean(), true);
+    EXPECT_TRUE(rows.GetSchItem(own, u"InitialRet")->IsEmpty());
+    EXPECT_EQ(rows.GetSchItem(typed, u"ExtDate")->Text(), u"12/01/24"_s) << "the preparer's date stays";
+    EXPECT_TRUE(rows.GetSchItem(typed, u"FinalRet")->IsEmpty()) << "a box of the row is ticked: the row is left";
+    EXPECT_TRUE(rows.GetSchItem(plan, u"ExtDate")->IsEmpty()) << "a plan's extension has no return due date";
+
+    const std::unique_ptr<TTransLtr> letter = TTransLtrRet::CreateMainLetter();
+    EXPECT_EQ(dynamic_cast<TTransLtrRet&>(*letter).GetDueDate(), u"05/15/25"_s);
+
+    // The 990-T's own row, dated by the 990-T's recalculation.
+    const int t = row(TDm8868::GetProgAndExtID(u"T"_s), QString());
+    DmNClc->ceGenReturnType->SetText(u"990T"_s);
+    DmNClc->RecalcAll();
+    EXPECT_EQ(rows.GetSchItem(t, u"ExtDate")->Text(), u"05/15/25"_s);
+    EXPECT_TRUE(rows.GetSchItem(t, u"FinalRet")->IsEmpty()) << "the 990-T's extension has no such boxes";
+    DmNClc->ceGenReturnType->SetText(u"990"_s);
+}
+
 TEST_F(DemoClient, TheExtensionTakesThe990TsFiguresForItsOwnRowOnly)
 {
     ASSERT_TRUE(Demo.Open());

@@ -14,6 +14,7 @@
 #include "host/fedforms/Dm3800.h"
 #include "host/fedforms/Dm4952calc.h"
 #include "host/fedforms/Dm8801.h"
+#include "host/fedforms/DmSchD.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -173,6 +174,24 @@ TEST_F(Rollover990, CarriesThe990TIntoNextYearsFile)
     EXPECT_EQ(Cell(Dm990T->so990TSchA, 0, u"TradeDesc"), u"Gift shop"_s);
     EXPECT_EQ(Cell(Dm990T->so990TSchA, 0, u"COGBegInv"), u"8000"_s);
     EXPECT_EQ(Cell(Dm990T->so990TSchA, 0, u"COGPurchases"), QString());
+}
+
+// A 990-T taxed as a corporation files Form 1120's Schedule D: its net
+// capital loss carries into next year's line 6 as the 1120's does, less the
+// part that expires and what was carried back.
+TEST_F(Rollover990, ACorporations990TCarriesItsNetCapitalLoss)
+{
+    Prepare([](TDmNClc&) {
+        Dm990T->ceGenTType->SetText(u"501(c) corporation"_s);
+        DmSchD->ce1120DSTCarryover->SetText(u"5000"_s);
+        DmSchD->ce1120DExpiringCarryover->SetText(u"1200"_s);
+        DmSchD->ce1120DCarriedBack->SetText(u"300"_s);
+    });
+    RollOver(Next.path());
+    EXPECT_EQ(Demo.TakeMessages(), QString());
+    ReadRolled();
+    EXPECT_EQ(DmSchD->ce1120DSTCarryover->Text(), u"3500"_s);
+    EXPECT_EQ(DmSchD->ce1120DExpiringCarryover->Text(), QString()) << "next year's part that expires is entered anew";
 }
 
 // The client's bill goes on with its lines, to be billed again; whether it
@@ -700,6 +719,10 @@ TEST_F(Rollover990, TheBumpedFileMovesTheSaleDatesAndIsSavedAsChangedNow)
         const int sale = Dm4797->so4797Sch->AddRow();
         Dm4797->so4797Sch->GetSchItem(sale, u"DateAcq")->SetText(u"03/14/16"_s);
         Dm4797->so4797Sch->GetSchItem(sale, u"Sold")->SetText(u"08/30/24"_s);
+        // A sale of several items for one price.
+        const int together = Dm4797->so4797SaleIDsZaz->AddRow();
+        Dm4797->so4797SaleIDsZaz->GetSchItem(together, u"Name")->SetText(u"Van fleet"_s);
+        Dm4797->so4797SaleIDsZaz->GetSchItem(together, u"DateSold")->SetText(u"09/15/24"_s);
         // Tables of fuller layouts, which these modules keep as read.
         auto* f6252 = dynamic_cast<TDm6252*>(FindDataModule(u"Dm6252"));
         f6252->io6252->OtherMembers().insert(
@@ -728,6 +751,8 @@ TEST_F(Rollover990, TheBumpedFileMovesTheSaleDatesAndIsSavedAsChangedNow)
     ASSERT_EQ(Dm4797->so4797Sch->RowCount(), 1);
     EXPECT_EQ(Cell(Dm4797->so4797Sch, 0, u"DateAcq"), u"03/14/17"_s);
     EXPECT_EQ(Cell(Dm4797->so4797Sch, 0, u"Sold"), u"08/30/25"_s);
+    ASSERT_EQ(Dm4797->so4797SaleIDsZaz->RowCount(), 1);
+    EXPECT_EQ(Cell(Dm4797->so4797SaleIDsZaz, 0, u"DateSold"), u"09/15/25"_s) << "as the depreciation program moves it";
     auto* f6252 = dynamic_cast<TDm6252*>(FindDataModule(u"Dm6252"));
     EXPECT_EQ(KeptRow(f6252->io6252, 0),
               (QStringList{u"Lot 4"_s, u"03/01/20"_s, u""_s, u"02/28/25"_s, u"12/31/19"_s}))
@@ -738,6 +763,33 @@ TEST_F(Rollover990, TheBumpedFileMovesTheSaleDatesAndIsSavedAsChangedNow)
     ASSERT_EQ(forms.RowCount(), 1);
     EXPECT_EQ(Cell(&forms, 0, u"GDSResDateAcq1"), u"06/01/25"_s);
     EXPECT_EQ(Cell(forms.GetEmbSch(0, 1), 0, u"DateAcq"), u"07/04/24"_s);
+}
+
+// The copies the client list's date bump-up makes are no returns sent to
+// the IRS: the list shows each without the original's e-file status, and a
+// copy's own e-file history starts empty; the original keeps its own.
+TEST_F(Rollover990, ADateBumpUpCopyHasNoEFileStatusOfItsOwn)
+{
+    Prepare([](TDmNClc&) {
+        TCalcSchedule& history = *DmFed->soTransHistory;
+        const int row = history.AddRow();
+        for (const auto& [column, value] : {std::pair{u"Kind", u"990"}, {u"Date", u"12/01/2025"},
+                                            {u"SubmissionId", u"00000020253350000001"}, {u"Status", u"Prepared"}})
+            history.GetSchItem(row, QStringView(column))->SetText(QString::fromUtf16(value));
+    });
+    const TReturnFacts original = TReturnFacts::Read(Demo.ClientFile(), fpd990);
+    ASSERT_TRUE(original.EFile.startsWith(u"Prepared 12/01/2025"_s)) << original.EFile.toStdString();
+
+    const TTaxInterface::TRolloverResult result = Demo.Api().BumpUpClient(Demo.ClientFile(), Next.path());
+    ASSERT_EQ(result.Outcome, TTaxInterface::TRolloverResult::Rolled) << result.Reason.toStdString();
+    const TReturnFacts copy = TReturnFacts::Read(Next.filePath(u"DEMOFOUN"_s), fpd990);
+    EXPECT_EQ(copy.EFile, QString());
+    EXPECT_EQ(copy.DueDate, original.DueDate) << "the copy is of the same year";
+    EXPECT_EQ(TReturnFacts::Read(Demo.ClientFile(), fpd990).EFile, original.EFile);
+
+    Demo.Api().SetTempClFile(Next.filePath(u"DEMOFOUN"_s));
+    ASSERT_GE(DmNClc->LoadF(Next.filePath(u"DEMOFOUN24N"_s)), 0);
+    EXPECT_EQ(DmFed->soTransHistory->RowCount(), 0);
 }
 
 // ---------------------------------------------------------------- due dates after a save

@@ -374,8 +374,11 @@ void TFm8868_16::cbFileYClick()
 {
     TCalcSchedule* table = Table();
     const int row = ExtRow();
-    if (table && row >= 0 && cbFileY->isChecked() && !cbPrinted->isChecked())
+    if (table && row >= 0 && cbFileY->isChecked() && !cbPrinted->isChecked()) {
         table->GetSchItem(row, u"ExtDate")->SetText(QString());
+        // Line 1 shows at once the date the return is extended to.
+        Recalculate(this);
+    }
     SEdit11->UpdateFromElement();
     EnableEdits(Key());
 }

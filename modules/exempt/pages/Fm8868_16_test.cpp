@@ -179,7 +179,9 @@ TEST_F(Form8868Page, FilingTheExtensionAnewClearsItsDateUnlessPrinted)
         Field(u"ExtDate")->SetText(u"11/15/25"_s);
         Turn();
         Bed.Control<TQoCheckBox>(u"cbFileY"_s)->click();
-        EXPECT_EQ(Field(u"ExtDate")->Text(), printed ? u"11/15/25"_s : QString());
+        // Filed anew: the due date six months on, at once on line 1.
+        EXPECT_EQ(Field(u"ExtDate")->Text(), printed ? u"11/15/25"_s : u"11/17/25"_s);
+        EXPECT_EQ(Bed.Control<TSEdit>(u"SEdit11"_s)->text(), printed ? u"11/15/25"_s : u"11/17/25"_s);
         EXPECT_EQ(Bed.Enabled(u"SEdit26"), !printed);
     }
 }
@@ -189,8 +191,11 @@ TEST_F(Form8868Page, TheExtensionDateMustNotComeBeforeTheYearEnd)
     Extension(u"Form 990/Form 990-EZ"_s, true);
     Field(u"ExtDate")->SetText(QString());
     Turn();
+    // Dated when the page was turned to; a refused entry leaves that date.
+    const QString dated = Field(u"ExtDate")->Text();
+    EXPECT_EQ(dated, u"11/17/25"_s);
     Bed.Type(u"SEdit11", u"123024"_s, Qt::Key_Tab);
-    EXPECT_TRUE(Field(u"ExtDate")->Text().isEmpty());
+    EXPECT_EQ(Field(u"ExtDate")->Text(), dated);
     const QStringList told = Messages.Take();
     ASSERT_EQ(told.size(), 1);
     EXPECT_EQ(told.front(), u"Date must be after Year End Date"_s);

@@ -193,10 +193,15 @@ QString TTransLtrRet::GetDueDate() const
     QString due;
     if (Dm8868 && Dm8868->cs8868) {
         const QString id = TDm8868::GetProgAndExtID(Dm8868->cs8868->GetProg());
-        if (Dm8868->cs8868->FileIt(id))
+        if (Dm8868->cs8868->FileIt(id)) {
             due = Dm8868->so8868->GetSchItem(Dm8868->cs8868->FindProgAndExtPage(id), u"ExtDate")->Text().trimmed();
-        else
+            // A row filed before the extension was figured has no date yet:
+            // the extended due date, as the e-file sends it.
+            if (!mdyToDateTime(due).isValid())
+                due = ::GetDueDate(n.ceFYEnd->AsDate(), 6, QString());
+        } else {
             due = ::GetDueDate(n.ceFYEnd->AsDate(), 0, QString());
+        }
     } else {
         due = ::GetDueDate(n.ceFYEnd->AsDate(), 0, QString());
     }

@@ -260,6 +260,12 @@ TEST_F(Trans990, TheDueDateIsTheExtendedOneWhenAnExtensionIsFiled)
     EXPECT_EQ(TTransLtrRet(TTransLtrSettings{}, &N).GetDueDate(), u"05/15/25"_s) << "the 990-T's extension";
     N.ceGenReturnType->SetText(u"990T"_s);
     EXPECT_EQ(TTransLtrRet(TTransLtrSettings{}, &N).GetDueDate(), u"11/16/2025"_s);
+
+    // Filed before the extension was figured: the due date six months on,
+    // never "The return is due ."
+    N.ceGenReturnType->SetText(u"990"_s);
+    File8868(u"990"_s, QString());
+    EXPECT_EQ(TTransLtrRet(TTransLtrSettings{}, &N).GetDueDate(), u"11/17/25"_s);
 }
 
 TEST_F(Trans990, OnOrBeforeWhileTheDueDateIsMoreThanFourDaysAway)
@@ -278,7 +284,8 @@ TEST_F(Trans990, OnOrBeforeWhileTheDueDateIsMoreThanFourDaysAway)
         {"05/14/2025", QDateTime(QDate(2025, 6, 1), QTime(8, 0)), "as soon as possible"},
         {"11/15/2025", QDateTime(QDate(2025, 11, 12), QTime(9, 0)), "on or before November 17, 2025"},
         {"11/15/2025", QDateTime(QDate(2025, 11, 13), QTime(9, 0)), "as soon as possible"},
-        {"", QDateTime(QDate(2025, 1, 2), QTime(9, 0)), "as soon as possible"},
+        // not dated yet: the extended due date
+        {"", QDateTime(QDate(2025, 1, 2), QTime(9, 0)), "on or before November 17, 2025"},
     };
     for (const TCase& c : cases) {
         Ext.CalcLayer->ClearCalcElements();

@@ -7,8 +7,13 @@
 //
 //   rastinshot --screenshot=OUT.png [--client=CLIENT_FILE] [--pages=FOLDER] [--all-pages] [--print-pdf=FILE]
 //              [--efile=FOLDER] [--changed-since-efile=FOLDER] [--line-details=FOLDER] [--tax-year=YEAR]
-//              [--exchanges]
+//              [--exchanges] [--dialogs=FOLDER] [--preview=FOLDER]
 //
+// With --dialogs it opens the Schedule B dialog of the M-3 page, the
+// comparison's printing options and Schedule PH's Part VI from their pages'
+// buttons and pictures each, and the guide its Help button opens.
+// With --preview it starts "Print Preview" of the File menu and pictures
+// every page its side list offers.
 // With --efile it pictures the e-file road into that folder: the e-file
 // menu opened, Diagnostics with its list of problems, and the e-file
 // set-up dialog (each dialog closed without a change).
@@ -33,6 +38,7 @@
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/Dm8824.h"
 #include "host/fedforms/Dm3800.h"
+#include "host/app/Help.h"
 #include "host/app/ManagerPage.h"
 #include "host/app/Package.h"
 #include "host/app/Programs.h"
@@ -153,7 +159,7 @@ bool PictureAllCorpPages(const QString& folder)
     return written;
 }
 
-bool PictureCorpPages(TfmParven& window, const QString& folder)
+bool PictureCorpPages(TfmParven& window, const QString& folder, const QString& prefix = u"1120"_s)
 {
     TfmSide* side = CorpSideListOf(window);
     if (!side) {
@@ -167,7 +173,7 @@ bool PictureCorpPages(TfmParven& window, const QString& folder)
         list->setCurrentRow(row);
         Q_EMIT list->itemClicked(item);
         QCoreApplication::processEvents();
-        written = SaveCorpPicture(folder, u"1120"_s, row + 1, item->text()) && written;
+        written = SaveCorpPicture(folder, prefix, row + 1, item->text()) && written;
     }
     return written;
 }
@@ -256,6 +262,73 @@ bool PictureCorpWindow(QWidget* window, const QString& file)
     }
     SayCorp(u"pictured %1 (%2 x %3)"_s.arg(QFileInfo(file).fileName()).arg(window->width()).arg(window->height()));
     return true;
+}
+
+// The dialogs that open from a page's button, each pictured as the preparer
+// sees it over the page, then the guide its Help button opens; the dialog
+// is cancelled. The pages are turned to whether the return uses them or not.
+bool PictureCorpDialogs(const QString& folder)
+{
+    QDir().mkpath(folder);
+    TPackage* corporation = TaxApi->GetPack(prCorporation);
+    TReturn* ret = corporation ? corporation->GetRet() : nullptr;
+    if (!ret)
+        return false;
+    struct TDialogOf {
+        const char16_t* Page;    // the page's class
+        const char16_t* Button;  // the button that opens the dialog
+        const char16_t* Help;    // the dialog's Help button
+        const char16_t* Name;
+    };
+    const TDialogOf dialogs[] = {
+        {u"TFm1120M3p1_08", u"bbSchB", u"bbHelp", u"1-schedule-b"},
+        {u"TfmCompare", u"sbExmpInt", u"BitBtn6", u"2-comparison-options"},
+        {u"TFm1120ph_15", u"SpeedButton5", u"HelpButton", u"3-ph-part-vi"},
+    };
+    bool ok = true;
+    for (const TDialogOf& d : dialogs) {
+        const QString name = QString::fromUtf16(d.Name);
+        TQoformInfo* page = nullptr;
+        for (TQoformInfo* descriptor : ret->PageDescriptors())
+            if (descriptor->Kind != pkForm && descriptor->GetFormClass() == QString::fromUtf16(d.Page))
+                page = descriptor;
+        TaxApi->SetActivePage(page);
+        QCoreApplication::processEvents();
+        auto* button = page && page->GetPageForm()
+                           ? page->GetPageForm()->findChild<QAbstractButton*>(QString::fromUtf16(d.Button))
+                           : nullptr;
+        if (!button) {
+            SayCorp(u"no button to open the dialog %1"_s.arg(name));
+            ok = false;
+            continue;
+        }
+        bool pictured = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || !dialog->isVisible())
+                return;
+            watch.stop();
+            pictured = PictureCorpWindow(dialog, u"%1/%2.png"_s.arg(folder, name));
+            if (auto* help = dialog->findChild<QAbstractButton*>(QString::fromUtf16(d.Help))) {
+                help->click();
+                QCoreApplication::processEvents();
+                if (HelpWindow())
+                    pictured = PictureCorpWindow(HelpWindow(), u"%1/%2-help.png"_s.arg(folder, name)) && pictured;
+                delete HelpWindow();
+            } else {
+                SayCorp(u"the dialog %1 has no Help button"_s.arg(name));
+                pictured = false;
+            }
+            if (auto* cancel = dynamic_cast<QDialog*>(dialog))
+                cancel->reject();
+        });
+        watch.start(40);
+        button->click();
+        watch.stop();
+        ok = pictured && ok;
+    }
+    return ok;
 }
 
 // The e-file road of the module's menus: the e-file menu, Diagnostics with
@@ -551,6 +624,12 @@ int main(int argc, char* argv[])
     parser.addOption(exchangesOption);
     const QCommandLineOption yearOption(u"tax-year"_s, u"Works as the program of this tax year."_s, u"year"_s);
     parser.addOption(yearOption);
+    const QCommandLineOption previewOption(u"preview"_s, u"Where the pictures of the print preview go."_s,
+                                           u"folder"_s);
+    parser.addOption(previewOption);
+    const QCommandLineOption dialogsOption(u"dialogs"_s, u"Where the pictures of the dialogs with Help go."_s,
+                                           u"folder"_s);
+    parser.addOption(dialogsOption);
     parser.process(app);
     QApplication::setApplicationDisplayName(u"PARVEN"_s);
 
@@ -589,6 +668,19 @@ int main(int argc, char* argv[])
         }
         if (exitCode == 0 && parser.isSet(efileOption) && !PictureCorpEFile(window, parser.value(efileOption)))
             exitCode = 1;
+        if (exitCode == 0 && parser.isSet(dialogsOption) && !PictureCorpDialogs(parser.value(dialogsOption)))
+            exitCode = 1;
+        if (exitCode == 0 && parser.isSet(previewOption)) {
+            QDir().mkpath(parser.value(previewOption));
+            QAction* preview = CorpMergedItem(window.xMainMenu1, u"PrintPreview1"_s);
+            if (preview)
+                preview->trigger();
+            QCoreApplication::processEvents();
+            if (!preview)
+                SayCorp(u"the File menu has no Print Preview"_s);
+            if (!preview || !PictureCorpPages(window, parser.value(previewOption), u"preview"_s))
+                exitCode = 1;
+        }
         if (exitCode == 0 && parser.isSet(lineDetailsOption) && !PictureCorpLineDetails(parser.value(lineDetailsOption)))
             exitCode = 1;
         if (exitCode == 0 && parser.isSet(changedOption)

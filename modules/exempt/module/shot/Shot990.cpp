@@ -5,7 +5,7 @@
 // the window.
 //
 //   velmoshot --screenshot=OUT.png [--client=CLIENT_FILE] [--pages=FOLDER] [--print-pdf=FILE] [--short-form]
-//             [--schedules=FOLDER] [--efile=FOLDER] [--preview=FOLDER] [--zoom=PERCENT]
+//             [--schedules=FOLDER] [--efile=FOLDER] [--extension=FOLDER] [--preview=FOLDER] [--zoom=PERCENT]
 //
 // With --pages the run also turns to every page of the side list, first of
 // the 990 and then of the same client made a 990-EZ (not saved), and writes
@@ -13,6 +13,8 @@
 // With --print-pdf it prints the return with "Print Return" of the File menu
 // into that PDF file, as a preparer without a printer would; with
 // --short-form the client is made a 990-EZ first (not saved).
+// With --extension it files the return's extension on the Form 8868 page
+// (before the preview) and pictures the page before and after.
 // With --preview it starts "Print Preview" of the File menu and writes a
 // picture of each print page the side list then offers into the folder:
 // "preview-02-990 - Page 1.png".
@@ -58,6 +60,7 @@
 #include "host/runtime/calc/CalcItem.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/PageControl.h"
+#include "host/runtime/forms/PageForm.h"
 #include "host/runtime/forms/PagesIn.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/webservice/DgPayment.h"
@@ -155,6 +158,26 @@ bool PicturePages(TfmParven& window, const QString& folder, const QString& prefi
     }
     Say(u"%1 pages of the %2 pictured"_s.arg(pictured).arg(prefix));
     return written;
+}
+
+// Files the return's extension as the preparer does: the "Yes" box of the
+// Form 8868 page ticked, then the page turned to again. Pictures the page
+// before and after into the folder ("8868-1-...", "8868-2-...").
+bool FileExtension(TfmParven& window, const QString& folder)
+{
+    const auto extension = [](const QString& line) { return line.contains(u"8868"_s); };
+    if (!PicturePages(window, folder, u"8868-1"_s, extension))
+        return false;
+    TQoformInfo* shown = TaxApi->ActivePage();
+    QCheckBox* fileIt = shown && shown->GetPageForm() ? shown->GetPageForm()->findChild<QCheckBox*>(u"cbFileY"_s)
+                                                       : nullptr;
+    if (!fileIt) {
+        Say(u"the Form 8868 page has no \"Yes\" box to file the extension"_s);
+        return false;
+    }
+    fileIt->click();
+    QCoreApplication::processEvents();
+    return PicturePages(window, folder, u"8868-2"_s, extension);
 }
 
 // The side list's pages of Schedules A to E, I and M: "Sch A - Part 1", "Schedule E" ...
@@ -816,6 +839,10 @@ int main(int argc, char* argv[])
     parser.addOption(billOption);
     const QCommandLineOption zoomOption(u"zoom"_s, u"The zoom of the pages pictured, in percent."_s, u"percent"_s);
     parser.addOption(zoomOption);
+    const QCommandLineOption extensionOption(
+        u"extension"_s, u"Files the extension on the Form 8868 page; where the pictures of the page go."_s,
+        u"folder"_s);
+    parser.addOption(extensionOption);
     parser.process(app);
     QApplication::setApplicationDisplayName(u"PARVEN"_s);
 
@@ -890,6 +917,12 @@ int main(int argc, char* argv[])
             const QString folder = parser.value(pages990TOption);
             QDir().mkpath(folder);
             if (!PicturePages(window, folder, u"990T"_s))
+                exitCode = 1;
+        }
+        if (exitCode == 0 && parser.isSet(extensionOption)) {
+            const QString folder = parser.value(extensionOption);
+            QDir().mkpath(folder);
+            if (!FileExtension(window, folder))
                 exitCode = 1;
         }
         if (exitCode == 0 && parser.isSet(previewOption)) {
