@@ -128,10 +128,21 @@ QString TDm8949::SaleEntryProblem(int row, const QString& column, const QString&
                    ? QString()
                    : refused(u"is no box of the form; enter A, B or C for a short-term sale, D, E or F for a "
                              "long-term one"_s);
-    if (column == u"DateAcq"_s)
-        return dateOr(D8949_AcquiredWords);
-    if (column == u"Sold"_s)
-        return dateOr(D8949_SoldWords);
+    if (column == u"DateAcq"_s || column == u"Sold"_s) {
+        const bool acquiredColumn = column == u"DateAcq"_s;
+        if (QString problem = dateOr(acquiredColumn ? D8949_AcquiredWords : D8949_SoldWords); !problem.isEmpty())
+            return problem;
+        // Checked against the row's other date, whichever is typed last.
+        auto* forms = dynamic_cast<TDm8949*>(FindDataModule(u"Dm8949"));
+        if (!forms || row < 0 || row >= forms->so8949->RowCount())
+            return {};
+        const QString other = forms->so8949->GetSchItem(row, acquiredColumn ? u"Sold" : u"DateAcq")->Text().trimmed();
+        if (acquiredColumn && Form8949SoldBeforeAcquired(text, other))
+            return refused(u"comes after the sale's date sold (c), %1"_s.arg(other));
+        if (!acquiredColumn && Form8949SoldBeforeAcquired(other, text))
+            return refused(u"comes before the property's date acquired (b), %1"_s.arg(other));
+        return {};
+    }
     if (column == u"AdjCode"_s) {
         for (const QChar code : text.toUpper())
             if (!D8949_Codes.contains(code))
@@ -186,6 +197,13 @@ void TDm8949::BumpDates()
         so8949->BumpDates({u"DateAcq"_s, u"Sold"_s});
         so8949->MarkModified();
     }
+}
+
+bool Form8949SoldBeforeAcquired(const QString& acquired, const QString& sold)
+{
+    const QDate from = mdyToDateTime(acquired.trimmed());
+    const QDate to = mdyToDateTime(sold.trimmed());
+    return from.isValid() && to.isValid() && to < from;
 }
 
 std::vector<T8949Sale> Form8949Sales()

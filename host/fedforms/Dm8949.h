@@ -51,6 +51,10 @@ struct T8949Sale {
     bool LongTerm = false;
 };
 
+// Both dates are days and the sale's comes first: a sale no form can show,
+// refused at the row and named by the e-file's check.
+bool Form8949SoldBeforeAcquired(const QString& acquired, const QString& sold);
+
 // The sales of Form 8949 in their order: the list's, then those of the
 // table kept as read ("FORM8949INPUT$" first). A row with nothing in it is
 // no sale.

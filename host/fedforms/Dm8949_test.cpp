@@ -56,6 +56,33 @@ TEST(Form8949Sales, ACellTakesWhatTheFormsColumnHoldsAndRefusesTheRestNamingIt)
             << QString::fromUtf16(c.Column).toStdString() << " " << QString::fromUtf16(c.Entry).toStdString();
 }
 
+// A sale dated before its purchase is refused at the row, whichever of the
+// two dates is typed last; a word for either date leaves nothing to compare.
+TEST(Form8949Sales, ADateSoldBeforeTheDateAcquiredIsRefusedAtTheRow)
+{
+    TDm8949 f;
+    SaleRow(f.so8949, {{u"Description", u"Boat slip"}, {u"DateAcq", u"03/01/2024"}});
+    SaleRow(f.so8949, {{u"Description", u"Mooring"}, {u"Sold", u"01/05/2024"}});
+    const struct {
+        int Row;
+        const char16_t *Column, *Entry;
+        QString Problem;
+    } cases[] = {
+        {0, u"Sold", u"01/05/2024",
+         u"Form 8949, sale 1, column (c): \"01/05/2024\" comes before the property's date acquired (b), 03/01/2024"_s},
+        {0, u"Sold", u"03/01/2024", {}},
+        {0, u"Sold", u"WORTHLESS", {}},
+        {1, u"DateAcq", u"03/01/2024",
+         u"Form 8949, sale 2, column (b): \"03/01/2024\" comes after the sale's date sold (c), 01/05/2024"_s},
+        {1, u"DateAcq", u"VARIOUS", {}},
+        {1, u"DateAcq", u"01/04/2024", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TDm8949::SaleEntryProblem(c.Row, QString::fromUtf16(c.Column), QString::fromUtf16(c.Entry)),
+                  c.Problem)
+            << c.Row << " " << QString::fromUtf16(c.Entry).toStdString();
+}
+
 // Each box's totals reach its line of both schedules, line 1a (8a) is
 // column (d) less (e), and a part's sales are the three with what was
 // entered as one total; a sale naming no box counts in the part its dates give.

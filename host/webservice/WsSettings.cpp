@@ -38,7 +38,7 @@ TWebSrvData& WebSrv()
 
 bool TWebServiceInfo::Equal(const TWebServiceInfo& o) const
 {
-    return Outbox == o.Outbox && IPAddressService == o.IPAddressService && LaunchEI == o.LaunchEI &&
+    return Outbox == o.Outbox && IPAddressService == o.IPAddressService && PublicAddress == o.PublicAddress && LaunchEI == o.LaunchEI &&
            LaunchWebservice == o.LaunchWebservice && ProcessingYear == o.ProcessingYear;
 }
 
@@ -70,6 +70,7 @@ void TWebServiceInfo::Load(const QString& iniFile)
     ini.beginGroup(Group);
     Outbox = IniText(ini, u"Outbox"_s);
     IPAddressService = IniText(ini, u"IPAddressService"_s);
+    PublicAddress = IniText(ini, u"PublicAddress"_s);
     LaunchEI = IniFlag(ini, u"LaunchEI"_s, true);
     LaunchWebservice = IniFlag(ini, u"LaunchWebservice"_s, true);
     bool ok = false;
@@ -87,6 +88,7 @@ void TWebServiceInfo::Save(const QString& iniFile) const
     ini.beginGroup(Group);
     ini.setValue(u"Outbox"_s, Outbox.trimmed());
     ini.setValue(u"IPAddressService"_s, IPAddressService.trimmed());
+    ini.setValue(u"PublicAddress"_s, PublicAddress.trimmed());
     ini.setValue(u"LaunchEI"_s, LaunchEI ? u"Y"_s : u"N"_s);
     ini.setValue(u"LaunchWebservice"_s, LaunchWebservice ? u"Y"_s : u"N"_s);
     ini.setValue(u"ProcessingYear"_s, QString::number(ProcessingYear));

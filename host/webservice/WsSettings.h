@@ -23,6 +23,7 @@ class TWebServiceInfo {
 public:
     QString Outbox;            // empty: "outbox" in the host's data folder
     QString IPAddressService;  // URL answering the caller's address as text; empty: the default
+    QString PublicAddress;     // the address the preparer last typed when the service did not answer
     bool LaunchEI = true;
     bool LaunchWebservice = true;
     int ProcessingYear = 0;    // the year the settings were confirmed for

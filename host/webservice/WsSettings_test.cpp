@@ -41,6 +41,7 @@ TWebServiceInfo Sample()
     TWebServiceInfo info;
     info.Outbox = u"/srv/efile/outbox"_s;
     info.IPAddressService = u"https://ip.example.com/text"_s;
+    info.PublicAddress = u"203.0.113.9"_s;
     info.LaunchEI = false;
     info.LaunchWebservice = true;
     info.ProcessingYear = 2024;
@@ -106,6 +107,7 @@ TEST(WebServiceInfo, EqualComparesEverySetting)
     const std::function<void(TWebServiceInfo&)> changes[] = {
         [](TWebServiceInfo& i) { i.Outbox += u"2"_s; },
         [](TWebServiceInfo& i) { i.IPAddressService.clear(); },
+        [](TWebServiceInfo& i) { i.PublicAddress = u"198.51.100.4"_s; },
         [](TWebServiceInfo& i) { i.LaunchEI = !i.LaunchEI; },
         [](TWebServiceInfo& i) { i.LaunchWebservice = !i.LaunchWebservice; },
         [](TWebServiceInfo& i) { i.ProcessingYear = 2025; },

@@ -331,12 +331,20 @@ QString GetExternalIPAddress()
     } catch (const Exception& noAnswer) {
         // A network that blocks the service still transmits: the preparer
         // can read the address elsewhere. The last one typed is offered
-        // again, as the next return of the session goes from the same place.
-        static QString typedBefore;
-        const QString typed = AskPublicAddress(noAnswer.Message(), typedBefore);
+        // again, after a restart too, as the next return goes from the same
+        // office.
+        TWebServiceInfo& settings = wsInfo();
+        const QString typed = AskPublicAddress(noAnswer.Message(), settings.PublicAddress);
         if (typed.isEmpty())
             throw;
-        typedBefore = typed;
+        if (typed != settings.PublicAddress) {
+            settings.PublicAddress = typed;
+            try {
+                settings.Save();
+            } catch (const Exception&) {
+                // Not kept for the next start, but this transmission has its address.
+            }
+        }
         return typed;
     }
 }

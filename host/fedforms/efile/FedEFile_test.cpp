@@ -556,7 +556,8 @@ TEST(ExternalIPAddress, WhenTheServiceDoesNotAnswerThePreparerTypesTheAddressOrS
 {
     TestApplication();
     TWebServiceInfo& settings = wsInfo();
-    const QString before = settings.IPAddressService;
+    const TWebServiceInfo before = settings;
+    settings.PublicAddress.clear();
     TMessageRecorder messages;
     struct TCase {
         const char* Name;
@@ -571,6 +572,8 @@ TEST(ExternalIPAddress, WhenTheServiceDoesNotAnswerThePreparerTypesTheAddressOrS
         {"refused, then typed right", {u"203.0.113"_s, u"my router"_s, u"2001:db8::7"_s}, false,
          u"203.0.113.9"_s, u"2001:DB8:0:0:0:0:0:7"_s, 2},
         {"cancelled", {u"198.51.100.1"_s}, true, u"2001:DB8:0:0:0:0:0:7"_s, QString(), 0},
+        // The address offered is in the box, not a grey example: Enter takes it.
+        {"the last address taken with Enter", {}, false, u"2001:DB8:0:0:0:0:0:7"_s, u"2001:DB8:0:0:0:0:0:7"_s, 0},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -581,6 +584,12 @@ TEST(ExternalIPAddress, WhenTheServiceDoesNotAnswerThePreparerTypesTheAddressOrS
             ASSERT_NE(dialog, nullptr);
             why = dialog->lbWhy->text();
             EXPECT_EQ(dialog->edAddress->text(), c.Suggested);
+            EXPECT_EQ(dialog->edAddress->placeholderText(), QString());
+            if (c.Typed.isEmpty()) {
+                dialog->edAddress->setFocus();
+                QTest::keyClick(dialog->edAddress, Qt::Key_Return);
+                return;
+            }
             for (const QString& typed : c.Typed) {
                 // Typed as the preparer types: over the address offered, or the one refused.
                 QTest::keyClicks(dialog->edAddress, typed);
@@ -609,7 +618,7 @@ TEST(ExternalIPAddress, WhenTheServiceDoesNotAnswerThePreparerTypesTheAddressOrS
         for (const TMessageRequest& refused : messages.Messages)
             EXPECT_TRUE(refused.Text.startsWith(u"Public IP address: \""_s)) << refused.Text.toStdString();
     }
-    settings.IPAddressService = before;
+    settings = before;
 }
 
 TEST(ExternalIPAddress, AServiceThatFailsIsNoConnection)

@@ -560,6 +560,14 @@ bool TIRS8949::CheckForErrors()
                                      QString::fromUtf16(kind->Words)));
                 found = true;
             }
+    // Entered before the row refused it, or read from a file kept as it was.
+    for (const T8949Sale& sale : Form8949Sales())
+        if (Form8949SoldBeforeAcquired(sale.Acquired, sale.Sold)) {
+            errors->AddFatal(page, TxmSchDFigures::SalesListControl(),
+                             u"Form 8949, \"%1\": the date sold %2 comes before the date acquired %3"_s.arg(
+                                 sale.Description, sale.Sold, sale.Acquired));
+            found = true;
+        }
     return found;
 }
 

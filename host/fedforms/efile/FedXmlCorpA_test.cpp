@@ -520,6 +520,9 @@ TEST(FedXmlCorpA, Form8949RefusesADateTheIrsWouldNotTake)
          "Form 8949, \"Boat slip\": the date acquired \"early 2019\" is neither a date nor VARIOUS or INHERITED"},
         {u"01/05/2022", u"Inherited",
          "Form 8949, \"Boat slip\": the date sold \"Inherited\" is neither a date nor BANKRUPT or WORTHLESS"},
+        {u"03/01/2024", u"01/05/2024",
+         "Form 8949, \"Boat slip\": the date sold 01/05/2024 comes before the date acquired 03/01/2024"},
+        {u"03/01/2024", u"03/01/2024", nullptr},  // bought and sold the same day
     };
     for (const auto& c : cases) {
         m.Sales({{u"Boat slip"_s, QString::fromUtf16(c.Acquired), QString::fromUtf16(c.Sold), u"900"_s, {}, {}, {}, {},

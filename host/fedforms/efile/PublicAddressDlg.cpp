@@ -26,7 +26,8 @@ TFmDgPublicAddress::TFmDgPublicAddress(const QString& why, const QString& sugges
                          u"transmission."_s);
     edAddress = new QLineEdit(this);
     edAddress->setObjectName(u"edAddress"_s);
-    edAddress->setPlaceholderText(u"203.0.113.7"_s);
+    // No grey example in the box: it reads as an address already there,
+    // which OK then refuses. The message names the forms an address takes.
     edAddress->setMaxLength(45);
     edAddress->setText(suggested);
     // The address offered is replaced by what the preparer types, not added to.

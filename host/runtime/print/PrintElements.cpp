@@ -93,6 +93,11 @@ QString FormatAmount(qint64 amount)
     return out;
 }
 
+QString DollarsText(qint64 amount)
+{
+    return FormatAmount(amount) + (amount == 1 || amount == -1 ? u" dollar"_s : u" dollars"_s);
+}
+
 QString FormatAmount(const QString& text)
 {
     qint64 amount = 0;

@@ -118,3 +118,5 @@ void PrintElementBold(TQoElement* element);
 // ("-1,234,567"); text that is not a whole amount comes back trimmed as it is.
 QString FormatAmount(const QString& text);
 QString FormatAmount(qint64 amount);
+// An amount said in words for a message: "841,896 dollars", "1 dollar".
+QString DollarsText(qint64 amount);

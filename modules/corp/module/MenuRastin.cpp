@@ -6,6 +6,7 @@
 #include "host/app/print/PrintList.h"
 #include "host/app/print/PrintSetup.h"
 #include "host/app/print/TransLtr.h"
+#include "host/runtime/print/PrintElements.h"
 #include "host/fedforms/pages/Fm4562Page.h"
 #include "host/fedforms/Dm7004.h"
 #include "host/fedforms/FederalForms.h"
@@ -680,7 +681,7 @@ bool TFmMenuRastin::ShowOutOfBalanceMessage()
     const auto differ = [&lines](const TCalcElement* one, const TCalcElement* other, const QString& title) {
         const qint64 difference = std::llabs(one->AsAmount() - other->AsAmount());
         if (difference != 0)
-            lines << title + QString::number(difference) + u" dollars)"_s;
+            lines << title + DollarsText(difference) + u')';
     };
     differ(c.cePg4TotAssetsB, c.cePg4TotLiabB, u"- Beginning balance sheet - ("_s);
     differ(c.cePg4TotAssetsD, c.cePg4TotLiabD, u"- Ending balance sheet - ("_s);

@@ -181,8 +181,8 @@ TEST_F(RastinMenu, AnOutOfBalanceReturnNamesEveryPairWithItsDifference)
     c.cePg4RetainedEarningsD->SetText(u"999"_s);   // 1 apart
     const QString message =
         u"Out of balance condition exists in\r- Beginning balance sheet - (100 dollars)\r"
-        u"- Ending balance sheet - (250 dollars)\r- Sch M1 Total versus Taxable Income before NOL - (1500 dollars)\r"
-        u"- Sch M2 Total versus Sch L Unappropriated Retained earnings - (1 dollars).\r"
+        u"- Ending balance sheet - (250 dollars)\r- Sch M1 Total versus Taxable Income before NOL - (1,500 dollars)\r"
+        u"- Sch M2 Total versus Sch L Unappropriated Retained earnings - (1 dollar).\r"
         u"Click OK to continue printing or Cancel to quit printing and fix these errors."_s;
     Answers = {mrCancel};
     EXPECT_TRUE(Menu().ShowOutOfBalanceMessage());

@@ -221,17 +221,19 @@ TEST_F(CzSchOPrint, IncomeGridPagesShowTheirOwnTenMembersAndTotals)
 {
     struct Case {
         const char* Name;
-        void (TDm1120SchO::*Print)(TQoformInfo*);
+        // A plain function, not a pointer to the member: g++ 12's
+        // sanitizer reports a call through one as a misaligned access.
+        void (*Print)(TDm1120SchO&, TQoformInfo*);
         const char16_t* SecondLine;  // the name's lines are "Member", this, and the rest
         const char16_t* ThirdLine;   // before the member's number
         std::vector<std::pair<int, int>> Columns;  // slot within the row, figure per member number
         std::vector<std::pair<int, int>> Totals;   // slot, figure per member number
     };
     const Case cases[] = {
-        {"brackets", &TDm1120SchO::PrintSchOp2Print, u"Corporation Number", u"",
+        {"brackets", [](TDm1120SchO& o, TQoformInfo* page) { o.PrintSchOp2Print(page); }, u"Corporation Number", u"",
          {{6, 1000}, {7, 2000}, {8, 3000}, {9, 4000}, {10, 10000}},
          {{106, 1000}, {107, 2000}, {108, 3000}, {109, 4000}, {110, 10000}}},
-        {"taxes", &TDm1120SchO::PrintSchOp3Print, u"Corporation", u"Number ",
+        {"taxes", [](TDm1120SchO& o, TQoformInfo* page) { o.PrintSchOp3Print(page); }, u"Corporation", u"Number ",
          {{4, 150}, {5, 500}, {6, 1020}, {7, 1400}, {8, 5}, {9, 3}, {10, 3078}},
          {{104, 150}, {105, 500}, {106, 1020}, {107, 1400}, {108, 5}, {109, 3}, {110, 3078}}},
     };
@@ -243,7 +245,7 @@ TEST_F(CzSchOPrint, IncomeGridPagesShowTheirOwnTenMembersAndTotals)
         TQoformInfo third(nullptr);
         third.PageParam = 20;
         DmCommon->cePrint(41)->SetText(u"left by another page"_s);
-        (O.*c.Print)(&third);
+        c.Print(O, &third);
         for (int r = 0; r < 3; ++r) {
             const int member = 21 + r;
             SCOPED_TRACE(member);
@@ -265,7 +267,7 @@ TEST_F(CzSchOPrint, IncomeGridPagesShowTheirOwnTenMembersAndTotals)
 
         // The first page: ten members, their own totals.
         TQoformInfo first(nullptr);
-        (O.*c.Print)(&first);
+        c.Print(O, &first);
         EXPECT_EQ(Slot(91).left(6), u"Member"_s);
         for (const auto& [slot, unit] : c.Totals)
             EXPECT_EQ(Slot(slot), QString::number(unit * 55)) << "total slot " << slot;

@@ -316,12 +316,14 @@ int BookRow(TCalcSchedule& books, TBookIndex book)
 
 }  // namespace
 
+bool MethodTakesNoLife(const QString& method) { return method == u"N"_s; }
+
 TBookEntry DefaultBookEntry(TBookIndex book, const QString& assetType, const QString& regMethod,
                             const QString& regLife)
 {
     const QString& m = regMethod;
     const QString& l = regLife;
-    if (book == biReg || l.isEmpty())
+    if (book == biReg || (l.isEmpty() && !MethodTakesNoLife(m)))
         return {};
     const bool residentialLife = u" 27 31 39 "_s.contains(u' ' + l + u' ');
     const bool acrsLife = u" 15 18 19 "_s.contains(u' ' + l + u' ');

@@ -239,8 +239,10 @@ struct TBookEntry {
 };
 // What a book other than the regular one starts with, given the regular
 // book's method and life: a new group's defaults, and a new asset's books
-// the preparer has not filled. Empty until the regular book has a life, and
-// for a method it does not know.
+// the preparer has not filled. Empty until the regular book has a life (but
+// "N", no depreciation, wants none: every book takes it as it is), and for
+// a method it does not know.
+bool MethodTakesNoLife(const QString& method);
 TBookEntry DefaultBookEntry(TBookIndex book, const QString& assetType, const QString& regMethod,
                             const QString& regLife);
 // Writes the current group's defaults into a new asset of that group.

@@ -56,7 +56,8 @@ const TGridColumnDef kColumns[] = {
     {u"AssetType", u"Type", u"Type", 3, kCode},
     {u"Method", u"Method", u"Method", 5, kCode},
     {u"Life", u"Life", u"Life", 2, kAmount},
-    {u"Sec179", u"Section 179", u"Sec179", 5, kAmount},
+    // The year's limit, over a million, shows whole with its separators.
+    {u"Sec179", u"Section 179", u"Sec179", 9, kAmount},
     {u"Prior", u"Prior Deprec", u"Prior", 8, kAmount},
     {u"ZazClc", u"Calculated Deprec", u"Clc", 8, kAmount},
     {u"ZazOvr", u"Deprec Override", u"Ovr", 8, kAmount},
@@ -338,7 +339,10 @@ TFmZazGrid::TFmZazGrid(QWidget* parent) : TPageForm(parent)
     lbSpecAllclc = new QLabel(tsOther);
     lbSpecAllclc->setObjectName(u"lbSpecAllclc"_s);
     edSep11Ovr = edit(tsOther, u"edSep11Ovr"_s, ftGeneral, 30);
-    edSch4562 = edit(tsOther, u"edSch4562"_s, ftGeneral, 5);
+    // An activity's name ("Page 1", "New Activity") shows whole, not cut to
+    // a fragment that reads as a hint.
+    edSch4562 = edit(tsOther, u"edSch4562"_s, ftGeneral, 30);
+    edSch4562->SetDisplayWidth(14);
     edIndex4562Name = edit(tsOther, u"edIndex4562Name"_s, ftGeneral, 30);
     edTangLocName = edit(tsOther, u"edTangLocName"_s, ftGeneral, 15);
     edTangLine = edit(tsOther, u"edTangLine"_s, ftGeneral, 3);

@@ -202,6 +202,10 @@ TEST_F(ZazGridPage, PanelFollowsTheRowAndShowsTheAutoTabForVehicles)
     page.Grid->SetCursor(0, 0);
     EXPECT_FALSE(page.pc->isTabVisible(page.pc->indexOf(page.tsAuto)));
     EXPECT_EQ(page.edDateSold->Calc(), grid.GetSchItem(page.Grid->Row(), u"Sold"_s)) << page.Grid->Row();
+    // The activity's whole name, not a fragment that reads as a hint.
+    grid.GetSchItem(page.Grid->Row(), u"Sch4562"_s)->SetText(u"Page 1"_s);
+    page.SyncRowAndPanel(page.Grid->Row());
+    EXPECT_EQ(page.edSch4562->text(), u"Page 1"_s);
     dm.soAssetGroups->SetCurrent(1);
     page.UpdateGridGroup(false);
     page.SyncRowAndPanel(0);
@@ -240,6 +244,18 @@ TEST_F(ZazGridPage, ThePanelsFiguresArePassedByAsTheOtherWorkedOutFigures)
         for (const auto& b : boxes)
             EXPECT_FALSE(b.Box->hasFocus()) << b.Caption << " took the focus at press " << press;
     }
+}
+
+// A Section 179 deduction at the year's limit reads whole in its column.
+TEST_F(ZazGridPage, TheSection179ColumnHoldsAMillionWithItsSeparators)
+{
+    int column = -1;
+    for (int s = 0; s < page.Grid->ShownCount(); ++s)
+        if (page.Grid->ShownField(s) == u"Sec179"_s)
+            column = s;
+    ASSERT_GE(column, 0);
+    const int needed = page.Grid->fontMetrics().horizontalAdvance(u"1,220,000"_s) + 8;
+    EXPECT_GE(page.Grid->columnWidth(column), needed);
 }
 
 TEST(ZazGridFieldList, ShownColumnsAndWidths)

@@ -802,7 +802,8 @@ bool TFmDgAsset::FillNewAssetBooks()
             continue;
         // Where the AMT book asks nothing of its own it is the regular book.
         const TBookEntry wanted = AmtFollowsRegularBook(book, types, Ctx().Host.ClientType)
-                                      ? (given.Life.isEmpty() ? TBookEntry{} : given)
+                                      ? (given.Life.isEmpty() && !MethodTakesNoLife(given.Method) ? TBookEntry{}
+                                                                                                 : given)
                                       : DefaultBookEntry(book, type, given.Method, given.Life);
         if (wanted == TBookEntry{} || wanted == held)
             continue;

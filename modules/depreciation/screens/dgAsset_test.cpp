@@ -229,6 +229,9 @@ TEST_F(NewRegisterAssetDialogTest, ANewAssetsAmtBookFollowsTheRegularBookAndOkAs
         {"after 09/27/2017 the AMT book is the regular book", u"02/01/24", u"P", u"M", u"7", u"M 7"},
         {"before, 150% over the same life", u"02/01/15", u"P", u"M", u"7", u"2 7"},
         {"real property, straight line over 40 years", u"02/01/15", u"R", u"3", u"39", u"3 40"},
+        // Land: no depreciation, no life, in every book.
+        {"no depreciation after 09/27/2017", u"02/01/24", u"R", u"N", u"", u"N "},
+        {"no depreciation before", u"02/01/15", u"R", u"N", u"", u"N "},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -247,7 +250,8 @@ TEST_F(NewRegisterAssetDialogTest, ANewAssetsAmtBookFollowsTheRegularBookAndOkAs
             Choose(d.cmKind, QString::fromUtf16(c.Type));
             Enter(d.edCost[biReg], u"3000"_s);
             Choose(d.cmMethod[biReg], QString::fromUtf16(c.Method));
-            Choose(d.cmLife[biReg], QString::fromUtf16(c.Life));
+            if (!QString::fromUtf16(c.Life).isEmpty())
+                Choose(d.cmLife[biReg], QString::fromUtf16(c.Life));
             amt = BookShown(d, biAMT);
             amtLifeOpen = d.cmLife[biAMT]->isEnabled();
             d.OkClick();
@@ -255,7 +259,8 @@ TEST_F(NewRegisterAssetDialogTest, ANewAssetsAmtBookFollowsTheRegularBookAndOkAs
         EXPECT_EQ(result, mrOk);
         EXPECT_EQ(S(Shown.join(u" | "_s)), "") << "OK warned";
         EXPECT_EQ(S(amt), S(QString::fromUtf16(c.Amt))) << "as shown";
-        EXPECT_TRUE(amtLifeOpen) << "the life of a method given is open";
+        if (!QString::fromUtf16(c.Life).isEmpty())
+            EXPECT_TRUE(amtLifeOpen) << "the life of a method given is open";
         EXPECT_EQ(S(Book(0, biAMT, u"Method"_s) + u' ' + Book(0, biAMT, u"Life"_s)), S(QString::fromUtf16(c.Amt)));
     }
 }

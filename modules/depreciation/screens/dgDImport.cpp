@@ -30,6 +30,7 @@
 #include <QSettings>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -816,8 +817,18 @@ void TFmDgDImport::bbImportClick()
         // ("25,000", "Truck, blue") split it, and every value after it sits
         // under the wrong heading.
         if (cells.size() > header.size()) {
-            problems << u"Line %1: the row has %2 cells, more than the file's %3 columns; a value holding a comma "
-                        u"must be in double quotes"_s.arg(file.LineNo())
+            // Empty cells alone past the headings are most often a comma at
+            // the line's end, which no heading reads; a value split by an
+            // unquoted comma can look the same, so both are named.
+            const bool onlyEmptyPast = std::all_of(cells.begin() + header.size(), cells.end(),
+                                                   [](const QString& cell) { return cell.trimmed().isEmpty(); });
+            problems << (onlyEmptyPast
+                             ? u"Line %1: the row has %2 cells, more than the file's %3 columns; it ends in a comma "
+                               u"after its last value, which must be removed (and a value holding a comma must be "
+                               u"in double quotes)"_s
+                             : u"Line %1: the row has %2 cells, more than the file's %3 columns; a value holding a "
+                               u"comma must be in double quotes"_s)
+                            .arg(file.LineNo())
                             .arg(cells.size())
                             .arg(header.size());
             continue;

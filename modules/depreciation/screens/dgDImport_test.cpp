@@ -295,6 +295,9 @@ TEST_F(AssetImport, ARowWithCellsPastTheHeadingsImportsNothingAndRowsOfEmptyCell
     const QString refused = u"Nothing was imported. Correct these entries in the file and import again:\n"_s;
     const QString tooMany = u"Line %1: the row has %2 cells, more than the file's 3 columns; a value holding a "
                             u"comma must be in double quotes"_s;
+    const QString endComma = u"Line %1: the row has %2 cells, more than the file's 3 columns; it ends in a comma "
+                             u"after its last value, which must be removed (and a value holding a comma must be in "
+                             u"double quotes)"_s;
     struct TCase {
         const char* what;
         QByteArray file;
@@ -308,7 +311,8 @@ TEST_F(AssetImport, ARowWithCellsPastTheHeadingsImportsNothingAndRowsOfEmptyCell
         {"the same in the last column", "Desc,Life,Cost\nTruck,5,25,000\n", refused + tooMany.arg(2).arg(4), {}, {}},
         {"a description with a comma not in quotes", "Desc,Cost,Life\nTruck, blue,25000,5\nDesk,100,7\n",
          refused + tooMany.arg(2).arg(4), {}, {}},
-        {"an empty cell past the headings", "Desc,Cost,Life\nDesk,100,7,\n", refused + tooMany.arg(2).arg(4), {}, {}},
+        {"a comma at the line's end", "Desc,Cost,Life\nDesk,100,7,\n", refused + endComma.arg(2).arg(4), {}, {}},
+        {"two commas at the line's end", "Desc,Cost,Life\nDesk,100,7, ,\n", refused + endComma.arg(2).arg(5), {}, {}},
         {"the same in quotes", "Desc,Cost,Life\n\"Truck, blue\",\"25,000\",5\n", {}, {u"Truck, blue"_s},
          {u"25000"_s}},
         {"rows of empty cells at the end and between",

@@ -9,6 +9,7 @@
 #include "host/app/print/TransLtr.h"
 #include "host/fedforms/pages/Fm4562Page.h"
 #include "host/fedforms/FedPrint.h"
+#include "host/runtime/print/PrintElements.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/efile/EFileChanged.h"
 #include "host/fedforms/efile/FedEFile.h"
@@ -574,14 +575,14 @@ bool TFmMenuVelmo::ShowOutOfBalanceMessage()
     QString lines;
     const auto add = [&lines](const ICalcElement* figure, const QString& caption) {
         if (figure && figure->AsAmount() != 0)
-            lines += caption.arg(figure->Text()) + u'\r';
+            lines += caption.arg(DollarsText(figure->AsAmount())) + u'\r';
     };
     if (DmNClc->ceFile990EZ->AsBoolean()) {
-        add(DmNClc->cePgZ1Needed, u"- Page 1, lines 21 and 27 (%1 dollars)"_s);
+        add(DmNClc->cePgZ1Needed, u"- Page 1, lines 21 and 27 (%1)"_s);
     } else {
-        add(FindCalcPath(u"DmNClc.ccPg1ToBal"), u"- Part I Lines 18-21 (%1 dollars)"_s);
-        add(DmNClc->cc3IVToBalA, u"- Beginning balance sheet - (%1 dollars)"_s);
-        add(DmNClc->cc3IVToBalB, u"- Ending balance sheet - (%1 dollars)"_s);
+        add(FindCalcPath(u"DmNClc.ccPg1ToBal"), u"- Part I Lines 18-21 (%1)"_s);
+        add(DmNClc->cc3IVToBalA, u"- Beginning balance sheet - (%1)"_s);
+        add(DmNClc->cc3IVToBalB, u"- Ending balance sheet - (%1)"_s);
     }
     if (lines.isEmpty())
         return false;

@@ -133,7 +133,7 @@ TEST_F(ModuleMenu, NamesTheReturnAndWarnsWhenItDoesNotBalance)
     EXPECT_EQ(TFmMenuVelmo::ShortName(), u"990-EZ"_s);
     DmNClc->ceGenReturnType->SetText(u"990T"_s);
     EXPECT_EQ(TFmMenuVelmo::ShortName(), u"990-T"_s);
-    DmNClc->cePgZ1Needed->SetText(u"125"_s);
+    DmNClc->cePgZ1Needed->SetText(u"841896"_s);
     EXPECT_FALSE(FmMenu()->ShowOutOfBalanceMessage()) << "a 990-T's balance is not tested";
 
     QStringList shown;
@@ -145,7 +145,7 @@ TEST_F(ModuleMenu, NamesTheReturnAndWarnsWhenItDoesNotBalance)
     const auto restore = qScopeGuard([previous] { SetMessageHandler(previous); });
     DmNClc->ceGenReturnType->SetText(u"990"_s);
     EXPECT_TRUE(FmMenu()->ShowOutOfBalanceMessage()) << "the preparer cancelled";
-    EXPECT_EQ(shown, QStringList{u"Out of balance condition exists in\r- Page 1, lines 21 and 27 (125 dollars)\r"_s});
+    EXPECT_EQ(shown, QStringList{u"Out of balance condition exists in\r- Page 1, lines 21 and 27 (841,896 dollars)\r"_s});
     answer = mrOk;
     EXPECT_FALSE(FmMenu()->ShowOutOfBalanceMessage()) << "the preparer went on";
     DmNClc->cePgZ1Needed->SetText(u"0"_s);

@@ -17,7 +17,9 @@ constexpr int FundraiserRows = 10;
 constexpr int AddressWidth = 18;  // the address line of a fundraiser, joined
 constexpr int NameWidth = 18;
 constexpr int ActivityWidth = 9;
-constexpr int EventNameWidth = 16;
+// The name cell above an event's amount column holds 13 characters; a
+// longer line would be cut there mid-word.
+constexpr int EventNameWidth = 13;
 constexpr int StatesWidth = 59;
 constexpr int NoteFirstWidth = 56;
 constexpr int NoteWidth = 64;

@@ -184,7 +184,7 @@ TEST_F(SchGPrintTest, EventColumnsTheThirdByNameFourOrMoreAsMiscEvents)
          {{1, u""_s}, {2, u"Harvest Gala"_s}, {10, u"Annual Golf"_s}, {11, u"Outing at Bay"_s},
           {19, u""_s}, {20, u""_s}, {21, u""_s}, {28, u"3000"_s}, {41, u"700"_s}}},
         {"three events: the third by name", 3,
-         {{19, u""_s}, {20, u"Pledge Breakfast"_s}, {21, u"3000"_s}, {23, u"2900"_s}, {39, u"300"_s},
+         {{19, u"Pledge"_s}, {20, u"Breakfast"_s}, {21, u"3000"_s}, {23, u"2900"_s}, {39, u"300"_s},
           {28, u"6000"_s}}},
         {"four events: Misc Events and their sums", 4,
          {{19, u""_s}, {20, u"Misc Events"_s}, {21, u"7000"_s}, {22, u"200"_s}, {23, u"6800"_s}, {39, u"700"_s},
@@ -204,6 +204,15 @@ TEST_F(SchGPrintTest, EventColumnsTheThirdByNameFourOrMoreAsMiscEvents)
     }
     // Lines 10 and 11 of the four events.
     ExpectSlots(R, {{71, u"1400"_s}, {72, u"8200"_s}, {3, u"1000"_s}, {4, u"100"_s}, {5, u"900"_s}, {35, u"100"_s}});
+}
+
+TEST_F(SchGPrintTest, AnEventsNameBreaksBetweenWordsWithinItsCell)
+{
+    Event(0, u"Chesapeake Golf Outing"_s, u"1000"_s);
+    Event(1, u"Chesapeake Bay Crab Feast"_s, u"2000"_s);
+    Recalc();
+    R.Forms.PrintSchG2->DoOnPrint();
+    ExpectSlots(R, {{1, u"Chesapeake"_s}, {2, u"Golf Outing"_s}, {10, u"Chesapeake"_s}, {11, u"Bay Crab"_s}});
 }
 
 TEST_F(SchGPrintTest, GamingColumnsAndTheVolunteerLaborBoxes)
@@ -295,6 +304,23 @@ TEST_F(SchGPages, EveryPageIsRegisteredReadsItsSlotsAndFitsItsSheet)
         const auto it = main.find(QString::fromUtf16(c.Class));
         EXPECT_EQ(ElementsReading(page, u"DmNClc.ceTot"_s), it == main.end() ? 0 : it->second);
     });
+}
+
+// An event's name is broken where the cell above its column can hold each
+// line whole: "Chesapeake Golf Outing" printed as "Chesapeake Go" / "Outing"
+// when the lines were made longer than the cell.
+TEST_F(SchGPages, AnEventsNameIsBrokenIntoLinesItsCellPrintsWhole)
+{
+    const std::unique_ptr<TPrintPageForm> page = CreatePrintPage(u"TFmNz990SchG2_12"_s);
+    ASSERT_TRUE(page);
+    int cells = 0;
+    for (const TQoElement* element : page->Elements())
+        for (int slot : {1, 2, 10, 11, 19, 20})
+            if (element->CalcNm.compare(u"DmCommon.cePrint"_s + QString::number(slot), Qt::CaseInsensitive) == 0) {
+                ++cells;
+                EXPECT_GE(element->MaxLength, EventNameWidth) << element->CalcNm.toStdString();
+            }
+    EXPECT_EQ(cells, 6);
 }
 
 }  // namespace

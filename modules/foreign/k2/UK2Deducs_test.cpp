@@ -429,10 +429,14 @@ TEST_F(K2Deducs, DeletingNeedsASelectionAsksNothingAndSelectsTheEntryInItsPlace)
     Check(31);  // unchecked: every line again
     for (const char16_t* list : {u"lsDeduc", u"lsRandE", u"lsOther"})
         Bed.Control<TRkTabbedListBox>(list)->clearSelection();
-    for (void (TFmK2Deducs::*handler)() :
-         {&TFmK2Deducs::bbDeleteDeducClick, &TFmK2Deducs::bbDeleteRandEClick, &TFmK2Deducs::bbDeleteOtherClick}) {
+    // Plain functions, not pointers to the members: g++ 12's sanitizer
+    // reports a call through one as a misaligned access.
+    using THandler = void (*)(TFmK2Deducs&);
+    for (THandler handler : {THandler([](TFmK2Deducs& p) { p.bbDeleteDeducClick(); }),
+                             THandler([](TFmK2Deducs& p) { p.bbDeleteRandEClick(); }),
+                             THandler([](TFmK2Deducs& p) { p.bbDeleteOtherClick(); })}) {
         TMessageRecorder nothing;
-        (Page->*handler)();
+        handler(*Page);
         EXPECT_EQ(nothing.Texts(), QStringList{u"You must select the item you want to delete"_s});
     }
     EXPECT_EQ(Deduc()->RowCount(), 2);
