@@ -59,6 +59,15 @@ void TDmCommon::ClearPrintElements()
         FSlots[size_t(n)]->SetText(QString());
 }
 
+void TDmCommon::EmptyForNextClient()
+{
+    ioPrint->Clear();
+    ioBank->Clear();
+    for (TCalcElement* element : {ceShortYear, ceFYBegin, ceFYEnd})
+        element->Clear(true);
+    CalcLayer->Touch();
+}
+
 void TDmCommon::PutPreparerName(const QString& name, int firstLineSlot, int secondLineSlot, int signatureSlot)
 {
     if (name.size() > 21) {

@@ -26,6 +26,9 @@ public:
     TCalcElement* cePrint(int n) const;
     // Empties every print slot.
     void ClearPrintElements();
+    // The print slots, the return's year and its payment record go with the
+    // client; the print date, the preparer and the firm belong to the run.
+    void EmptyForNextClient() override;
     // The paid preparer's printed name into the slots of a page's preparer
     // block: a name too long for the name's box (over 21 characters) is
     // broken into two lines, the first over the second; a shorter one takes

@@ -15,6 +15,7 @@
 #include "host/runtime/archive/ProcessLock.h"
 #include "host/runtime/archive/WriteFailure.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/calc/DataModule.h"
 #include "host/runtime/forms/ClassRegistry.h"
 #include "host/runtime/forms/Dialogs.h"
 #include "host/runtime/forms/PageControl.h"
@@ -833,6 +834,10 @@ void TTaxInterface::OpenClient(const QString& clientFile, int program)
         // A page position (a row of a table) means something only to the
         // client it was taken from.
         ret->SetLastPageString(PrmValue(clientFile, LastPageKey(program)));
+        // The modules are made once for the run: the client starts in all of
+        // them with nothing of the one before.
+        ret->GetLoaded();
+        EmptyEveryDataModule();
         ret->Start();
         LogData(u"Client opened: "_s + clientFile);
     } catch (const EAbort&) {
@@ -1714,6 +1719,11 @@ TTaxInterface::TRolloverResult TTaxInterface::CarryClient(const QString& clientF
             zip->Lock();
             SetReturnYear(FTaxYear.GetAsInt());
             TReturn* ret = pack.GetRet();
+            ret->GetLoaded();
+            // Nothing of the client before reaches the one carried; a client
+            // open meanwhile keeps what is being worked on.
+            if (!ClientPackage())
+                EmptyEveryDataModule();
             if (!bumpUp) {
                 ret->Rollover(QFileInfo(clientFile).absolutePath(), staging.Path(), prm.Name);
                 return;

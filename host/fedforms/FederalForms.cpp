@@ -511,6 +511,12 @@ TDmFed::TDmFed() : TControlledDataModule(u"DmFed"_s)
 
 TDmFed::~TDmFed() { Unregister(DmFed, this); }
 
+void TDmFed::EmptyForNextClient()
+{
+    TControlledDataModule::EmptyForNextClient();
+    GenInfo.Clear();
+}
+
 namespace {
 
 QHash<QString, QPointer<QObject>>& FF_PageLinks()

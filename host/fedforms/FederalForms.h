@@ -338,6 +338,8 @@ class TDmFed final : public TControlledDataModule {
 public:
     TDmFed();
     ~TDmFed() override;
+    // The entity handed over goes with the tree.
+    void EmptyForNextClient() override;
 
     TGenInfo GenInfo;
     // The return year of the program the forms serve; 0 while not known.

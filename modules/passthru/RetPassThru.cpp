@@ -1,6 +1,7 @@
 #include "modules/passthru/RetPassThru.h"
 
 
+#include "host/runtime/calc/DataModule.h"
 #include "host/app/BackStack.h"
 #include "host/app/Package.h"
 #include "host/app/PrmFile.h"
@@ -251,6 +252,7 @@ void TPassThruReturn::LoadAndRecalc(const QString& id)
 {
     Q_UNUSED(id);
     WaitForDataModuleToBeLoaded();
+    EmptyEveryDataModule();
     ClearRemoteDataModules(PassThruDm(), true);
     SetDataFile(DataFileName());
     LoadAndRecalculate();

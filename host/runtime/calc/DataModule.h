@@ -18,6 +18,12 @@ public:
     const QString& Name() const { return CalcLayer->Name(); }
     TCalcComponent* const CalcLayer;
 
+    // Drops what the last client left before the next one is read in: every
+    // value, figure and table row of the tree, with nothing marked changed.
+    // A module that also holds something of the whole run (the firm, the
+    // preparer) or figures beside its tree overrides this to keep or drop them.
+    virtual void EmptyForNextClient();
+
 protected:
     // Declares the tree; a derived constructor calls it once.
     virtual void InitializeCalcComponent() {}
@@ -28,3 +34,10 @@ private:
 
 // The data module registered under a name, without regard to case.
 TControlledDataModule* FindDataModule(QStringView name);
+
+// Every data module of the run empties itself for the next client. A client
+// is read into modules of every program and of the federal forms, and its
+// file holds records of only some of them: what another client left in the
+// rest (its credits, the figures of forms this one reads but does not
+// figure) would be taken for this client's own.
+void EmptyEveryDataModule();

@@ -1,6 +1,7 @@
 #include "modules/corp/module/Ret1120c.h"
 #include "modules/foreign/common/Ovaris.h"
 
+#include "host/runtime/calc/DataModule.h"
 #include "host/app/BackStack.h"
 #include "host/app/DmCommon.h"
 #include "host/app/FirmInfo.h"
@@ -347,6 +348,7 @@ void T1120CReturn::LoadAndRecalc(const QString& id)
 {
     Q_UNUSED(id);
     WaitForDataModuleToBeLoaded();
+    EmptyEveryDataModule();
     TDmCClc& c = CorpDm();
     FForms->SetFedFormInfos();
     DmReturn = &c;

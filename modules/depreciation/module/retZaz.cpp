@@ -1,5 +1,6 @@
 #include "modules/depreciation/module/retZaz.h"
 
+#include "host/runtime/calc/DataModule.h"
 #include "host/app/AbortIt.h"
 #include "host/app/BackStack.h"
 #include "host/app/Package.h"
@@ -360,6 +361,10 @@ void TZazReturn::LoadAndRecalc(const QString& id)
     WaitForDataModuleToBeLoaded();
     TDmDClc& dm = LoadedDm();
     const bool fedStart = id == FedStart;
+    // A return's opening runs the refresh with every module emptied already
+    // and its own start under way.
+    if (!fedStart)
+        EmptyEveryDataModule();
     // A window needs the widget application; without one (a tool) the run
     // goes on without showing progress, and cannot be aborted.
     if (!FmAbortIt && qobject_cast<QApplication*>(QCoreApplication::instance()))

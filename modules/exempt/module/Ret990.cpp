@@ -2,6 +2,7 @@
 #include "modules/foreign/common/Ovaris.h"
 #include "modules/exempt/module/Ret990Units.h"
 
+#include "host/runtime/calc/DataModule.h"
 #include "host/app/BackStack.h"
 #include "host/app/Calculator.h"
 #include "host/app/DmCommon.h"
@@ -451,6 +452,7 @@ void T990Return::SetPreparerAndFirmElements(QObject*)
 void T990Return::LoadAndRecalc(const QString& id)
 {
     WaitForDataModuleToBeLoaded();
+    EmptyEveryDataModule();
     TDmNClc& n = Dm();
     if (DmCommon)
         DmCommon->InitializeReturnDates();
