@@ -795,13 +795,17 @@ void TDmNClc::AssignPermanentInformation()
     if (!prm)
         return;
     ceGenName->SetText(prm->Name);
-    ceGenName2->SetText(prm->Name2);
     ceGenAddr->SetText(prm->Address);
     ceGenCity->SetText(prm->City);
     ceGenState->SetText(prm->State);
     ceGenZip->SetText(prm->Zip);
     ceGenEIN->SetText(prm->GetSSNorFEIN());
-    ceGenPhone->SetText(prm->GetPhone());
+    // The second name line and the telephone are never locked: what the
+    // preparer typed there stays; an empty box starts from the record.
+    if (ceGenName2->IsEmpty())
+        ceGenName2->SetText(prm->Name2);
+    if (ceGenPhone->IsEmpty())
+        ceGenPhone->SetText(prm->GetPhone());
 }
 
 // ------------------------------------------------------------ recalculation
