@@ -868,6 +868,7 @@ void TDmNClc::RecalcAll()
             Calc990();
         ce990part5SchOcb->SetBoolean(ceifFiled990ThisYear->Text() == u"N" || ce990LicSts->AsBoolean() ||
                                      ce990IndoorTan720->Text() == u"N");
+        ce990part6SchOcb->SetBoolean(Part6ExplainedOnSchO());
         cersIsC3or4947->SetBoolean(IsC3() || Is4947());
         if (cersIsC3or4947->AsBoolean()) {
             Call(Neighbours.SchA.CalcSchAPart2);
@@ -879,6 +880,19 @@ void TDmNClc::RecalcAll()
     }
     if (ceGenReturnType->Text() == u"990T")
         Call(Neighbours.Ubit.Calc990T);
+}
+
+bool TDmNClc::Part6ExplainedOnSchO() const
+{
+    for (const TCalcElement* yes : {cegvOfficerRelationship, cegvOffRespOutsourced, cegvOrgDocumentChanges,
+                                    cegvDiversionOfAssets, cegvMembersOrSH, cegvMembersCanElect,
+                                    cegvDecisSubjToApprov})
+        if (yes->AsBoolean())
+            return true;
+    for (const TCalcElement* no : {cegvRecordsOnGovBody, cegvRecordsOnCommittee, cegvHasAffilPolicy})
+        if (no->Text() == u"N")
+            return true;
+    return false;
 }
 
 // The depreciation of the statement of functional expenses comes from the
