@@ -10,6 +10,7 @@
 #include "host/app/print/PrintJob.h"
 #include "host/app/print/PrintList.h"
 #include "host/app/print/PrintSetup.h"
+#include "host/app/print/ViewingHooks_fixture.h"
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/pages/DemoDataClient_fixture.h"
@@ -582,18 +583,7 @@ TEST(ViewingTheCorporationReturn, PrintPreviewOrViewAsPdfAloneLeavesItUnchanged)
 {
     TDemoDataClient demo{u"HARBORMA"_s, prCorporation, u'C'};
     demo.FirstSession();
-    const TMessageHandler messages = SetMessageHandler([](const TMessageRequest& request) {
-        return request.Buttons & mbOK ? int(mrOk) : int(mrNo);
-    });
-    TReturn::HostPrintForm = [](TQoformInfo* page) { PrintForm(page); };
-    const TUrlOpener opener = SetUrlOpener([](const QUrl&) { return true; });
-    const auto restore = qScopeGuard([&] {
-        TReturn::HostPrintForm = nullptr;
-        SetUrlOpener(opener);
-        SetMessageHandler(messages);
-        TfiList::GetInstance().SetupPrinting(false);
-        TfiList::GetInstance().MoveToPrintList();
-    });
+    const TViewingHooks hooks;
     const std::pair<const char*, std::function<void()>> views[] = {
         {"Print Preview", [] { FmMenuRastin()->PrintPreview1->trigger(); }},
         {"View as PDF", [] { FmMenuRastin()->mnViewAsPDF->trigger(); }},

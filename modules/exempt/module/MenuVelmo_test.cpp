@@ -1,8 +1,7 @@
 #include "modules/exempt/module/MenuVelmo.h"
 
-#include "host/app/Help.h"
 #include "host/app/Package.h"
-#include "host/app/print/PrintJob.h"
+#include "host/app/print/ViewingHooks_fixture.h"
 #include "host/app/Programs.h"
 #include "host/app/efile/DgEfileErrors.h"
 #include "host/fedforms/FederalForms.h"
@@ -39,7 +38,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
-#include <QUrl>
 #include <QTreeWidget>
 #include <QToolButton>
 
@@ -846,16 +844,7 @@ TEST_F(EFileMenu, RecordsAndSavesOnlyATransmissionThatReachedTheOutbox)
 // close, a Save or a quit afterwards asks nothing and writes nothing.
 TEST(ViewingTheReturn, PrintPreviewOrViewAsPdfAloneLeavesItUnchanged)
 {
-    const TMessageHandler messages = SetMessageHandler([](const TMessageRequest& request) {
-        return request.Buttons & mbOK ? int(mrOk) : int(mrNo);
-    });
-    TReturn::HostPrintForm = [](TQoformInfo* page) { PrintForm(page); };
-    const TUrlOpener opener = SetUrlOpener([](const QUrl&) { return true; });
-    const auto restore = qScopeGuard([&] {
-        TReturn::HostPrintForm = nullptr;
-        SetUrlOpener(opener);
-        SetMessageHandler(messages);
-    });
+    const TViewingHooks hooks;
     const std::pair<const char*, std::function<void()>> views[] = {
         {"Print Preview", [] { FmMenu()->mnPrintPreview->trigger(); }},
         {"View as PDF", [] { FmMenu()->mnViewAsPDF->trigger(); }},
