@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QLineEdit>
 #include <QTest>
 #include <QPushButton>
 #include <QSettings>
@@ -133,7 +132,7 @@ TEST_F(GroupDialogTest, OkRightAfterTypingTheRegularLifeSavesTheOtherBooksFilled
         d.cmMethods[biReg]->setFocus(Qt::TabFocusReason);
         TypeText(d.cmMethods[biReg], u"3"_s);
         PressKeyOnFocus(Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), d.cmLifes[biReg]) << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : std::string());
+        ASSERT_EQ(QApplication::focusWidget(), d.cmLifes[biReg]) << "Tab leads from the regular method to its life";
         TypeText(d.cmLifes[biReg], u"39"_s);
         QTest::mouseClick(d.bbOK, Qt::LeftButton);
     });
