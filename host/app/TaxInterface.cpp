@@ -12,6 +12,7 @@
 #include "host/app/Return.h"
 #include "host/app/SignIn.h"
 #include "host/runtime/archive/ClientZipFile.h"
+#include "host/runtime/archive/SafeWrite.h"
 #include "host/runtime/archive/ProcessLock.h"
 #include "host/runtime/archive/WriteFailure.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -71,12 +72,15 @@ constexpr qint64 RoomToSaveBesideTheArchive = 32 * 1024;
 // at all: its save writes a new copy of the archive beside the old one, so
 // that room is set aside once, here, and given back. Throws the refusal,
 // naming the folder and its full disk; nothing is changed.
+// The room probe of a client's archive: ".<archive name>.room-XXXXXX" beside it.
+QString RoomProbePrefix(const QString& archive) { return u'.' + QFileInfo(archive).fileName() + u".room-"_s; }
+
 void RefuseWithoutRoomToSave(const TClientZipFile& zip)
 {
     const QString archive = zip.Filename();
     const QString folder = QFileInfo(archive).absolutePath();
     const qint64 needed = QFileInfo(archive).size() + RoomToSaveBesideTheArchive;
-    QByteArray probe = QFile::encodeName(QDir(folder).filePath(u".room-XXXXXX"_s));
+    QByteArray probe = QFile::encodeName(QDir(folder).filePath(RoomProbePrefix(archive) + u"XXXXXX"_s));
     const int fd = mkstemp(probe.data());
     int error = fd < 0 ? errno : posix_fallocate(fd, 0, needed);
     if (fd >= 0) {
@@ -86,6 +90,21 @@ void RefuseWithoutRoomToSave(const TClientZipFile& zip)
     if (error == ENOSPC || error == EDQUOT)
         throw Exception(NothingChangedMessage(u"The client %1 cannot be opened"_s.arg(zip.ClientName()),
                                               u"the new copy of its archive"_s, archive, error));
+}
+
+// What a kill left beside a client that is being opened, cleared as the
+// archive's own partial saves are: the room probes of its archive, which
+// only a holder of the client makes (held now by this process), and the new
+// files of its permanent file that no live program is writing.
+void ClearWhatAKillLeft(const TClientZipFile& zip, const QString& clientFile)
+{
+    const QFileInfo archive(zip.Filename());
+    for (const QFileInfo& probe :
+         archive.absoluteDir().entryInfoList({RoomProbePrefix(archive.filePath()) + u"??????"_s}, QDir::Files | QDir::Hidden)) {
+        if (QFile::remove(probe.absoluteFilePath()))
+            LogData(u"Removed %1, left by a program that ended"_s.arg(QDir::toNativeSeparators(probe.absoluteFilePath())));
+    }
+    RemoveAbandonedNewFiles(clientFile + u".prm"_s);
 }
 
 const QString BackTool = u"BM_BACK"_s;
@@ -825,6 +844,7 @@ void TTaxInterface::OpenClient(const QString& clientFile, int program)
         // would let two preparers overwrite each other's work.
         Archive()->SetFilename(ArchiveOf(clientFile));
         Archive()->Lock();
+        ClearWhatAKillLeft(*Archive(), clientFile);
         RefuseWithoutRoomToSave(*Archive());
         ret = package->GetRet();
         SetReturnYear(FTaxYear.GetAsInt());

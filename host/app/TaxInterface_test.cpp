@@ -40,6 +40,8 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -369,6 +371,37 @@ TEST_F(TaxInterfaceClientTest, PermanentFilesThatCannotBeOpenedAreReported)
         EXPECT_TRUE(Bed.Messages[0].Text.contains(c.says)) << Bed.Messages[0].Text.toStdString();
         ExpectManagerWithNoClient("bad permanent file");
     }
+}
+
+// A kill while the client's permanent file was being written, or during
+// the room check of an opening, leaves a hidden file beside the client. Its
+// next opening clears them, as it clears the archive's partial saves; never
+// another client's, nor one a live program is writing.
+TEST_F(TaxInterfaceClientTest, WhatAKillLeftBesideTheClientIsClearedAtItsNextOpening)
+{
+    UseTestModule();
+    const QString client = Bed.AddClient(u"HARBORMA"_s, u"Harbor Marine Supply Inc"_s, u'C', 9);
+    const QStringList left = {u".HARBORMA.prm.1x9kz2.new"_s, u".HARBORMA24Z.room-Ab12Cd"_s};
+    const QStringList others = {u".OTHERCLI.prm.1x9kz2.new"_s, u".OTHERCLI24Z.room-Ab12Cd"_s,
+                                u"HARBORMA.prm.1x9kz2.new"_s, u".HARBORMA.prm.notes"_s};
+    for (const QString& name : left + others)
+        Bed.AddFile(name, "[Client]\nName=Harbor Marine Supply Inc\n");
+    // One a live program is writing now: it holds the file locked.
+    const QString writing = Bed.AddFile(u".HARBORMA.prm.w0rk1n.new"_s, "[Client]\n");
+    const int writer = ::open(QFile::encodeName(writing).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    const auto release = qScopeGuard([writer] { ::close(writer); });
+    ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
+
+    Api().OpenClient(client);
+    ASSERT_TRUE(Bed.Messages.empty()) << Bed.LastMessage().toStdString();
+    ASSERT_TRUE(Api().GetPack(prCorporation)->ClientOpen());
+    for (const QString& name : left)
+        EXPECT_FALSE(QFileInfo::exists(Bed.ClientFolder() + u'/' + name)) << name.toStdString();
+    for (const QString& name : others)
+        EXPECT_TRUE(QFileInfo::exists(Bed.ClientFolder() + u'/' + name)) << name.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(writing));
+    ASSERT_TRUE(Api().CloseClient());
 }
 
 TEST_F(TaxInterfaceClientTest, ClientOfTheTestModuleOpensAndClosesBackToTheManager)

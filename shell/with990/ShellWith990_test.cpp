@@ -622,9 +622,7 @@ TEST_F(ShellWith990, TheCopiesOfAdvancedDatesHoldTheClientsForm3115And970ListsLe
         ASSERT_TRUE(open(copy)) << Demo.TakeMessages().toStdString();
         EXPECT_EQ(firstCells(page(&TDmFed::TFedFormInfos::Input3115List)), QStringList{c.Change});
         EXPECT_EQ(firstCells(page(&TDmFed::TFedFormInfos::Input970List)), QStringList{c.Goods});
-        // The copy's own letter: not the working copy the client's session
-        // left under the same name.
-        QFile::remove(TTransLtr::ClientLetterFile(c.Program));
+        // The copy's own letter, read from its own archive.
         const std::unique_ptr<TTransLtr> letter = TTransLtr::LetterClass(c.Program)();
         letter->Load();
         EXPECT_EQ(letter->ParagraphText(1), u"Our own words for "_s + c.Base);

@@ -4,6 +4,7 @@
 #include "host/app/DmCommon.h"
 #include "host/app/PrmFile.h"
 #include "host/app/Programs.h"
+#include "host/app/print/ClientEntry.h"
 #include "host/app/print/TransLtr.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
 
@@ -65,7 +66,12 @@ protected:
         letter->SetParagraphs({3, 7, 8});
         return letter;
     }
-    QString Loose() const { return TTransLtr::ClientLetterFile(prExempt); }
+    // Whether the client's archive holds a letter of the program.
+    static bool Stored()
+    {
+        QByteArray bytes;
+        return ReadClientEntry(ClientArchivePath(), TTransLtr::ClientLetterEntry(prExempt), bytes);
+    }
     static int Row(const QListWidget* list, const QString& mnemonic)
     {
         for (int row = 0; row < list->count(); ++row)
@@ -140,7 +146,6 @@ TEST_F(LetterDialog, OkKeepsAChangedLetterAndCancelOrNoChangeKeepsNothing)
         {"untouched, OK", false, true, false},
     };
     for (const TCase& c : cases) {
-        QFile::remove(Loose());
         QFile::remove(Bed.Api().ArchiveOf(Bed.Api().GetClFile()));
         const auto letter = MakeLetter();
         TFmDgLetters dialog(u"Letter"_s, *letter);
@@ -151,7 +156,7 @@ TEST_F(LetterDialog, OkKeepsAChangedLetterAndCancelOrNoChangeKeepsNothing)
         else
             dialog.reject();
         EXPECT_EQ(dialog.Kept(), c.Kept) << c.Name;
-        EXPECT_EQ(QFileInfo::exists(Loose()), c.Kept) << c.Name;
+        EXPECT_EQ(Stored(), c.Kept) << c.Name;
         const auto again = MakeLetter();
         EXPECT_EQ(again->ParagraphText(3) == u"Please pay @TAXDUE@ with the return."_s, c.Kept) << c.Name;
     }

@@ -4,7 +4,6 @@
 #include "host/app/DmCommon.h"
 #include "host/app/FirmInfo.h"
 #include "host/app/IniText.h"
-#include "host/runtime/archive/SafeWrite.h"
 #include "host/app/PrmFile.h"
 #include "host/app/Programs.h"
 #include "host/app/Return.h"
@@ -518,32 +517,18 @@ QString TTransLtr::ClientLetterEntry(int program)
     return LetterEntryName(TaxApi->GetClFile() + TaxApi->GetTaxYear().GetAs2str(), info->Letter);
 }
 
-QString TTransLtr::ClientLetterFile(int program)
-{
-    const QString entry = ClientLetterEntry(program);
-    return entry.isEmpty() ? QString() : TaxApi->TempFolder() + u'/' + entry;
-}
-
 void TTransLtr::Load()
 {
     const QString entry = ClientLetterEntry(FProgram);
     if (entry.isEmpty())
         return;
-    const QString loose = ClientLetterFile(FProgram);
+    // The archive alone: a copy kept elsewhere by this run could be another
+    // client's of the same name, or older than what another program saved.
+    const QString archive = ClientArchivePath();
     QByteArray bytes;
-    QString source;
-    if (QFileInfo(loose).isFile()) {
-        QFile file(loose);
-        if (!file.open(QIODevice::ReadOnly))
-            throw EBadDataFile(u"The client's letter %1 cannot be read: %2"_s.arg(Native(loose), file.errorString()));
-        bytes = file.readAll();
-        source = Native(loose);
-    } else {
-        const QString archive = ClientArchivePath();
-        if (!ReadClientEntry(archive, entry, bytes))
-            return;
-        source = u"%1 of the client archive %2"_s.arg(entry, Native(archive));
-    }
+    if (!ReadClientEntry(archive, entry, bytes))
+        return;
+    const QString source = u"%1 of the client archive %2"_s.arg(entry, Native(archive));
 
     const QJsonObject root = ClientEntryDocument(bytes, LetterFormat, LetterVersion, u"letter"_s, source);
 
@@ -574,25 +559,13 @@ void TTransLtr::Save()
         root.insert(u"printDate"_s, FStamped);
     const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
 
-    // The archive first: it is what outlives the session. Zip is all or
-    // nothing, so a failure leaves the client's earlier letter there.
+    // Zip is all or nothing, so a failure leaves the client's earlier letter there.
     const QString archive = ClientArchivePath();
     try {
         WriteClientEntry(archive, entry, bytes);
     } catch (const Exception& e) {
         throw EArchiveError(u"The client's letter was not saved in %1: %2 The earlier letter is kept."_s.arg(
             Native(archive), e.Message()));
-    }
-
-    // Then the loose copy the module's next save stores again. Should it not
-    // be written, it must not stay behind older than the archive's.
-    const QString loose = ClientLetterFile(FProgram);
-    try {
-        WriteFileWhole(loose, bytes, u"The working copy of the client's letter"_s);
-    } catch (const EFileNotWritten& e) {
-        if (QFileInfo::exists(loose) && !QFile::remove(loose))
-            throw Exception(u"The client's letter was saved in the archive, but its working copy %1 could not be "
-                            u"updated, as %2."_s.arg(Native(loose), e.Why()));
     }
     FModified = false;
 }

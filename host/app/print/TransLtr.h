@@ -13,9 +13,7 @@
 // The client's copy is one file per client and program ("<client file><yy>
 // <program letter>.Trans.ltr", beside the program's data file): an entry of
 // the client archive, written as soon as the preparer keeps a change, so a
-// letter never waits for the return's save and is never lost with the
-// temporary folder; and a loose copy in the host's temporary folder, where a
-// module's loading puts the client's letters.
+// letter never waits for the return's save, and read from there alone.
 
 #include <QString>
 #include <QStringList>
@@ -125,23 +123,20 @@ public:
     QString LetterText() const;
 
     // ---- the client's copy (the open client of TaxApi)
-    // Reads it when there is one: the loose copy, else the archive's entry.
-    // A copy that cannot be read raises Exception naming it; the letter then
-    // has the default texts.
+    // Reads the archive's entry when there is one. A copy that cannot be
+    // read raises Exception naming it; the letter then has the default texts.
     void Load();
-    // Writes the client's copy (the loose copy and the archive entry); a
-    // failure raises Exception naming the file and why, and leaves the
-    // earlier copy as it was.
+    // Writes the archive's entry; a failure raises Exception naming the
+    // archive and why, and leaves the earlier copy as it was.
     void Save();
     bool Modified() const { return FModified; }
     // The date the letter was last printed (stamped), "mm/dd/yyyy" or "".
     const QString& StampedDate() const { return FStamped; }
     void StampPrintDate(const QString& date);
 
-    // Entry name of the client's letters of a program in the archive, and
-    // where the loose copy lies; "" when no client is open.
+    // Entry name of the client's letters of a program in the archive; ""
+    // when no client is open.
     static QString ClientLetterEntry(int program);
-    static QString ClientLetterFile(int program);
 
     // ---- printing
     // A line of text as lines at most width characters long, broken at

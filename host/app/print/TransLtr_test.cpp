@@ -6,12 +6,14 @@
 #include "host/app/Programs.h"
 #include "host/app/Return.h"
 #include "host/app/print/ClientBed_fixture.h"
+#include "host/app/print/ClientEntry.h"
 #include "host/app/print/PrintCon.h"
 #include "host/app/print/PrintList.h"
 #include "host/runtime/archive/ClientZipFile.h"
 #include "host/runtime/calc/CalcItem.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,10 +38,19 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-// The client bed, where the client's copy of the 990 letter lies loose.
+// The client bed, with the client's copy of the 990 letter as its archive holds it.
 class TLetterBed : public TClientBed {
 public:
-    QString Loose() const { return TTransLtr::ClientLetterFile(prExempt); }
+    // The entry's bytes; empty when the archive holds none.
+    QByteArray Stored() const
+    {
+        QByteArray bytes;
+        return ReadClientEntry(Archive(), TTransLtr::ClientLetterEntry(prExempt), bytes) ? bytes : QByteArray();
+    }
+    void Store(const QByteArray& bytes) const
+    {
+        WriteClientEntry(Archive(), TTransLtr::ClientLetterEntry(prExempt), bytes);
+    }
 };
 
 class LetterTest : public ::testing::Test {
@@ -197,8 +208,6 @@ TEST_F(LetterTest, AnEditedParagraphIsKeptWithTheClientAndComesBackFromTheArchiv
     TClientZipFile zip(Bed.Archive());
     ASSERT_TRUE(zip.FileexistsInZip(entry));
 
-    // The next session: the temporary folder is gone, the archive has it.
-    ASSERT_TRUE(QFile::remove(Bed.Loose()));
     auto again = Letter();
     again->Load();
     EXPECT_EQ(again->ParagraphText(4), u"Nothing to pay this year, @SalutationName@."_s);
@@ -213,12 +222,37 @@ TEST_F(LetterTest, AnEditedParagraphIsKeptWithTheClientAndComesBackFromTheArchiv
     EXPECT_FALSE(third->IsEdited(4));
 }
 
+// The archive is the one place a letter is read from: what another program
+// (or a copy of the client put back) wrote there is what the next letter
+// shows, and a client made anew under a deleted client's name starts from
+// the program's wording, not from what this run kept of the other.
+TEST_F(LetterTest, TheLetterIsReadFromTheClientsArchiveAlone)
+{
+    auto letter = Letter();
+    letter->SetParagraphText(4, u"Acme's own wording"_s);
+    letter->Save();
+    const QString entry = TTransLtr::ClientLetterEntry(prExempt);
+    QByteArray stored;
+    ASSERT_TRUE(ReadClientEntry(Bed.Archive(), entry, stored));
+    EXPECT_FALSE(QFileInfo::exists(TaxApi->TempFolder() + u'/' + entry)) << "no working copy is left behind";
+
+    stored.replace("Acme's own wording", "Wording saved elsewhere");
+    WriteClientEntry(Bed.Archive(), entry, stored);
+    auto changedElsewhere = Letter();
+    changedElsewhere->Load();
+    EXPECT_EQ(changedElsewhere->ParagraphText(4), u"Wording saved elsewhere"_s);
+
+    ASSERT_TRUE(QFile::remove(Bed.Archive()));
+    auto remade = Letter();
+    remade->Load();
+    EXPECT_FALSE(remade->IsEdited(4)) << remade->ParagraphText(4).toStdString();
+}
+
 TEST_F(LetterTest, ALetterThatCannotBeSavedLeavesTheEarlierCopyAndSaysWhy)
 {
     auto letter = Letter();
     letter->SetParagraphText(4, u"First wording"_s);
     letter->Save();
-    const QByteArray looseBefore = ReadFile(Bed.Loose());
 
     // A damaged archive is never written over.
     WriteFile(Bed.Archive(), "not a zip archive");
@@ -231,7 +265,6 @@ TEST_F(LetterTest, ALetterThatCannotBeSavedLeavesTheEarlierCopyAndSaysWhy)
         EXPECT_TRUE(e.Message().contains(u"earlier letter is kept"_s)) << e.Message().toStdString();
     }
     EXPECT_EQ(ReadFile(Bed.Archive()), QByteArray("not a zip archive"));
-    EXPECT_EQ(ReadFile(Bed.Loose()), looseBefore);
     EXPECT_TRUE(letter->Modified()) << "the change is still there to save again";
     EXPECT_EQ(letter->ParagraphText(4), u"Second wording"_s);
 }
@@ -244,16 +277,17 @@ TEST_F(LetterTest, ADamagedClientLetterIsRefusedByNameAndLeftAsItIs)
         {R"({"format":"ParvenLetter","version":9,"paragraphs":[]})", "later version"},
     };
     for (const auto& [bytes, why] : cases) {
-        WriteFile(Bed.Loose(), bytes);
+        Bed.Store(bytes);
         auto letter = Letter();
         try {
             letter->Load();
             ADD_FAILURE() << "loaded " << bytes;
         } catch (const EBadDataFile& e) {
-            EXPECT_TRUE(e.Message().contains(QDir::toNativeSeparators(Bed.Loose()))) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QDir::toNativeSeparators(Bed.Archive()))) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(u"ACMEFOUN24N.Trans.ltr"_s)) << e.Message().toStdString();
             EXPECT_TRUE(e.Message().contains(QString::fromLatin1(why))) << e.Message().toStdString();
         }
-        EXPECT_EQ(ReadFile(Bed.Loose()), QByteArray(bytes));
+        EXPECT_EQ(Bed.Stored(), QByteArray(bytes));
         // The dialog is not offered over it: keeping an edit would write over it.
         EXPECT_FALSE(ShowClientLetters(u"990 Transmittal Letter"_s, [] {
             auto l = Letter();
@@ -261,7 +295,7 @@ TEST_F(LetterTest, ADamagedClientLetterIsRefusedByNameAndLeftAsItIs)
             return l;
         }));
         EXPECT_TRUE(Bed.Bed.LastMessage().contains(u"ACMEFOUN24N.Trans.ltr"_s));
-        EXPECT_EQ(ReadFile(Bed.Loose()), QByteArray(bytes));
+        EXPECT_EQ(Bed.Stored(), QByteArray(bytes));
     }
 }
 
@@ -360,7 +394,7 @@ TEST_F(LetterTest, PrintingADatedLetterRecordsThePrintDateInTheClientsCopy)
     };
     TTransLtrSettings{false}.Save(Bed.Bed.PreparerIni(), u"DEMO"_s);
     ret.UpdateTransWithPrintDate(u"Transmittal Letter"_s, create);
-    EXPECT_FALSE(QFileInfo::exists(Bed.Loose())) << "an undated letter is not stamped";
+    EXPECT_TRUE(Bed.Stored().isEmpty()) << "an undated letter is not stamped";
 
     TTransLtrSettings{true}.Save(Bed.Bed.PreparerIni(), u"DEMO"_s);
     ret.UpdateTransWithPrintDate(u"Transmittal Letter"_s, create);
@@ -369,18 +403,18 @@ TEST_F(LetterTest, PrintingADatedLetterRecordsThePrintDateInTheClientsCopy)
     EXPECT_TRUE(zip.ReadEntry(TTransLtr::ClientLetterEntry(prExempt)).contains("03/14/2025"))
         << "the stamp is in the archive too";
 
-    // A stamp that cannot be written is reported; the letter keeps its last one.
+    // A stamp that cannot be written is reported; the archive is left as it was.
     Bed.Common.cePrintDate->SetText(u"03/20/2025"_s);
     WriteFile(Bed.Archive(), "damaged");
     ret.UpdateTransWithPrintDate(u"Transmittal Letter"_s, create);
     EXPECT_TRUE(Bed.Bed.LastMessage().contains(u"print date of the Transmittal Letter was not recorded"_s))
         << Bed.Bed.LastMessage().toStdString();
-    EXPECT_EQ(create()->StampedDate(), u"03/14/2025"_s);
+    EXPECT_EQ(ReadFile(Bed.Archive()), QByteArray("damaged"));
 }
 
 TEST_F(LetterTest, ALetterThatCannotBeReadLeavesTheReturnToPrintWithoutIt)
 {
-    WriteFile(Bed.Loose(), "{ damaged");
+    Bed.Store("{ damaged");
     TfiList& list = TfiList::GetInstance();
     list.SetupPrinting(false);
     TReturn ret;
@@ -393,7 +427,7 @@ TEST_F(LetterTest, ALetterThatCannotBeReadLeavesTheReturnToPrintWithoutIt)
     EXPECT_EQ(list.TempCount() + list.Count(), 0);
     EXPECT_TRUE(Bed.Bed.LastMessage().contains(u"Transmittal Letter is not printed"_s));
     EXPECT_TRUE(Bed.Bed.LastMessage().contains(u"ACMEFOUN24N.Trans.ltr"_s));
-    EXPECT_EQ(ReadFile(Bed.Loose()), QByteArray("{ damaged"));
+    EXPECT_EQ(Bed.Stored(), QByteArray("{ damaged"));
     list.MoveToPrintList();
 }
 

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,21 +31,29 @@ mode_t UnixMode(QFileDevice::Permissions permissions)
     return mode;
 }
 
+// The new file of a target: ".<name>.<random>.new" beside it.
+QString NewFilePrefix(const QFileInfo& target) { return u'.' + target.fileName() + u'.'; }
+
 // The file being made beside the target; it is removed whatever happens
-// unless it has been renamed over the target.
+// unless it has been renamed over the target. Its writer holds a lock on it
+// (flock, which the system lets go when the process ends however it ends, and
+// which takes no room on a full disk): a file no one holds is a kill's
+// leftover (RemoveAbandonedNewFiles).
 class TNewFile {
 public:
     explicit TNewFile(const QString& target)
     {
         const QFileInfo info(target);
         for (int attempt = 0; attempt < 100 && FFd < 0; ++attempt) {
-            FPath = info.absolutePath() + u"/."_s + info.fileName() + u'.'
+            FPath = info.absolutePath() + u'/' + NewFilePrefix(info)
                     + QString::number(QRandomGenerator::global()->generate(), 36) + u".new"_s;
             FFd = ::open(QFile::encodeName(FPath).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
             if (FFd < 0 && errno != EEXIST)
                 break;
         }
         FError = FFd < 0 ? errno : 0;
+        if (FFd >= 0)
+            ::flock(FFd, LOCK_EX | LOCK_NB);
     }
     ~TNewFile()
     {
@@ -253,5 +262,28 @@ void WriteFileWhole(const QString& path, QByteArrayView bytes, const QString& wh
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);
+    }
+}
+
+void RemoveAbandonedNewFiles(const QString& path)
+{
+    const QString target = LinkEnd(QFileInfo(path).absoluteFilePath());
+    if (target.isEmpty())
+        return;
+    const QFileInfo info(target);
+    for (const QFileInfo& left :
+         info.absoluteDir().entryInfoList({NewFilePrefix(info) + u"*.new"_s}, QDir::Files | QDir::Hidden)) {
+        if (left.isSymLink())
+            continue;
+        const QByteArray name = QFile::encodeName(left.absoluteFilePath());
+        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            continue;
+        // Held: a live program is writing it.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            if (::unlink(name.constData()) == 0)
+                LogData(u"Removed %1, left by a program that ended"_s.arg(QDir::toNativeSeparators(left.absoluteFilePath())));
+        }
+        ::close(fd);
     }
 }

@@ -52,3 +52,8 @@ QString LinkToNoFile(const QString& target);
 // The file was left as it was." (or "Nothing was written." for a new file).
 void WriteFileWhole(const QString& path, QByteArrayView bytes, const QString& what,
                     std::optional<QFileDevice::Permissions> mode = std::nullopt);
+
+// Removes the new files of `path` (".<name>.<random>.new" beside it, or
+// beside where its link leads) that a process killed while writing left:
+// those no live process holds locked.
+void RemoveAbandonedNewFiles(const QString& path);

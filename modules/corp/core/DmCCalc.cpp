@@ -368,7 +368,10 @@ void TDmCClc::AssignPermanentInformation()
         return;
     cePg1Name->SetText(prm->Name);
     cePg1EIN->SetText(prm->GetSSNorFEIN());
-    cePg1Name2->SetText(prm->Name2);
+    // The second name is never locked: what the preparer typed there stays;
+    // an empty box starts from the record.
+    if (cePg1Name2->IsEmpty())
+        cePg1Name2->SetText(prm->Name2);
     cePg1Addr->SetText(prm->Address);
     ceGenCity->SetText(prm->City);
     ceGenState->SetText(prm->State);

@@ -10,6 +10,7 @@
 #include "host/app/print/PrintJob.h"
 #include "host/app/print/PrintList.h"
 #include "host/app/print/PrintSetup.h"
+#include "host/app/print/ViewingHooks_fixture.h"
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/fedforms/pages/DemoDataClient_fixture.h"
@@ -574,4 +575,30 @@ TEST_F(RastinMenu, CommonElectionsAreMadeOnTheHostsDialogAndSavedWithTheReturn)
     EXPECT_TRUE(Boxes.isEmpty()) << Boxes.join(u'\n').toStdString();
     EXPECT_EQ(DmFed->ceElectDeMinimis->Text(), u"Y"_s);
     EXPECT_TRUE(DmCClc->dfC1120->Modified()) << "the election would be lost on quitting";
+}
+
+// Looking at the return on screen or as a PDF changes nothing in it: a
+// close or a Save afterwards asks nothing and writes nothing.
+TEST(ViewingTheCorporationReturn, PrintPreviewOrViewAsPdfAloneLeavesItUnchanged)
+{
+    TDemoDataClient demo{u"HARBORMA"_s, prCorporation, u'C'};
+    demo.FirstSession();
+    const TViewingHooks hooks;
+    const std::pair<const char*, std::function<void()>> views[] = {
+        {"Print Preview", [] { FmMenuRastin()->PrintPreview1->trigger(); }},
+        {"View as PDF", [] { FmMenuRastin()->mnViewAsPDF->trigger(); }},
+    };
+    for (const auto& [name, view] : views) {
+        for (const bool save : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (save ? ", then Save" : ""));
+            ASSERT_TRUE(demo.Open()) << demo.TakeMessages().toStdString();
+            const QByteArray archive = demo.ArchiveBytes();
+            view();
+            if (save)
+                FmMenuRastin()->mnSave->trigger();
+            ASSERT_TRUE(demo.Close());
+            EXPECT_FALSE(AReturn1120->StatusTickled()) << "the status is asked with nothing typed";
+            EXPECT_EQ(demo.ArchiveBytes(), archive);
+        }
+    }
 }

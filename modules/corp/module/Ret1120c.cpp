@@ -379,6 +379,8 @@ void T1120CReturn::SaveDataFile(int dosOrZipFormat)
     TDmCClc& c = CorpDm();
     if (FLoadFailed)
         throw Exception(CorpLoadFailedText());
+    // A figure cleared and computed anew (a preview, a PDF) is no change to save.
+    ForgetUndoneChanges(FilesSaved());
     const bool change = c.dfC1120->Modified() && dosOrZipFormat == -1;
     if (change)
         c.ceFirstTime->SetText(u"N"_s);

@@ -144,6 +144,9 @@ TFm1120Gen_13::TFm1120Gen_13(QWidget* parent) : TPageForm(parent)
     for (TSEdit* edit : {QoCorpName, QoSecondName, QoAddress, edCity, edZip, QoFEIN})
         keys->Watch(edit, edit->Tag);
     keys->Watch(cmState, 4);
+    // The client record has no second name: the box never comes under the
+    // lock, or a corporation's second name could not be typed at all.
+    QoSecondName->SetHint(ClientSetup::EditHint());
     cmState->OnCloseUp = stateChanged;
     cmState->OnKeyPress = [this](TQoComboBox*, QKeyEvent*) { ShowForeignCountry(); };
 }
@@ -199,7 +202,7 @@ bool TFm1120Gen_13::Override() const { return DmCClc->cePrmFileOvr->AsBoolean();
 
 void TFm1120Gen_13::SetPrmFileReadOnly(bool editable)
 {
-    ClientSetup::SetLocked({QoCorpName, QoSecondName, QoAddress, edCity, cmState, edZip, QoFEIN}, editable);
+    ClientSetup::SetLocked({QoCorpName, QoAddress, edCity, cmState, edZip, QoFEIN}, editable);
     ShowForeignCountry();
     cbEIN->setChecked(false);
     EnableControl(cbEIN, false);

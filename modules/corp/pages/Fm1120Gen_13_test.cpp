@@ -7,6 +7,7 @@
 #include "host/app/TaxInterface.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/forms/FormTestKit_fixture.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/module/CDescriptors.h"
 #include "modules/corp/pages/CorpPageBed_fixture.h"
@@ -76,8 +77,8 @@ TEST_F(Form1120GenPage, ClientDataIsLockedUntilTheOverrideIsCheckedFromThePageTu
 {
     const auto locked = [this] {
         bool all = true;
-        for (QWidget* control : std::initializer_list<QWidget*>{Page->QoCorpName, Page->QoSecondName, Page->QoAddress,
-                                                                 Page->edCity, Page->QoFEIN}) {
+        for (QWidget* control : std::initializer_list<QWidget*>{Page->QoCorpName, Page->QoAddress, Page->edCity,
+                                                                 Page->QoFEIN}) {
             const bool isLocked = static_cast<TSEdit*>(control)->isReadOnly() && control->focusPolicy() == Qt::ClickFocus &&
                                   control->toolTip() == u"Must check override box to enter information"_s;
             all = all && isLocked;
@@ -341,6 +342,26 @@ TEST_F(Form1120GenPage, PersonalHoldingCompanyBoxBringsTheScheduleIntoTheFormsMe
     EXPECT_EQ(C->cePg1HoldingCo->Text(), u"Y"_s);
     EXPECT_TRUE(Bed.SideListRebuilt());
     EXPECT_TRUE(Bed.Forms().Input1120ph->InUse());
+}
+
+// The client record has no second name: the box is the preparer's whether
+// the client setup is overridden or not, and what is typed there is what
+// the next opening shows, with nothing changed to ask about.
+TEST_F(Form1120GenPage, TheSecondNameTakesWhatIsTypedAndKeepsItAtTheNextOpening)
+{
+    for (bool override : {true, false}) {
+        Override(override);
+        EXPECT_FALSE(Page->QoSecondName->isReadOnly()) << override;
+        EXPECT_NE(Page->QoSecondName->focusPolicy(), Qt::ClickFocus) << override;
+        EXPECT_TRUE(Page->QoSecondName->toolTip().startsWith(u"Press Ctrl-P"_s)) << override;
+    }
+    Bed.Type(Page->QoSecondName, u"Harbor Marine Service Center"_s);
+    ASSERT_EQ(C->cePg1Name2->Text(), u"Harbor Marine Service Center"_s);
+    Bed.SaveAndReopen();
+    Page = dynamic_cast<TFm1120Gen_13*>(Bed.Turn(Bed.Forms().InputGen));
+    ASSERT_NE(Page, nullptr);
+    EXPECT_EQ(Page->QoSecondName->text(), u"Harbor Marine Service Center"_s);
+    EXPECT_FALSE(DmCClc->dfC1120->Modified()) << "the opening changed the return";
 }
 
 }  // namespace

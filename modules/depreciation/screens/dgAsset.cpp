@@ -870,8 +870,14 @@ void TFmDgAsset::ChangeRecord(QObject* sender, int row)
     Binding().MakeExit();
     if (DepreciationIncomplete(u"Writing record"_s))
         return;
+    ShowRecord(sender, row);
+}
+
+void TFmDgAsset::ShowRecord(QObject* sender, int row)
+{
     IsNew = false;
     AddingNew = sender == sbNewRec;
+    AddedFrom = -1;
     edDescrip->setFocus();
     ReleaseCalcLayer();
     recnum = row;
@@ -893,17 +899,16 @@ void TFmDgAsset::sbNewRecClick()
     const int added = recnum;
     recnum = current;
     // The new row already passed the completeness test of the asset left.
-    IsNew = false;
-    AddingNew = true;
-    edDescrip->setFocus();
-    ReleaseCalcLayer();
-    recnum = added;
-    Rebind(u"New Asset"_s);
+    ShowRecord(sbNewRec, added);
+    AddedFrom = current;
 }
 
 void TFmDgAsset::sbRepRecClick()
 {
+    // Asked before the copy is made: a refusal must not leave it behind.
     Binding().MakeExit();
+    if (DepreciationIncomplete(u"Writing record"_s))
+        return;
     TCalcSchedule& assets = Assets();
     const int source = recnum;
     const int copy = assets.AddRow();
@@ -920,7 +925,8 @@ void TFmDgAsset::sbRepRecClick()
         for (int c = 0; c < toBooks.Def().Count(); ++c)
             toBooks.Row(row)->Cell(c).SetText(fromBooks.Row(r)->Cell(c).Text());
     }
-    ChangeRecord(sbRepRec, copy);
+    ShowRecord(sbRepRec, copy);
+    AddedFrom = source;
 }
 
 void TFmDgAsset::sbDeleteClick()
@@ -931,14 +937,12 @@ void TFmDgAsset::sbDeleteClick()
     if (!Confirm(question))
         return;
     IsNew = false;
+    AddedFrom = -1;
     Binding().MakeExit();
-    ReleaseCalcLayer();
-    for (IBoundControl* control : Binding().Controls())
-        control->SetCalc(nullptr);
     {
         const QScopedValueRollback loading(ChangingRecords, true);
+        DeleteShownRecord();
         TCalcSchedule& assets = Assets();
-        assets.DeleteRecord(recnum);
         if (assets.RowCount() == 0)
             assets.AddRow();
         if (recnum >= assets.RowCount())
@@ -946,6 +950,14 @@ void TFmDgAsset::sbDeleteClick()
     }
     cbSpecAllFix2023->SetCalc(DmDClc->ceFixSpecAll2023);
     Rebind(u"Asset Maintenance"_s);
+}
+
+void TFmDgAsset::DeleteShownRecord()
+{
+    ReleaseCalcLayer();
+    for (IBoundControl* control : Binding().Controls())
+        control->SetCalc(nullptr);
+    Assets().DeleteRecord(recnum);
 }
 
 void TFmDgAsset::sbCancelClick()
@@ -1029,14 +1041,17 @@ void TFmDgAsset::QoDialogClose()
     auto* param = dynamic_cast<TZazDialogParam*>(Parameter());
     if (ResultByte() == 1 || (IsNew && AssetEmpty())) {
         CancelChanges();
+        // A record added here goes with the cancel; the caller comes back
+        // to the asset the preparer was on.
+        if (AddedFrom >= 0) {
+            DeleteShownRecord();
+            recnum = AddedFrom;
+            AddedFrom = -1;
+        }
         SetModalResult(mrCancel);
     } else if (AssetEmpty()) {
-        ReleaseCalcLayer();
-        for (IBoundControl* control : Binding().Controls())
-            control->SetCalc(nullptr);
-        TCalcSchedule& assets = Assets();
-        assets.DeleteRecord(recnum);
-        if (recnum >= assets.RowCount())
+        DeleteShownRecord();
+        if (recnum >= Assets().RowCount())
             recnum = std::max(0, recnum - 1);
         SetModalResult(mrOk);
     } else {

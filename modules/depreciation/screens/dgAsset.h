@@ -82,6 +82,9 @@ public:
     bool IsNew = false;
     bool AddingNew = false;
     bool ChangingRecords = false;
+    // The row the preparer was on when the asset on screen was added in this
+    // dialog ("+" or "R"); negative otherwise. Cancel takes such an asset away.
+    int AddedFrom = -1;
 
     std::unique_ptr<TclcZazAsset> csAsset;
     std::unique_ptr<TInputChecker> InputChecker;
@@ -231,6 +234,10 @@ private:
     // The engine's current asset, loaded afresh from the row.
     TAsset& LoadAsset(int book = 0);
     void Rebind(const QString& caption);
+    // Shows the row (the completeness of the asset left was asked already).
+    void ShowRecord(QObject* sender, int row);
+    // Deletes the asset on screen, its controls let go of it first.
+    void DeleteShownRecord();
     void AppendNewAsset();
     void ShowProjected();
     void CopyNewAssetEntries();

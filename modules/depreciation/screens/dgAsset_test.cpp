@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -315,6 +316,37 @@ TEST_F(AssetDialogTest, AnEmptyNewAssetClosedWithOkCountsAsCancelled)
     EXPECT_TRUE(Param.IsNew);
     EXPECT_EQ(Param.recnum, 3) << "the caller deletes the row it reads back";
     EXPECT_TRUE(Shown.isEmpty()) << S(Shown.join(u" | "_s));
+}
+
+// A new record ("+") or a copy ("R") made in the dialog, then Cancel: the
+// group is as it was, with no empty or copied row to print on the
+// schedules, and the caller is sent back to the asset the preparer was on.
+TEST_F(AssetDialogTest, ARecordAddedInTheDialogGoesWithCancel)
+{
+    const auto snapshot = [this] {
+        QStringList rows;
+        for (int a = 0; a < Assets().RowCount(); ++a)
+            rows << Cell(a, u"Description"_s) + u'|' + Cell(a, u"AssetID"_s) + u'|' + Book(a, biReg, u"Cost"_s);
+        return rows;
+    };
+    const std::pair<const char*, QToolButton* TFmDgAsset::*> cases[] = {
+        {"new record", &TFmDgAsset::sbNewRec},
+        {"repeated record", &TFmDgAsset::sbRepRec},
+    };
+    for (const auto& [name, button] : cases) {
+        const QStringList before = snapshot();
+        int rowsWhileOpen = 0;
+        const int result = Run(1, [&, button = button](TFmDgAsset& d) {
+            QTest::mouseClick(d.*button, Qt::LeftButton);
+            rowsWhileOpen = Assets().RowCount();
+            QTest::mouseClick(d.bbCancel, Qt::LeftButton);
+        });
+        EXPECT_EQ(rowsWhileOpen, before.size() + 1) << name;
+        EXPECT_EQ(result, mrCancel) << name;
+        EXPECT_EQ(snapshot(), before) << name;
+        EXPECT_FALSE(Param.IsNew) << name << ": the caller must not delete another row";
+        EXPECT_EQ(Param.recnum, 1) << name;
+    }
 }
 
 TEST_F(AssetDialogTest, AnExistingAssetEmptiedIsDeletedOnOk)

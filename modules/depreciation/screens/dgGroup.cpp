@@ -412,7 +412,14 @@ bool TFmDgGroup::eventFilter(QObject* watched, QEvent* event)
             Guarded([this] { cmKindExit(); });
         else if (std::find(cmMethods.begin(), cmMethods.end(), watched) != cmMethods.end() ||
                  std::find(cmLifes.begin(), cmLifes.end(), watched) != cmLifes.end())
-            Guarded([this] { cmFillInDefaultsExit(); });
+            Guarded([this, watched] {
+                // The box stores what it shows only in its own focus-out,
+                // after this one: the books are filled from what it shows,
+                // and the refresh that follows must not take back what was
+                // typed.
+                static_cast<TQoComboBox*>(watched)->MakeExit();
+                cmFillInDefaultsExit();
+            });
     }
     return TQoDialog::eventFilter(watched, event);
 }

@@ -15,8 +15,11 @@
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/FormTestKit_fixture.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QTest>
 #include <QPushButton>
 #include <QSettings>
 
@@ -113,6 +116,33 @@ TEST_F(GroupDialogTest, ANewGroupFillsItsOtherBooksOnceFromTheRegularBook)
             EXPECT_EQ(Group(GetDefaultField(TBookIndex(b), u"Method"_s)), c.Methods[b - 1]) << c.Name << " " << b;
             EXPECT_EQ(Group(GetDefaultField(TBookIndex(b), u"Life"_s)), c.Lives[b - 1]) << c.Name << " " << b;
         }
+    }
+}
+
+// The preparer types the regular method and life and clicks OK at once:
+// the life box is left for the button, and the other books are filled from
+// what it shows, as the focus really moves.
+TEST_F(GroupDialogTest, OkRightAfterTypingTheRegularLifeSavesTheOtherBooksFilled)
+{
+    Keep(AllBooks6);
+    const int result = Show(true, [&](TFmDgGroup& d) {
+        ShowActive(&d);
+        d.cmGroupName->setFocus(Qt::OtherFocusReason);
+        TypeText(d.cmGroupName, u"Rentals"_s);
+        d.cmMethods[biReg]->setFocus(Qt::TabFocusReason);
+        TypeText(d.cmMethods[biReg], u"3"_s);
+        PressKeyOnFocus(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), d.cmLifes[biReg]) << "Tab leads from the regular method to its life";
+        TypeText(d.cmLifes[biReg], u"39"_s);
+        QTest::mouseClick(d.bbOK, Qt::LeftButton);
+    });
+    EXPECT_EQ(result, int(mrOk));
+    EXPECT_EQ(Group(u"DefaultLife"), u"39"_s);
+    const QStringList methods{u"3"_s, u"3"_s, u"S"_s, u"3"_s, u"S"_s};
+    const QStringList lives{u"40"_s, u"40"_s, u"40"_s, u"39"_s, u"40"_s};
+    for (int b = 1; b < 6; ++b) {
+        EXPECT_EQ(Group(GetDefaultField(TBookIndex(b), u"Method"_s)), methods[b - 1]) << b;
+        EXPECT_EQ(Group(GetDefaultField(TBookIndex(b), u"Life"_s)), lives[b - 1]) << b;
     }
 }
 

@@ -795,13 +795,17 @@ void TDmNClc::AssignPermanentInformation()
     if (!prm)
         return;
     ceGenName->SetText(prm->Name);
-    ceGenName2->SetText(prm->Name2);
     ceGenAddr->SetText(prm->Address);
     ceGenCity->SetText(prm->City);
     ceGenState->SetText(prm->State);
     ceGenZip->SetText(prm->Zip);
     ceGenEIN->SetText(prm->GetSSNorFEIN());
-    ceGenPhone->SetText(prm->GetPhone());
+    // The second name line and the telephone are never locked: what the
+    // preparer typed there stays; an empty box starts from the record.
+    if (ceGenName2->IsEmpty())
+        ceGenName2->SetText(prm->Name2);
+    if (ceGenPhone->IsEmpty())
+        ceGenPhone->SetText(prm->GetPhone());
 }
 
 // ------------------------------------------------------------ recalculation
@@ -864,6 +868,7 @@ void TDmNClc::RecalcAll()
             Calc990();
         ce990part5SchOcb->SetBoolean(ceifFiled990ThisYear->Text() == u"N" || ce990LicSts->AsBoolean() ||
                                      ce990IndoorTan720->Text() == u"N");
+        ce990part6SchOcb->SetBoolean(Part6ExplainedOnSchO());
         cersIsC3or4947->SetBoolean(IsC3() || Is4947());
         if (cersIsC3or4947->AsBoolean()) {
             Call(Neighbours.SchA.CalcSchAPart2);
@@ -875,6 +880,19 @@ void TDmNClc::RecalcAll()
     }
     if (ceGenReturnType->Text() == u"990T")
         Call(Neighbours.Ubit.Calc990T);
+}
+
+bool TDmNClc::Part6ExplainedOnSchO() const
+{
+    for (const TCalcElement* yes : {cegvOfficerRelationship, cegvOffRespOutsourced, cegvOrgDocumentChanges,
+                                    cegvDiversionOfAssets, cegvMembersOrSH, cegvMembersCanElect,
+                                    cegvDecisSubjToApprov})
+        if (yes->AsBoolean())
+            return true;
+    for (const TCalcElement* no : {cegvRecordsOnGovBody, cegvRecordsOnCommittee, cegvHasAffilPolicy})
+        if (no->Text() == u"N")
+            return true;
+    return false;
 }
 
 // The depreciation of the statement of functional expenses comes from the

@@ -112,6 +112,10 @@ public:
     bool c3() const;
     // Any return type but "990T", the empty one included.
     bool Doing990() const;
+    // Whether a Part VI answer is one Schedule O must explain: the part's
+    // Schedule O box, figured with the return so that printing it changes
+    // nothing.
+    bool Part6ExplainedOnSchO() const;
     // The return names its paid preparer by number (Preparer's PTIN); none,
     // or a "P" or "S" alone, is a self-prepared return.
     bool NamesPaidPreparer() const;

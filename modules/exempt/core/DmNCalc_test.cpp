@@ -789,7 +789,11 @@ TEST_F(ExemptDataFile, PermanentInformationFillsTheGeneralRecordUnlessTheReturnK
         N->AssignPermanentInformation();
         for (int i = 0; i < 8; ++i) {
             const QString before = i == 0 ? QString::fromUtf16(c.Name) : own[i];
-            EXPECT_EQ(fields[i]->Text(), c.Copied ? fromPrm[i] : before) << fields[i]->Name().toStdString();
+            // The second name line and the telephone are never locked: an
+            // entry there stays, an empty box starts from the record.
+            const bool typeable = fields[i] == N->ceGenName2 || fields[i] == N->ceGenPhone;
+            const bool copied = c.Copied && !(typeable && !before.isEmpty());
+            EXPECT_EQ(fields[i]->Text(), copied ? fromPrm[i] : before) << fields[i]->Name().toStdString();
         }
     }
 }

@@ -255,6 +255,8 @@ void TFmMenuVelmo::mnQuitWithoutSavingClick()
 {
     if (!DmNClc || !TaxApi)
         return;
+    // A figure cleared and computed anew (a preview, a PDF) is nothing to lose.
+    DmNClc->df990->ForgetUndoneChanges();
     const bool modified = DmNClc->df990->Modified();
     if (modified
         && !TaxApi->Confirm(u"Current data will not be saved.  Are you sure you want to quit without saving?"_s))

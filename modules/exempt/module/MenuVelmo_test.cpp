@@ -1,6 +1,7 @@
 #include "modules/exempt/module/MenuVelmo.h"
 
 #include "host/app/Package.h"
+#include "host/app/print/ViewingHooks_fixture.h"
 #include "host/app/Programs.h"
 #include "host/app/efile/DgEfileErrors.h"
 #include "host/fedforms/FederalForms.h"
@@ -836,6 +837,44 @@ TEST_F(EFileMenu, RecordsAndSavesOnlyATransmissionThatReachedTheOutbox)
         EXPECT_TRUE(said.contains(u"prepared"_s)) << said.toStdString();
         EXPECT_TRUE(said.contains(u"has not been sent to the IRS"_s)) << said.toStdString();
         EXPECT_TRUE(Demo.StoredDataFile().contains("www.sent.example"));
+    }
+}
+
+// Looking at the return on screen or as a PDF changes nothing in it: a
+// close, a Save or a quit afterwards asks nothing and writes nothing.
+TEST(ViewingTheReturn, PrintPreviewOrViewAsPdfAloneLeavesItUnchanged)
+{
+    const TViewingHooks hooks;
+    const std::pair<const char*, std::function<void()>> views[] = {
+        {"Print Preview", [] { FmMenu()->mnPrintPreview->trigger(); }},
+        {"View as PDF", [] { FmMenu()->mnViewAsPDF->trigger(); }},
+    };
+    enum TThen { Close, SaveAndClose, Quit };
+    // The food bank's 990 and the trust's 990-T.
+    for (const QString& client : {u"DEMOFOUN"_s, u"MILLWORK"_s}) {
+        TDemo990Client demo;
+        demo.Client = client;
+        demo.FirstSession();
+        for (const auto& [name, view] : views) {
+            for (const TThen then : {Close, SaveAndClose, Quit}) {
+                SCOPED_TRACE(client.toStdString() + " " + name + " then " + std::to_string(int(then)));
+                ASSERT_TRUE(demo.Open()) << demo.TakeMessages().toStdString();
+                const QByteArray archive = demo.ArchiveBytes();
+                view();
+                demo.Bed.Questions.clear();
+                if (then == Quit) {
+                    FmMenu()->mnQuitWithoutSaving->trigger();
+                    EXPECT_TRUE(demo.Bed.Questions.isEmpty()) << demo.Bed.Questions.join(u' ').toStdString();
+                    ASSERT_FALSE(demo.Api().GetPack(prExempt)->ClientOpen());
+                } else {
+                    if (then == SaveAndClose)
+                        FmMenu()->mnSave->trigger();
+                    ASSERT_TRUE(demo.Close());
+                    EXPECT_FALSE(demo.Return().StatusTickled()) << "the status is asked with nothing typed";
+                }
+                EXPECT_EQ(demo.ArchiveBytes(), archive);
+            }
+        }
     }
 }
 

@@ -528,6 +528,8 @@ void T990Return::SaveDataFile(int dosOrZipFormat)
     TDmNClc& n = Dm();
     if (FLoadFailed)
         throw Exception(LoadFailedText());
+    // A figure cleared and computed anew (a preview, a PDF) is no change to save.
+    ForgetUndoneChanges(FilesSaved());
     const bool modified = n.df990->Modified();
     JDebug.Send(u"DmNClc.df990.Modified"_s, modified);
     const bool change = modified && dosOrZipFormat == -1;

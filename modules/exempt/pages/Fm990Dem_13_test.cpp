@@ -456,4 +456,27 @@ TEST_F(DemographicsPage, EntriesSurviveSavingAndReopening)
     EXPECT_EQ(DmNClc->ceGenShort->Text(), u"06/01/24"_s);
 }
 
+// The client record has no second name line (and a new client no
+// telephone): what the preparer types in those two boxes is the return's, so
+// the next opening shows it and finds nothing changed to ask about.
+TEST_F(DemographicsPage, TheSecondNameLineAndTelephoneTypedAreKeptAtTheNextOpening)
+{
+    Bed.Type(Page->SEdit2, u"Riverside Pantry Network"_s);
+    Bed.Type(Page->SEdit1, u"4105550199"_s);
+    ASSERT_EQ(N->ceGenName2->Text(), u"Riverside Pantry Network"_s);
+    Bed.SaveAndReopen();
+    Page = dynamic_cast<TFm990Dem_13*>(Bed.Turn(Bed.Forms().DemoType));
+    ASSERT_NE(Page, nullptr);
+    EXPECT_EQ(Page->SEdit2->text(), u"Riverside Pantry Network"_s);
+    EXPECT_EQ(Page->SEdit1->text(), u"410-555-0199"_s);
+    EXPECT_FALSE(DmNClc->df990->Modified()) << "the opening changed the return";
+    ASSERT_TRUE(Bed.Demo.Close());
+    EXPECT_FALSE(Bed.Demo.Return().StatusTickled()) << "the status is asked with nothing typed";
+    // An empty box still starts from the client record.
+    ASSERT_TRUE(Bed.Demo.Open());
+    DmNClc->ceGenPhone->SetText(QString());
+    DmNClc->AssignPermanentInformation();
+    EXPECT_EQ(DmNClc->ceGenPhone->Text(), TaxApi->PrmFile()->GetPhone());
+}
+
 }  // namespace

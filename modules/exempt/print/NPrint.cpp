@@ -266,15 +266,8 @@ void TDmNClc::PrintPage6Print(TQoformInfo*)
         Put(6, cedsHasMultipleStates->AsBoolean() ? cedsMultipleStates : cedsSingleState);
 
     // The page binds the Part VI Schedule O box itself: an answer that
-    // Schedule O must explain ticks it.
-    bool explained = false;
-    for (const TCalcElement* yes : {cegvOfficerRelationship, cegvOffRespOutsourced, cegvOrgDocumentChanges,
-                                    cegvDiversionOfAssets, cegvMembersOrSH, cegvMembersCanElect,
-                                    cegvDecisSubjToApprov})
-        explained = explained || yes->AsBoolean();
-    for (const TCalcElement* no : {cegvRecordsOnGovBody, cegvRecordsOnCommittee, cegvHasAffilPolicy})
-        explained = explained || no->Text() == u"N";
-    ce990part6SchOcb->SetBoolean(explained);
+    // Schedule O must explain ticks it (as the recalculation does).
+    ce990part6SchOcb->SetBoolean(Part6ExplainedOnSchO());
 }
 
 // ---------------------------------------------------------------- pages 7, 8 and the continuation pages: Part VII
