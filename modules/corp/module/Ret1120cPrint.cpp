@@ -214,11 +214,11 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
         if (!all && !f.InputM3Part1->InUse() && !sends(u"IRS1120ScheduleM3"))
             return;
         add(f.PrintM3Part1);
-        if (all || f.InputM3Part2->InUse() || sends(u"IRS1120ScheduleB")) {
+        if (all || f.InputM3Part2->InUse()) {
             add(f.PrintM3Part2);
             add(f.PrintM3Part3);
-            add(f.PrintSchB);
         }
+        add(f.PrintSchB, all || f.InputM3Part2->InUse() || sends(u"IRS1120ScheduleB"));
     });
     step(u"Schedule O"_s, [&] {
         if (!needs(f.InputSchO, u"IRS1120ScheduleO"))
