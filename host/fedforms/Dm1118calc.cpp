@@ -343,6 +343,15 @@ const QStringList& TDm1118::CategoryCodes() { return CategoryList(); }
 // ------------------------------------------------------------------ nested tables
 
 TCalcSchedule* TDm1118::Getso1118SchAandSchB(int row) const { return NestedOf(so1118, row, u"soSchAandSchB"); }
+
+QString TDm1118::SchAandSchBTotal(int row, QStringView column) const
+{
+    TCalcSchedule* rows = Getso1118SchAandSchB(row);
+    std::vector<const ICalcElement*> items;
+    for (int r = 0; rows && r < rows->RowCount(); ++r)
+        items.push_back(rows->GetSchItem(r, column));
+    return AddEm(items);
+}
 TCalcSchedule* TDm1118::Getso1118Notes(int row) const { return NestedOf(so1118, row, u"soNotes"); }
 TCalcSchedule* TDm1118::GetsoSchI(int row) const { return NestedOf(so1118, row, u"soSchI"); }
 TCalcSchedule* TDm1118::GetsoSchINotes(int row, int schIRow) const

@@ -223,6 +223,9 @@ public:
 
     // ---- nested tables; none when the row is not there
     TCalcSchedule* Getso1118SchAandSchB(int row) const;
+    // A column of the 1118's Schedule A and B rows, totalled (Schedule B
+    // Part I's totals line): "" while no row holds a figure.
+    QString SchAandSchBTotal(int row, QStringView column) const;
     TCalcSchedule* Getso1118Notes(int row) const;
     TCalcSchedule* GetsoSchI(int row) const;
     TCalcSchedule* GetsoSchINotes(int row, int schIRow) const;

@@ -216,6 +216,10 @@ void TDm4684::Calc4684()
                                      : QString::number(PercentOf(cell(u"Line45")->AsAmount(), percent)));
         SetFigure(cell(u"Line50"), TFigure::Sum({cell(u"Line48"), cell(u"Line49")}));
         cell(u"Line51")->SetText(Subtract(cell(u"Line47"), cell(u"Line50"), 0));
+        if (const qint64 theft = cell(u"Line51")->AsAmount(); theft > 0) {
+            line28.Add(TFigure(theft, true));
+            line35i.Add(TFigure(theft, true));
+        }
     }
 
     SetFigure(ce4684Line28, line28);
@@ -240,6 +244,15 @@ void TDm4684::Calc4684()
     ce4684To4797Loss->SetText(any && lossesLarger ? QString::number(line36.Amount - line35i.Amount) : QString());
     SetFigure(ce4684Line38b, lossesLarger ? line35ii : TFigure());
     ce4684To4797Gain->SetText(any && !lossesLarger ? QString::number(line36.Amount - line37.Amount) : QString());
+}
+
+QList<int> TDm4684::SchemeLosses() const
+{
+    QList<int> rows;
+    for (int row : SchemeRows())
+        if (so4684Ponzi->GetSchItem(row, u"Line51"_s)->AsAmount() > 0)
+            rows << row;
+    return rows;
 }
 
 bool TDm4684::GetInUse() const

@@ -9,7 +9,11 @@
 // property (column (b)(ii)) rather than trade, business, rental or royalty
 // property, and its properties (the form's columns A, B, C, D ...) with
 // lines 19 to 27. Part II sums the casualties into what goes to Form 4797.
-// Section C keeps a list of schemes ("FORM4684PONZI$"), lines 40 to 51 each.
+// Section C keeps a list of schemes ("FORM4684PONZI$"), lines 40 to 51 each;
+// a scheme's deductible theft loss (line 51) goes on as Section B takes a
+// theft: line 28, then Part II as a theft of business property held more
+// than a year (a corporation's property is all of its business), and so
+// to Form 4797.
 //
 // The preparer's entries are the records' positions and columns; computed
 // lines are never stored by hand and stay empty while none of their entries
@@ -63,6 +67,8 @@ public:
     QList<int> CasualtyRows() const;
     static QList<int> PropertyRows(TCalcSchedule* properties);
     QList<int> SchemeRows() const;
+    // The schemes with a deductible theft loss (line 51 above zero).
+    QList<int> SchemeLosses() const;
     // The casualty's line 22 gains and line 28 loss, over its properties.
     QString CasualtyGain(int row) const;
     QString CasualtyLoss(int row) const;

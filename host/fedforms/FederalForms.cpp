@@ -680,3 +680,9 @@ void FreeFederalForms()
     while (!created.empty())
         created.pop_back();
 }
+
+int ScheduleILine(TSchILine line, int year)
+{
+    const int before2023 = line == TSchILine::TentativeMinTax ? 54 : line == TSchILine::RegularTax ? 55 : 56;
+    return year >= 2023 ? before2023 - 2 : before2023;
+}

@@ -128,6 +128,12 @@ public:
     void Rollover();
 };
 
+// Schedule I's Part III lines by the schedule's year, as its print numbers
+// them and as Form 8801 cites them: the schedule of 2023 on has them two
+// lines up.
+enum class TSchILine { TentativeMinTax, RegularTax, AltMinTax };
+int ScheduleILine(TSchILine line, int year);
+
 // Form 1116: the credit is the foreign taxes available, limited to the share
 // of the tax that the foreign source income bears in the taxable income.
 // What of the credits (or foreign taxes) available the year did not take,

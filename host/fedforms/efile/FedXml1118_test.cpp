@@ -121,6 +121,7 @@ TEST(FedXml1118, EachCategoryGoesOutWithEveryScheduleItKeeps)
         u"IRS1118ScheduleB/SeparateForeignTaxCreditAmt=2400"_s,
         u"IRS1118ScheduleB/SummaryOfSeparateCredits/ForeignGeneralIncTaxCreditAmt=2400"_s,
         u"IRS1118ScheduleB/SummaryOfSeparateCredits/ForeignIncmSection901jCrAmt=0"_s,
+        u"IRS1118ScheduleB/SummaryOfSeparateCredits/RelatedTaxAdjustmentAmt=2400"_s,
         u"IRS1118ScheduleB/SummaryOfSeparateCredits/ForeignTaxCreditAmt=2400"_s,
         u"IRS1118ScheduleC/Section951a1InclusionsCorpGrp/ForeignCorporationName/BusinessNameLine1Txt=Nordsea Trading AS"_s,
         u"IRS1118ScheduleC/Section951a1InclusionsCorpGrp/ForeignCorporationEIN=987654321"_s,

@@ -163,6 +163,13 @@ std::vector<TXmlFigure> TIRS4684::Figures() const
                   XCB_Close(u"ShortTermPropertyIncTotalGrp"_s),
                   {u"CasualtyOrTheftGainFrom4797Amt"_s, f->ce4684Line33}});
     summaryRows(u"LongTermTheftProperty"_s, false);
+    // Each scheme's theft loss of Section C, as a theft of business property
+    // held more than a year.
+    for (int row : f->SchemeLosses())
+        lines.insert(lines.end(), {XCB_Open(u"LongTermTheftProperty"_s),
+                                   {u"CasualtyOrTheftDesc"_s, f->so4684Ponzi->GetSchItem(row, u"Scheme"_s)},
+                                   {u"TradeOrRentalPropertyAmt"_s, f->so4684Ponzi->GetSchItem(row, u"Line51"_s)},
+                                   XCB_Close(u"LongTermTheftProperty"_s)});
     lines.insert(lines.end(),
                  {{u"LongTermTradeOrBusinessTotAmt"_s, f->ce4684Line35i},
                   {u"LongTermPropIncomeProdTotAmt"_s, f->ce4684Line35ii},
@@ -801,6 +808,15 @@ bool TIRS8846::CheckForErrors()
     return XCB_RefuseNegative(*this, Figures(), u"TotalCrTipsAndEmplrSSMedcrAmt"_s,
                               XCB_Page(&TDmFed::TFedFormInfos::Input8846),
                               u"Form 8846, line 6: the credit for tax paid on tips cannot be negative"_s);
+}
+
+void TIRS8846::GenXML()
+{
+    if (const QString statement = GetScheduleDocID(u"ComputationForTippedEmplSch"_s); !statement.isEmpty()) {
+        AddRefDocID(statement);
+        CheckYes(u"EmplWageExceededMaxAmtInd"_s, true);
+    }
+    TxmFedFigures::GenXML();
 }
 
 std::vector<TXmlFigure> TIRS8846::Figures() const

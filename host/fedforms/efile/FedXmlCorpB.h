@@ -245,10 +245,14 @@ public:
     bool CheckForErrors() override;
     std::vector<TXmlFigure> Figures() const override;
 };
+// Form 8846. The computation of the tips of employees whose wages passed
+// the social security wage base is line 4's statement: with it, line 4's box
+// goes out referring to it.
 class TIRS8846 : public TxmFedFigures {
 public:
     bool CheckForErrors() override;
     std::vector<TXmlFigure> Figures() const override;
+    void GenXML() override;
 };
 class TIRS8881 : public TxmFedFigures {
 public:

@@ -251,7 +251,10 @@ TEST(FedXmlCorpB, EachFormWritesItsModulesFiguresInSchemaOrder)
          [](XCBT_Modules& m) { m.F3468.ce3468CreditEntered->SetText(u"4200"_s); },
          {u"TotalInvestmentCreditAmt=4200"_s}, u"IRS3468/IRS3468.xsd"_s},
         // Every casualty's properties in Part I, a row of Part II for each
-        // casualty by how long its property was held, a group for each scheme.
+        // casualty by how long its property was held, a group for each scheme;
+        // the scheme's deductible theft loss goes on as Section B's theft of
+        // business property held long: into line 28, a row of Part II and on
+        // to line 38a.
         {"4684", u"IRS4684"_s, [] { return XCBT_Section<TIRS4684>(u"IRS4684"_s); },
          [](XCBT_Modules& m) {
              XCBT_Rows(m.F4684.so4684, {{{u"Casualty", u"Storm, warehouse"_s}},
@@ -276,14 +279,16 @@ TEST(FedXmlCorpB, EachFormWritesItsModulesFiguresInSchemaOrder)
           u"BusinessProperties/NetBusinessPropertyLossAmt=8000"_s, u"BusinessProperties/PropertyDesc=Tools"_s,
           u"BusinessProperties/CostOrAdjustedBasisAmt=400"_s,
           u"BusinessProperties/SmllrOfCostOrNetFairMrktVlAmt=400"_s,
-          u"BusinessProperties/NetBusinessPropertyLossAmt=400"_s, u"TotalBusPropertyTheftLossAmt=8400"_s,
+          u"BusinessProperties/NetBusinessPropertyLossAmt=400"_s, u"TotalBusPropertyTheftLossAmt=103400"_s,
           u"ShortTermTheftProperty/CasualtyOrTheftDesc=Theft of tools"_s,
           u"ShortTermTheftProperty/TradeOrRentalPropertyAmt=400"_s, u"TotShortTermTradeOrBusinessAmt=400"_s,
           u"ShortTermPropNetGainOrLossGrp/ShortTermPropNetGainOrLossAmt=-400"_s,
           u"LongTermTheftProperty/CasualtyOrTheftDesc=Storm, warehouse"_s,
-          u"LongTermTheftProperty/TradeOrRentalPropertyAmt=8000"_s, u"LongTermTradeOrBusinessTotAmt=8000"_s,
-          u"LongTermPropertyTotalLossesAmt=8000"_s,
-          u"LongTermPropNetGainOrLossGrp/LongTermPropNetGainOrLossAmt=-8000"_s,
+          u"LongTermTheftProperty/TradeOrRentalPropertyAmt=8000"_s,
+          u"LongTermTheftProperty/CasualtyOrTheftDesc=Harbor Capital"_s,
+          u"LongTermTheftProperty/TradeOrRentalPropertyAmt=95000"_s, u"LongTermTradeOrBusinessTotAmt=103000"_s,
+          u"LongTermPropertyTotalLossesAmt=103000"_s,
+          u"LongTermPropNetGainOrLossGrp/LongTermPropNetGainOrLossAmt=-103000"_s,
           u"RevenueProcedure200920Grp/InitialInvestmentAmt=100000"_s,
           u"RevenueProcedure200920Grp/TotInitialSubsqInvstAndIncmAmt=100000"_s,
           u"RevenueProcedure200920Grp/TotalQlfyInvstAmt=100000"_s,

@@ -470,6 +470,9 @@ std::vector<TXmlFigure> TIRS1118::Figures() const
             {u"ForeignGeneralIncTaxCreditAmt"_s, f->ce1118GEN},
             {u"ForeignIncmSection901jCrAmt"_s, f->ce1118901j},
             {u"ForeignIncRsrcdTreatyTaxCrAmt"_s, f->ce1118RBT},
+            // Line 7, the total of lines 1 to 6, under the name the IRS
+            // has kept for the line since its first revision.
+            {u"RelatedTaxAdjustmentAmt"_s, f->ce1118CategoryTotal},
             Given(u"IntlBoycottCreditReductionAmt"_s, f->ce1118Boycott),
             {u"ForeignTaxCreditAmt"_s, f->ce1118TaxCredit},
             Close(u"SummaryOfSeparateCredits"_s),
@@ -538,9 +541,8 @@ void TIRS1118::GenXML()
         CheckYes(u"ForeignTaxesPaidCreditInd"_s, true);
     else if (basis == u"Accrued"_s)
         CheckYes(u"ForeignTaxesAccruedCreditInd"_s, true);
-    TCalcSchedule* rows = Dm1118->Getso1118SchAandSchB(row);
     for (const TXmlColumn& total : k1118SchBTotals)
-        AddIt(QString::fromUtf16(total.Tag), XmlColumnTotal(rows, total.Column));
+        AddIt(QString::fromUtf16(total.Tag), Dm1118->SchAandSchBTotal(row, QStringView(total.Column)));
     // Line 9 goes out as the fraction the module figured, to its four places.
     size_t fraction = 1;
     while (fraction < lines.size() - 1 && lines[fraction].Tag != k1118Fraction)
@@ -599,27 +601,34 @@ std::vector<TXmlFigure> TIRS4797::Figures() const
     const TDm4797* f = Dm4797;
     if (!f)
         return {};
+    // Lines 3 and 14 are Form 4684's, which lines 7 and 17 add in: the
+    // form's totals must be the sum of the lines it sends.
     return {
+        {u"GainForm4684Amt"_s, f->ce47974684LT},
         {u"GainInstallmentSalesFrm6252Amt"_s, f->ce47976252LT},
         {u"GainLossForm8824Amt"_s, f->ce47978824LT},
         {u"TotalPropertyGainLossAmt"_s, f->ce4797Sec1231Net},
         {u"NonrecapturedNet1231LossesAmt"_s, f->ce4797PriorLosses},
         {u"TotalGainLossAmt"_s, f->ce4797GainAfterLosses},
+        {u"NetGainLossForm4684Amt"_s, f->ce47974684ST},
         {u"OrdnryGainInstalSaleFrm6252Amt"_s, f->ce47976252ST},
         {u"OrdinaryGainLossForm8824Amt"_s, f->ce47978824ST},
         {u"TotalOrdinaryGainLossAmt"_s, f->ce4797OrdinaryGain},
     };
 }
 
-// The sales of Part I are written before line 4, those of Part II after
-// line 9 (the fifth line of the list).
+// The sales of Part I are written before line 3, those of Part II after
+// line 9.
 void TIRS4797::GenXML()
 {
     const std::vector<TXmlFigure> lines = Figures();
+    const auto line9 = std::find_if(lines.begin(), lines.end(),
+                                    [](const TXmlFigure& line) { return line.Tag == u"TotalGainLossAmt"; });
+    const size_t part2 = line9 == lines.end() ? lines.size() : size_t(line9 - lines.begin()) + 1;
     WriteSales(true);
-    WriteFigures(lines, 0, 5);
+    WriteFigures(lines, 0, part2);
     WriteSales(false);
-    WriteFigures(lines, 5, lines.size());
+    WriteFigures(lines, part2, lines.size());
 }
 
 void TIRS4797::WriteSales(bool heldLong)

@@ -182,6 +182,35 @@ TEST(FedXmlForms, AFormIsNeededOnlyForAFigureOfItsOwn)
     }
 }
 
+// Form 4797's lines 7 and 17 add in Form 4684's gain (line 3) and net
+// loss (line 14): the IRS gets each line its totals are made of.
+TEST(FedXmlForms, Form4797SendsTheLinesItsTotalsAreMadeOf)
+{
+    TModules m;
+    TDm4797& f = m.F4797;
+    f.ce47974684LT->SetText(u"3000"_s);
+    f.ce47978824LT->SetText(u"16200"_s);
+    f.ce47974684ST->SetText(u"-9000"_s);
+    f.ce47978824ST->SetText(u"500"_s);
+    f.Calc4797();
+    TFedReturn r([](TFedReturn& ret) { ret.SetupSection<TIRS4797>(u"IRS4797"_s, u"IRS4797"_s); });
+    const QStringList lines = ChildLines(r.GenXmlBytes(), u"IRS4797"_s);
+    std::map<QString, qint64> sent;
+    for (const QString& line : lines)
+        sent[line.section(u'=', 0, 0)] = line.section(u'=', 1).toLongLong();
+    EXPECT_EQ(sent[u"TotalPropertyGainLossAmt"_s],
+              sent[u"GainForm4684Amt"_s] + sent[u"GainInstallmentSalesFrm6252Amt"_s] + sent[u"GainLossForm8824Amt"_s])
+        << lines.join(u' ').toStdString();
+    EXPECT_EQ(sent[u"TotalOrdinaryGainLossAmt"_s], sent[u"NetGainLossForm4684Amt"_s]
+                                                        + sent[u"OrdnryGainInstalSaleFrm6252Amt"_s]
+                                                        + sent[u"OrdinaryGainLossForm8824Amt"_s])
+        << lines.join(u' ').toStdString();
+    // In the schema's order: line 3 before line 4, line 14 after line 9.
+    EXPECT_EQ(lines, (QStringList{u"GainForm4684Amt=3000"_s, u"GainLossForm8824Amt=16200"_s,
+                                  u"TotalPropertyGainLossAmt=19200"_s, u"NetGainLossForm4684Amt=-9000"_s,
+                                  u"OrdinaryGainLossForm8824Amt=500"_s, u"TotalOrdinaryGainLossAmt=-8500"_s}));
+}
+
 // Form 4626 goes out with Part II as the module figures it: the entries,
 // the lines figured from them and the tentative minimum tax of line 9,
 // the preparer's when typed; under the names the IRS's 2023 stylesheet
@@ -651,7 +680,7 @@ TEST(FedXmlForms, Form1118WritesEachCategorysScheduleBAndTheSummaryOnce)
                            u"SummaryOfSeparateCredits"_s}));
     EXPECT_EQ(ChildLines(xml, u"SummaryOfSeparateCredits"_s),
               (QStringList{u"ForeignPassiveIncTaxCreditAmt=300"_s, u"ForeignGeneralIncTaxCreditAmt=500"_s,
-                           u"ForeignTaxCreditAmt=800"_s}));
+                           u"RelatedTaxAdjustmentAmt=800"_s, u"ForeignTaxCreditAmt=800"_s}));
     EXPECT_EQ(xml.count("<IRS1118ScheduleB>"), 2) << "one per 1118";
     EXPECT_EQ(xml.count("<SummaryOfSeparateCredits>"), 1);
 }

@@ -36,6 +36,9 @@ namespace {
 
 TFedLine In(const QString& line, const QString& caption, const QString& path) { return {line, caption, path, true}; }
 TFedLine Out(const QString& line, const QString& caption, const QString& path) { return {line, caption, path, false}; }
+// A line of the form the return carries no figure to: its number and
+// caption only, so that the page reads as the form does.
+TFedLine Blank(const QString& line, const QString& caption) { return {line, caption, QString(), false}; }
 // A text (a registration number, a rate) in place of an amount.
 TFedLine TextIn(const QString& line, const QString& caption, const QString& path)
 {
@@ -202,6 +205,7 @@ std::vector<TFedFormPage> MakePages()
           {u"Part I  Short-Term Capital Gains and Losses"_s,
            AfterSales(u"1120"_s, false,
            {Out(u"4"_s, u"Short-term gain from installment sales (Form 6252)"_s, u"DmSchD.ce1120D6252ST"_s),
+            Blank(u"5"_s, u"Short-term gain (loss) from like-kind exchanges (Form 8824): through Form 4797"_s),
             In(u"6"_s, u"Unused capital loss carryover"_s, u"DmSchD.ce1120DSTCarryover"_s),
             In(QString(), u"Part of line 6 arising in the fifth year before"_s, u"DmSchD.ce1120DExpiringCarryover"_s),
             Out(u"7"_s, u"Net short-term capital gain (loss)"_s, u"DmSchD.ce1120DNetST"_s)})},
@@ -209,7 +213,8 @@ std::vector<TFedFormPage> MakePages()
            AfterSales(u"1120"_s, true,
            {Out(u"11"_s, u"Gain from Form 4797"_s, u"DmSchD.ce1120D4797"_s),
             Out(u"12"_s, u"Long-term gain from installment sales (Form 6252)"_s, u"DmSchD.ce1120D6252LT"_s),
-            In(u"13"_s, u"Capital gain distributions"_s, u"DmSchD.ce1120DCapGainDist"_s),
+            Blank(u"13"_s, u"Long-term gain (loss) from like-kind exchanges (Form 8824): through Form 4797"_s),
+            In(u"14"_s, u"Capital gain distributions"_s, u"DmSchD.ce1120DCapGainDist"_s),
             Out(u"15"_s, u"Net long-term capital gain (loss)"_s, u"DmSchD.ce1120DNetLT"_s)})},
           {u"Part III  Summary"_s,
            {Out(u"16"_s, u"Net short-term capital gain over net long-term capital loss"_s, u"DmSchD.ce1120DSTExcess"_s),
@@ -742,6 +747,10 @@ TSectionDef FedSectionDef(QWidget* form, const TFedSection& section, std::functi
 {
     std::vector<TRowDef> rows;
     for (const TFedLine& line : section.Lines) {
+        if (line.CalcPath.isEmpty()) {
+            rows.push_back(Row(LabelOf(line), {}));
+            continue;
+        }
         const QString name = TFmFedForm::ControlName(line);
         if (line.YesNo) {
             rows.push_back(Row(LabelOf(line), YesNo(name + u"Y"_s, name + u"N"_s, line.CalcPath)));
@@ -981,7 +990,7 @@ bool FedSectionHoldsEntries(const TFedSection& section)
     QString tablePath;
     TCalcSchedule* table = nullptr;
     for (const TFedLine& line : section.Lines) {
-        if (!line.Entered)
+        if (!line.Entered || line.CalcPath.isEmpty())
             continue;
         const qsizetype last = line.CalcPath.lastIndexOf(u'.');
         if (line.CalcPath.indexOf(u'.') != last) {

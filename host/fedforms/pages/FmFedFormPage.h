@@ -23,7 +23,7 @@ class TQoformInfo;
 struct TFedLine {
     QString Line;      // the form's line number, "" for none
     QString Caption;   // the line's text
-    QString CalcPath;  // "DmSchD.ce1120DSTGain"
+    QString CalcPath;  // "DmSchD.ce1120DSTGain"; "" for a line the return carries no figure to
     bool Entered = true;
     // A Yes/No answer ("Y"/"N") in place of an amount.
     bool YesNo = false;

@@ -49,7 +49,7 @@ TEST(FedFormPages, EveryLineReachesAnElementOfItsModule)
         }
         for (const TFedSection& section : page.Sections)
             for (const TFedLine& line : section.Lines)
-                EXPECT_NE(FindCalcPath(line.CalcPath), nullptr)
+                EXPECT_TRUE((line.CalcPath.isEmpty() && !line.Entered) || FindCalcPath(line.CalcPath))
                     << page.Form.toStdString() << ": " << line.CalcPath.toStdString();
     }
 }
@@ -70,6 +70,27 @@ TEST(FedFormPages, ScheduleDOfATrustNumbersItsPartIIIAsTheForm)
     EXPECT_EQ(bound[u"18c"_s], u"DmSchD.ce1041D28Rate"_s);
 }
 
+// Schedule D (Form 1120) numbers its lines as the form and its print do:
+// line 13 is the like-kind exchanges' (reported through Form 4797, so it
+// holds no figure), line 14 the capital gain distributions.
+TEST(FedFormPages, ScheduleDOfACorporationNumbersItsLinesAsTheForm)
+{
+    const TFedFormPage* page = FindFedFormPage(u"SchD1120"_s);
+    ASSERT_TRUE(page);
+    std::map<QString, const TFedLine*> lines;
+    for (const TFedSection& section : page->Sections)
+        for (const TFedLine& line : section.Lines)
+            if (!line.Line.isEmpty())
+                lines[line.Line] = &line;
+    for (const char16_t* number : {u"4", u"5", u"6", u"7", u"11", u"12", u"13", u"14", u"15"})
+        EXPECT_TRUE(lines.count(QString::fromUtf16(number))) << "no line " << QString::fromUtf16(number).toStdString();
+    ASSERT_TRUE(lines.count(u"14"_s));
+    EXPECT_EQ(lines[u"14"_s]->CalcPath, u"DmSchD.ce1120DCapGainDist"_s);
+    ASSERT_TRUE(lines.count(u"13"_s));
+    EXPECT_TRUE(lines[u"13"_s]->Caption.contains(u"Form 8824"_s)) << lines[u"13"_s]->Caption.toStdString();
+    EXPECT_TRUE(lines[u"13"_s]->CalcPath.isEmpty());
+}
+
 TEST(FedFormPages, EntriesAreTypedAndCalculatedFiguresOnlyShown)
 {
     TestApplication();
@@ -85,7 +106,7 @@ TEST(FedFormPages, EntriesAreTypedAndCalculatedFiguresOnlyShown)
         form->PageCreate();
         for (const TFedSection& section : page.Sections)
             for (const TFedLine& line : section.Lines) {
-                if (line.YesNo || line.Box)
+                if (line.YesNo || line.Box || line.CalcPath.isEmpty())
                     continue;
                 // A box per choice, each giving the one element its value.
                 if (!line.Choices.empty()) {

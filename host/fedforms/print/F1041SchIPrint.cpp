@@ -43,10 +43,16 @@ public:
         NameAndEIN(l);
         l.Part(u"Part III"_s, u"Alternative Minimum Tax"_s);
         l.Columns(1);
-        l.Amount(u"54"_s, u"Tentative minimum tax"_s, SchI(u"ce1041SchITentMinTax"));
-        l.Amount(u"55"_s, u"Enter the tax from Form 1041, Schedule G, line 1a, minus any foreign tax credit"_s,
+        // Numbered by the year's schedule, as Form 8801 cites them.
+        const int year = ReturnYear();
+        const QString tentative = QString::number(ScheduleILine(TSchILine::TentativeMinTax, year));
+        const QString regular = QString::number(ScheduleILine(TSchILine::RegularTax, year));
+        l.Amount(tentative, u"Tentative minimum tax"_s, SchI(u"ce1041SchITentMinTax"));
+        l.Amount(regular, u"Enter the tax from Form 1041, Schedule G, line 1a, minus any foreign tax credit"_s,
                  SchI(u"ce1041SchIRegTaxLessFTC"));
-        l.Amount(u"56"_s, u"Alternative minimum tax. Subtract line 55 from line 54. If zero or less, enter -0-"_s,
+        l.Amount(QString::number(ScheduleILine(TSchILine::AltMinTax, year)),
+                 u"Alternative minimum tax. Subtract line %1 from line %2. If zero or less, enter -0-"_s.arg(regular,
+                                                                                                             tentative),
                  SchI(u"ce1041SchIAMT"));
         BoldAll();
     }

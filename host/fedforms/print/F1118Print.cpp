@@ -32,7 +32,8 @@ using F1118_Kind = TPrintLayout::TColumn::TKind;
 // incorporation given on Schedule E, else the corporation's), "@unit" (the
 // corporation's QBU), "@tierid" (the tiered corporation's EIN, else its
 // reference ID); none: a column the return keeps nothing for. Total: the
-// 1118's column that totals it.
+// 1118's column that totals it, or "+" and the column of the Schedule A and
+// B rows that is totalled over them (as the e-file totals it).
 struct F1118_Col {
     QString Heading;
     int Width;
@@ -121,17 +122,17 @@ const F1118_Table& F1118_SchBPart1()
         {u"2"_s, u"Foreign Taxes Paid or Accrued (in U.S. dollars)"_s, {
             {u"Date paid"_s, 76, F1118_Text, u"TaxPaidDate"_s, {}},
             {u"Date accrued"_s, 76, F1118_Text, u"TaxAccruedDate"_s, {}},
-            {u"(a) Withheld:\ndividends"_s, 100, F1118_Amt, u"DividendsWH"_s, {}},
-            {u"(b)(1) Withheld:\nPTEP distrib."_s, 100, F1118_Amt, u"DistWH"_s, {}},
+            {u"(a) Withheld:\ndividends"_s, 100, F1118_Amt, u"DividendsWH"_s, u"+DividendsWH"_s},
+            {u"(b)(1) Withheld:\nPTEP distrib."_s, 100, F1118_Amt, u"DistWH"_s, u"+DistWH"_s},
             {u"(b)(2) PTEP\ngroup"_s, 60, F1118_Text, {}, {}},
-            {u"(c) Branch\nremittances"_s, 100, F1118_Amt, u"BranchRemit"_s, {}},
-            {u"(d) Withheld:\ninterest"_s, 100, F1118_Amt, u"InterestWH"_s, {}}}},
+            {u"(c) Branch\nremittances"_s, 100, F1118_Amt, u"BranchRemit"_s, u"+BranchRemit"_s},
+            {u"(d) Withheld:\ninterest"_s, 100, F1118_Amt, u"InterestWH"_s, u"+InterestWH"_s}}},
         {{}, {}, {
-            {u"2(e) Withheld:\nrents, royalties"_s, 100, F1118_Amt, u"RentsWH"_s, {}},
-            {u"(f) Withheld:\nother"_s, 100, F1118_Amt, u"OtherWH"_s, {}},
-            {u"(g) Other taxes:\nsales"_s, 100, F1118_Amt, u"SalesTax"_s, {}},
-            {u"(h) Other taxes:\nservices"_s, 100, F1118_Amt, u"ServicesTax"_s, {}},
-            {u"(i) Other taxes:\nother"_s, 100, F1118_Amt, u"OtherTax"_s, {}},
+            {u"2(e) Withheld:\nrents, royalties"_s, 100, F1118_Amt, u"RentsWH"_s, u"+RentsWH"_s},
+            {u"(f) Withheld:\nother"_s, 100, F1118_Amt, u"OtherWH"_s, u"+OtherWH"_s},
+            {u"(g) Other taxes:\nsales"_s, 100, F1118_Amt, u"SalesTax"_s, u"+SalesTax"_s},
+            {u"(h) Other taxes:\nservices"_s, 100, F1118_Amt, u"ServicesTax"_s, u"+ServicesTax"_s},
+            {u"(i) Other taxes:\nother"_s, 100, F1118_Amt, u"OtherTax"_s, u"+OtherTax"_s},
             {u"(j) Total paid\nor accrued"_s, 100, F1118_Amt, u"TotalTaxPorA"_s, u"SchBPart1PorA"_s},
             {u"3 Tax deemed\npaid"_s, 100, F1118_Amt, u"TaxDeemedPaid"_s, u"SchBPart1Deemed"_s}}}}};
     return t;
@@ -357,7 +358,9 @@ void F1118_FillTable(const F1118_Table& t, const std::vector<F1118_Line>& lines,
     for (const F1118_Band& band : t.Bands)
         for (const F1118_Col& col : band.Cols) {
             const int slot = F1118_CellSlot(t, t.Rows, c++);
-            if (!col.Total.isEmpty())
+            if (col.Total.startsWith(u'+'))
+                PutSlot(slot, Dm1118->SchAandSchBTotal(form, QStringView(col.Total).mid(1)));
+            else if (!col.Total.isEmpty())
                 PutAmount(slot, Dm1118->so1118->GetSchItem(form, col.Total));
         }
 }
@@ -420,7 +423,7 @@ enum : int {
     F1118_Line1a = 1, F1118_Line1b, F1118_Line2, F1118_Line3, F1118_Line4, F1118_Line5, F1118_Line8b, F1118_Line8c,
     F1118_Line9, F1118_Line12, F1118_Line13
 };
-// Schedule B: the 1118's "Paid" or "Accrued"; Part III's lines 1 to 10.
+// Schedule B: the 1118's "Paid" or "Accrued"; Part III's lines 1 to 9.
 constexpr int F1118_PaidOrAccrued = 12;
 constexpr int F1118_Part3Base = 200;
 // Page 1: the category and the sanctioned or treaty country.
@@ -496,6 +499,9 @@ public:
         l.Amount(u"14"_s, u"Separate foreign tax credit (enter the smaller of line 6 or line 13)"_s,
                  F1118(u"Credit"));
 
+        // Part III in the nine lines of the revision the IRS's e-file of
+        // 2023 to 2025 takes: no line holds line 7 to Part II's line 10
+        // (a later revision's line 8).
         l.Part(u"Schedule B"_s, u"Part III - Summary of Separate Credits"_s);
         const char16_t* const part3[] = {
             u"Credit for taxes on section 951A category income",
@@ -505,11 +511,10 @@ public:
             u"Credit for taxes on section 901(j) category income",
             u"Credit for taxes on income re-sourced by treaty",
             u"Total (add lines 1 through 6)",
-            u"Enter the smaller of Schedule B, Part II, line 10, or Part III, line 7",
             u"Reduction in credit for international boycott operations",
-            u"Total foreign tax credit (subtract line 9 from line 8)",
+            u"Total foreign tax credit (subtract line 8 from line 7)",
         };
-        for (int n = 0; n < 10; ++n)
+        for (int n = 0; n < 9; ++n)
             l.Amount(QString::number(n + 1), QString::fromUtf16(part3[n]), Slot(F1118_Part3Base + n));
         BoldAll();
     }
@@ -664,9 +669,8 @@ void F1118_PrintSchB(int form, int copy)
                                          m.ce1118RBT, m.ce1118CategoryTotal};
     for (int n = 0; n < 7; ++n)
         PutAmount(F1118_Part3Base + n, part3[n]);
-    PutAmount(F1118_Part3Base + 7, m.ce1118CreditBeforeBoycott);
-    PutAmount(F1118_Part3Base + 8, m.ce1118Boycott);
-    PutAmount(F1118_Part3Base + 9, m.ce1118TaxCredit);
+    PutAmount(F1118_Part3Base + 7, m.ce1118Boycott);
+    PutAmount(F1118_Part3Base + 8, m.ce1118TaxCredit);
 }
 
 void F1118_PrintSchG(int form, int)

@@ -286,6 +286,12 @@ TEST_F(F1118PrintTablesTest, ThePrintEventsFillEachRowFromItsScheduleRow)
         {1, u"325"_s, "Part II line 1a"},
         {4, u"150"_s, "line 3 from Schedule G"},
         {F1118TableSlot(schB, 3, 12), u""_s, "totals only on the last copy"},
+        // Part III in the 2024 revision's nine lines: line 7 the total,
+        // line 8 the boycott reduction, line 9 the credit.
+        {206, Dm1118->ce1118CategoryTotal->Text(), "Part III line 7, the total"},
+        {207, Dm1118->ce1118Boycott->Text(), "line 8, the boycott reduction"},
+        {208, Dm1118->ce1118TaxCredit->Text(), "line 9, the credit"},
+        {209, u""_s, "no tenth line"},
     };
     ExpectFedSlots(cases);
     print(3);
@@ -293,6 +299,10 @@ TEST_F(F1118PrintTablesTest, ThePrintEventsFillEachRowFromItsScheduleRow)
         {15, u"D"_s, "second copy goes on from row D"},
         {F1118TableSlot(schB, 1, 6), u"75"_s, "row E's withheld interest"},
         {F1118TableSlot(schB, 3, 12), u"325"_s, "2(j) total"},
+        // Every column the e-file totals has its total on the page.
+        {F1118TableSlot(schB, 3, 6), u"75"_s, "2(d) total"},
+        {F1118TableSlot(schB, 3, 11), u"250"_s, "2(i) total"},
+        {F1118TableSlot(schB, 3, 2), u""_s, "2(a) total: no dividends withheld"},
         {1, u""_s, "Part II on the first copy only"},
         {200, u""_s, "Part III on the first copy only"},
     };
@@ -357,6 +367,9 @@ TEST_F(F1118PrintTablesTest, ScheduleBPrintsItsAccruedBoxAndPartsIntoThePdf)
     probe.Print();
     EXPECT_EQ(probe.ValueOf(TFmzPage::Slot(1)), u"325"_s);
     EXPECT_TRUE(probe.Text().contains(u"Part III"_s));
+    EXPECT_TRUE(probe.Text().contains(u"Total foreign tax credit (subtract line 8 from line 7)"_s))
+        << probe.Text().toStdString();
+    EXPECT_FALSE(probe.Text().contains(u"Enter the smaller of Schedule B, Part II, line 10"_s));
     EXPECT_TRUE(probe.Text().contains(u"Accrued"_s));
     // The accrued box's X only: the page prints one X.
     EXPECT_EQ(probe.Text().count(u" X "_s) + probe.Text().startsWith(u"X "_s), 1) << probe.Text().toStdString();

@@ -38,7 +38,12 @@ std::vector<TPrintLayout::TColumn> F4684_SummaryColumns()
             C{u"(c) Gains from casualties\nor thefts includible in income"_s, amount, C::ckAmount}};
 }
 
-// The pages of page 2: each casualty with its properties four to a page.
+// A scheme of Section C whose theft loss takes a Part I of its own, as a
+// page's "row": -2 for the first scheme, -3 for the next ...
+int F4684_SchemePage(int scheme) { return -2 - scheme; }
+
+// The pages of page 2: each casualty with its properties four to a page,
+// then a Part I for each scheme's theft loss (line 28 only).
 std::vector<std::pair<int, int>> F4684_Pages()
 {
     std::vector<std::pair<int, int>> pages;
@@ -49,28 +54,40 @@ std::vector<std::pair<int, int>> F4684_Pages()
         for (int first = 0; first < std::max(properties, 1); first += TFmz46842::kColumns)
             pages.emplace_back(row, first);
     }
+    for (int scheme : Dm4684->SchemeLosses())
+        pages.emplace_back(F4684_SchemePage(scheme), 0);
     return pages;
 }
 
-// A row of line 29 or 34: the casualty, its loss in column (b)(i) or
-// (b)(ii), its gain in (c). The last row of the page takes the casualties
-// it cannot show one by one, summed.
-void F4684_PutSummary(int first, const QList<int>& rows)
+QString F4684_SchemeTheft(int scheme)
 {
-    const TDm4684& m = *Dm4684;
+    return u"Theft: %1 (Section C, line 51)"_s.arg(
+        Dm4684->so4684Ponzi->GetSchItem(scheme, u"Scheme"_s)->Text().simplified());
+}
+
+// A row of line 29 or 34: the casualty or theft, its loss in column (b)(i)
+// or (b)(ii), its gain in (c).
+struct F4684_Summary {
+    QString What, Loss, Gain;
+    bool IncomeProducing = false;
+};
+
+// The rows of line 29 or 34. The last row of the page takes the casualties
+// it cannot show one by one, summed.
+void F4684_PutSummary(int first, const std::vector<F4684_Summary>& rows)
+{
     const int last = TFmz46842::kSummaryRows - 1;
-    const bool folded = rows.size() > TFmz46842::kSummaryRows;
+    const bool folded = rows.size() > size_t(TFmz46842::kSummaryRows);
     TFigure cells[TFmz46842::kSummaryRows][3];
-    for (int i = 0; i < rows.size(); ++i) {
-        const int shown = std::min(i, last);
-        const int row = rows[i];
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int shown = std::min(int(i), last);
+        const F4684_Summary& row = rows[i];
         if (shown < last || !folded)
-            PutSlot(first + 4 * shown, m.so4684->GetSchItem(row, u"Casualty"_s)->Text().simplified());
-        const QString loss = m.CasualtyLoss(row), gain = m.CasualtyGain(row);
-        if (!loss.isEmpty())
-            cells[shown][m.IncomeProducing(row) ? 1 : 0].Add(TFigure(AmountOf(loss), true));
-        if (!gain.isEmpty())
-            cells[shown][2].Add(TFigure(AmountOf(gain), true));
+            PutSlot(first + 4 * shown, row.What);
+        if (!row.Loss.isEmpty())
+            cells[shown][row.IncomeProducing ? 1 : 0].Add(TFigure(AmountOf(row.Loss), true));
+        if (!row.Gain.isEmpty())
+            cells[shown][2].Add(TFigure(AmountOf(row.Gain), true));
     }
     if (folded)
         PutSlot(first + 4 * last, u"Other casualties or thefts (%1)"_s.arg(rows.size() - last));
@@ -194,13 +211,21 @@ void Print46842Print(TQoformInfo* sender)
     const auto [row, first] = Page46842Of(page);
     // A casualty taken out after the list was made must not go out as an
     // empty form that looks like the return's.
-    if (row < 0)
+    if (row == -1)
         throw Exception(u"The casualty printed on \"%1\" is no longer in the return"_s.arg(
             sender ? sender->Description : u"Form 4684 Page 2"_s));
     const TDm4684& m = *Dm4684;
-    PutSlot(TFmz46842::sCasualty, m.so4684->GetSchItem(row, u"Casualty"_s)->Text().trimmed());
-    TCalcSchedule* properties = m.Properties(row);
-    const QList<int> shown = TDm4684::PropertyRows(properties).mid(first, TFmz46842::kColumns);
+    if (row < -1) {
+        // A scheme's theft loss: its Part I is line 28 alone.
+        const int scheme = F4684_SchemePage(0) - row;
+        PutSlot(TFmz46842::sCasualty, F4684_SchemeTheft(scheme));
+        PutAmount(TFmz46842::sLine28, m.so4684Ponzi->GetSchItem(scheme, u"Line51"_s));
+    }
+    TCalcSchedule* properties = row >= 0 ? m.Properties(row) : nullptr;
+    if (row >= 0)
+        PutSlot(TFmz46842::sCasualty, m.so4684->GetSchItem(row, u"Casualty"_s)->Text().trimmed());
+    const QList<int> shown =
+        properties ? TDm4684::PropertyRows(properties).mid(first, TFmz46842::kColumns) : QList<int>();
     const QString lineColumns[] = {u"Basis"_s,  u"Reimb"_s,  u"Line22"_s, u"Before"_s,
                                    u"After"_s,  u"Line25"_s, u"Line26"_s, u"Line27"_s};
     for (int column = 0; column < shown.size(); ++column) {
@@ -210,13 +235,19 @@ void Print46842Print(TQoformInfo* sender)
         for (int line = 20; line <= 27; ++line)
             PutAmount(TFmz46842::LineSlot(line, column), properties->GetSchItem(p, lineColumns[line - 20]));
     }
-    PutSlot(TFmz46842::sLine28, m.CasualtyLoss(row));
-    // Part II sums every casualty: once, on the first page.
+    if (row >= 0)
+        PutSlot(TFmz46842::sLine28, m.CasualtyLoss(row));
+    // Part II sums every casualty and theft: once, on the first page.
     if (page != 0)
         return;
-    QList<int> shortTerm, longTerm;
+    std::vector<F4684_Summary> shortTerm, longTerm;
     for (int casualty : m.CasualtyRows())
-        (m.ShortTerm(casualty) ? shortTerm : longTerm) << casualty;
+        (m.ShortTerm(casualty) ? shortTerm : longTerm)
+            .push_back({m.so4684->GetSchItem(casualty, u"Casualty"_s)->Text().simplified(), m.CasualtyLoss(casualty),
+                        m.CasualtyGain(casualty), m.IncomeProducing(casualty)});
+    for (int scheme : m.SchemeLosses())
+        longTerm.push_back(
+            {F4684_SchemeTheft(scheme), m.so4684Ponzi->GetSchItem(scheme, u"Line51"_s)->Text(), QString(), false});
     F4684_PutSummary(TFmz46842::sLine29, shortTerm);
     F4684_PutSummary(TFmz46842::sLine34, longTerm);
     const std::pair<int, const ICalcElement*> figures[] = {

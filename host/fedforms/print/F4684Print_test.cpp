@@ -106,9 +106,11 @@ TEST_F(F4684Print, APageTwoForEachFourPropertiesOfEachCasualtyAndASectionCForEac
         {"one casualty", {1, 0}, 0, false, {u"Form 4684 Page 2"_s}},
         {"two casualties, the first with five properties", {5, 2}, 0, false,
          {u"Form 4684 Page 2"_s, u"Form 4684 Page 2 (2)"_s, u"Form 4684 Page 2 (3)"_s}},
-        {"a scheme alone", {0, 0}, 1, false, {u"Form 4684 Section C"_s}},
+        // A scheme's theft loss takes a Part I of its own on page 2.
+        {"a scheme alone", {0, 0}, 1, false, {u"Form 4684 Page 2"_s, u"Form 4684 Section C"_s}},
         {"a casualty and two schemes", {4, 0}, 2, false,
-         {u"Form 4684 Page 2"_s, u"Form 4684 Section C"_s, u"Form 4684 Section C (2)"_s}},
+         {u"Form 4684 Page 2"_s, u"Form 4684 Page 2 (2)"_s, u"Form 4684 Page 2 (3)"_s, u"Form 4684 Section C"_s,
+          u"Form 4684 Section C (2)"_s}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Case);
@@ -165,6 +167,21 @@ TEST_F(F4684Print, EachPageCarriesItsCasualtysPropertiesAndTheFirstTheSummary)
     EXPECT_THROW(Pages[0]->DoOnPrint(), Exception);
 }
 
+// Section C's deductible theft loss goes on as the form sends it: to line
+// 28 of a Part I of its own, a row of line 34 (business property held more
+// than a year), and through line 38a to Form 4797.
+TEST_F(F4684Print, ASchemesTheftLossGoesOnThroughSectionB)
+{
+    Scheme(u"Harbor Capital Fund"_s, u"100000"_s, u"95"_s);
+    ASSERT_EQ(Prepare(false), (QStringList{u"Form 4684 Page 2"_s, u"Form 4684 Section C"_s}));
+    Pages[0]->DoOnPrint();
+    const QString theft = u"Theft: Harbor Capital Fund (Section C, line 51)"_s;
+    EXPECT_EQ(Slots({TFmz46842::sCasualty, TFmz46842::sLine28, TFmz46842::sLine34, TFmz46842::sLine34 + 1,
+                     TFmz46842::sLine35, TFmz46842::sLine37, TFmz46842::sLine38a}),
+              (QStringList{theft, u"95000"_s, theft, u"95000"_s, u"95000"_s, u"95000"_s, u"-95000"_s}));
+    EXPECT_EQ(M.ce4684To4797Loss->Text(), u"-95000"_s) << "on to Form 4797, line 14";
+}
+
 TEST_F(F4684Print, MoreCasualtiesThanRowsFoldIntoTheLastRow)
 {
     for (int i = 1; i <= 6; ++i)
@@ -180,13 +197,15 @@ TEST_F(F4684Print, SectionCPrintsItsScheme)
 {
     Scheme(u"Harbor Capital Fund"_s, u"100000"_s, u"95"_s);
     Scheme(u"Second fund"_s, u"2000"_s, u"75"_s);
-    ASSERT_EQ(Prepare(false), (QStringList{u"Form 4684 Section C"_s, u"Form 4684 Section C (2)"_s}));
-    Pages[1]->DoOnPrint();
+    // Each scheme's theft loss takes a Part I of page 2 first.
+    ASSERT_EQ(Prepare(false), (QStringList{u"Form 4684 Page 2"_s, u"Form 4684 Page 2 (2)"_s, u"Form 4684 Section C"_s,
+                                           u"Form 4684 Section C (2)"_s}));
+    Pages[3]->DoOnPrint();
     EXPECT_EQ(Slots({TFmz4684Ponzi::sScheme, TFmz4684Ponzi::LineSlot(40), TFmz4684Ponzi::LineSlot(46),
                      TFmz4684Ponzi::LineSlot(47), TFmz4684Ponzi::LineSlot(51)}),
               (QStringList{u"Second fund"_s, u"2000"_s, u"75%"_s, u"1500"_s, u"1500"_s}));
     M.so4684Ponzi->Clear();
-    EXPECT_THROW(Pages[1]->DoOnPrint(), Exception);
+    EXPECT_THROW(Pages[3]->DoOnPrint(), Exception);
 }
 
 TEST_F(F4684Print, ThePagesReadAsTheForm)

@@ -20,10 +20,6 @@ TCreditLine F8801_Line(int line, const QString& caption)
     return CreditAmount(QString::number(line), caption, TFmzPage::Slot(line));
 }
 
-// Schedule I (Form 1041) was renumbered for 2023: its tentative minimum
-// tax, regular tax and alternative minimum tax lines moved up by two.
-int F8801_SchILine(int scheduleYear, int lineBefore2023) { return scheduleYear >= 2023 ? lineBefore2023 - 2 : lineBefore2023; }
-
 TCreditPageDef F8801_Page1()
 {
     const int year = TFmzPage::ReturnYear();
@@ -51,7 +47,7 @@ TCreditPageDef F8801_Page1()
              F8801_Line(12, u"Minimum tax foreign tax credit on exclusion items (see instructions)"_s),
              F8801_Line(13, u"Tentative minimum tax on exclusion items. Subtract line 12 from line 11"_s),
              F8801_Line(14, u"Enter the amount from your %1 Form 6251, line 10, or %1 Form 1041, Schedule I, line "
-                            u"%2"_s.arg(last).arg(F8801_SchILine(last, 55))),
+                            u"%2"_s.arg(last).arg(ScheduleILine(TSchILine::RegularTax, last))),
              F8801_Line(15, u"Net minimum tax on exclusion items. Subtract line 14 from line 13. If zero or less, "
                             u"enter -0-"_s)}};
 }
@@ -63,7 +59,7 @@ TCreditPageDef F8801_Page2()
     return {u"8801 p2"_s, 2020, F8801_Form, F8801_Title, u"Page 2"_s,
             {CreditPart(u"Part II"_s, u"Minimum Tax Credit and Carryforward to %1"_s.arg(year + 1)),
              F8801_Line(16, u"Enter the amount from your %1 Form 6251, line 11, or %1 Form 1041, Schedule I, line "
-                            u"%2"_s.arg(last).arg(F8801_SchILine(last, 56))),
+                            u"%2"_s.arg(last).arg(ScheduleILine(TSchILine::AltMinTax, last))),
              F8801_Line(17, u"Enter the amount from line 15"_s),
              F8801_Line(18, u"Subtract line 17 from line 16. If less than zero, enter as a negative amount"_s),
              F8801_Line(19, u"%1 credit carryforward. Enter the amount from your %1 Form 8801, line 26"_s.arg(last)),
@@ -71,7 +67,7 @@ TCreditPageDef F8801_Page2()
              F8801_Line(21, u"Combine lines 18, 19, and 20. If zero or less, stop here and see the instructions"_s),
              F8801_Line(22, u"Enter your %1 regular income tax liability minus allowable credits"_s.arg(year)),
              F8801_Line(23, u"Enter the amount from your %1 Form 6251, line 9, or %1 Form 1041, Schedule I, line "
-                            u"%2"_s.arg(year).arg(F8801_SchILine(year, 54))),
+                            u"%2"_s.arg(year).arg(ScheduleILine(TSchILine::TentativeMinTax, year))),
              F8801_Line(24, u"Subtract line 23 from line 22. If zero or less, enter -0-"_s),
              F8801_Line(25, u"Minimum tax credit. Enter the smaller of line 21 or line 24"_s),
              F8801_Line(26, u"Credit carryforward to %1. Subtract line 25 from line 21"_s.arg(year + 1))}};

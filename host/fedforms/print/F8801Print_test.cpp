@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -148,6 +150,44 @@ TEST_F(F8801Print, PagesOneAndTwoPrintTheLinesWithLastYearsAmounts)
     TFedPageProbe later(u"TFmz88011"_s);
     later.Print();
     EXPECT_TRUE(later.Text().contains(u"2024 Form 1041, Schedule I, line 53"_s)) << later.Text().toStdString();
+}
+
+// Schedule I's print and Form 8801's citations of it name the same lines
+// for the same figures, by the year of the schedule: the tentative minimum
+// tax (8801 line 23, this year's) and the regular tax (line 14, last
+// year's) of the 2022 schedule and of the renumbered one of 2023 on.
+TEST_F(F8801Print, ScheduleIAndForm8801NumberPartIIIAlike)
+{
+    const struct {
+        int Year;
+        const char16_t* Tentative;
+        const char16_t* Regular;
+        const char16_t* Alternative;
+    } cases[] = {{2022, u"54", u"55", u"56"}, {2024, u"52", u"53", u"54"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Year);
+        DmFed->ReturnYear = c.Year;
+        TFedPageProbe schI(u"TFmz1041SchI2"_s);
+        ASSERT_TRUE(schI.Page);
+        schI.Print();
+        const QString text = schI.Text();
+        for (const auto& [line, caption] : {std::pair{c.Tentative, u"Tentative minimum tax"},
+                                            std::pair{c.Regular, u"Enter the tax from Form 1041, Schedule G"},
+                                            std::pair{c.Alternative, u"Alternative minimum tax"}}) {
+            const qsizetype at = text.indexOf(QString::fromUtf16(caption));
+            ASSERT_GE(at, 0) << text.toStdString();
+            EXPECT_EQ(text.mid(0, at).trimmed().split(QRegularExpression(u"\\s+"_s)).last(), QString::fromUtf16(line))
+                << text.toStdString();
+        }
+        EXPECT_TRUE(text.contains(u"Subtract line %1 from line %2"_s.arg(QString::fromUtf16(c.Regular),
+                                                                        QString::fromUtf16(c.Tentative))))
+            << text.toStdString();
+        TFedPageProbe form8801(u"TFmz88012"_s);
+        form8801.Print();
+        EXPECT_TRUE(form8801.Text().contains(
+            u"%1 Form 1041, Schedule I, line %2"_s.arg(c.Year).arg(QString::fromUtf16(c.Tentative))))
+            << form8801.Text().toStdString();
+    }
 }
 
 }  // namespace

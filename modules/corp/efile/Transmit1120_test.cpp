@@ -497,7 +497,8 @@ TEST_F(Transmit1120, Form4684sCasualtiesAndItsSectionCGoOutWithTheReturn)
     cells(Dm4684->so4684Ponzi, {{u"Scheme", u"Harbor Capital Fund"_s}, {u"Line40", u"50000"_s},
                                 {u"Line44", u"5000"_s}, {u"Line46", u"95"_s}, {u"Line48", u"2000"_s}});
     DmCClc->RecalcAll();
-    EXPECT_EQ(Dm4797->ce47974684ST->Text(), u"-7700"_s) << "lines 31 (-1,200) and 38a (1,500 - 8,000)";
+    EXPECT_EQ(Dm4797->ce47974684ST->Text(), u"-48450"_s)
+        << "lines 31 (-1,200) and 38a (1,500 - 8,000 - 40,750, Section C's theft loss)";
 
     Item(u"mnTransmit"_s)->trigger();
     QApplication::processEvents();
@@ -510,10 +511,12 @@ TEST_F(Transmit1120, Form4684sCasualtiesAndItsSectionCGoOutWithTheReturn)
     for (const QString& expected :
          {u"BusinessProperties/PropertyDesc=Boat lift, acquired 2018"_s,
           u"BusinessProperties/GainFromCasualtyOrTheftAmt=1500"_s, u"BusinessProperties/PropertyDesc=Hand tools, acquired 2024"_s,
-          u"TotalBusPropertyTheftLossAmt=9200"_s, u"ShortTermTheftProperty/TradeOrRentalPropertyAmt=1200"_s,
+          u"TotalBusPropertyTheftLossAmt=49950"_s, u"ShortTermTheftProperty/TradeOrRentalPropertyAmt=1200"_s,
           u"LongTermTheftProperty/CasualtyOrTheftDesc=Storm, March 2024, Portland yard"_s,
           u"LongTermTheftProperty/GainsFromCasualtiesOrTheftAmt=1500"_s,
-          u"LongTermPropNetGainOrLossGrp/LongTermPropNetGainOrLossAmt=-6500"_s,
+          u"LongTermTheftProperty/CasualtyOrTheftDesc=Harbor Capital Fund"_s,
+          u"LongTermTheftProperty/TradeOrRentalPropertyAmt=40750"_s,
+          u"LongTermPropNetGainOrLossGrp/LongTermPropNetGainOrLossAmt=-47250"_s,
           u"RevenueProcedure200920Grp/ActlOrPotentialClaimsRcvryPct=0.95"_s,
           u"RevenueProcedure200920Grp/TheftLossDeductionAmt=40750"_s})
         EXPECT_TRUE(leaves.contains(expected)) << expected.toStdString();

@@ -43,6 +43,8 @@
 #include "modules/corp/pages/CorpPageDefs.h"
 
 
+#include <QScopeGuard>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -102,6 +104,21 @@ QString Form1120SchemaVersion(int year)
         if (row.Year == year)
             return QString::fromUtf16(row.Version);
     throw Exception(u"No schemaversion for "_s + QString::number(year).rightJustified(4, u'0'));
+}
+
+QSet<QString> Form1120DocumentsSent()
+{
+    // Listing the return sets the superseded flag of the return being
+    // written: it is that return's, kept as it was.
+    const bool superseded = Is1120SupersededReturn();
+    const auto keep = qScopeGuard([superseded] { Set1120SupersededReturn(superseded); });
+    T1120xmlReturn sent(u"Return"_s, DmCClc);
+    sent.RegenList();
+    QSet<QString> tags;
+    for (int i = 0; i < sent.FormListCount(); ++i)
+        if (const TxmForm* section = sent.FormListItem(i); section->DocumentCount() > 0)
+            tags.insert(section->XmlTag());
+    return tags;
 }
 
 T1120xmlReturn::T1120xmlReturn(const QString& xmlTag, TControlledDataModule* dataObject)

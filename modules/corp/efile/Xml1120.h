@@ -9,6 +9,7 @@
 #include "host/webservice/WsMEFReturn.h"
 #include "host/webservice/WsPayment.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,11 @@ class TDmCClc;
 // year. Raises Exception "No schemaversion for " and the four-digit year for
 // a year the table does not hold.
 QString Form1120SchemaVersion(int year);
+
+// The documents the return's e-file sends as the return stands, by tag
+// ("IRS1120ScheduleD"): each section's own test of whether it has figures
+// to file. The print takes every form of them too.
+QSet<QString> Form1120DocumentsSent();
 
 class T1120xmlReturn : public TxmlMEFReturn {
 public:

@@ -10,6 +10,8 @@
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -24,6 +26,9 @@ TEST(Xml1120CreditStmts, EachFormsExplanationGoesOutUnderItsStatement)
         TCalcElement* Explanation;  // what the page takes
         QString Tag, Xsd;
         int Year;
+        // The element of the form that refers to the statement, where the
+        // form's schema has one ("" none).
+        QString RefersFrom = {};
     } cases[] = {
         {"4255", Dm4255->ce4255TaxEntered, Dm4255->ce4255TherapeuticExpln, u"QlfyThrputicDiscvProjectCrStmt"_s,
          u"IRS4255/RecaptureQualifyingTherapeuticDiscoveryProjectCreditStmt.xsd"_s, 2022},
@@ -38,7 +43,7 @@ TEST(Xml1120CreditStmts, EachFormsExplanationGoesOutUnderItsStatement)
          }(), Dm8824->ce8824PrincipalPurposeExpln, u"PrincipalPrpsRltdPartyExchStmt"_s,
          u"IRS8824/PrincipalPurposeOfRelatedPartyExchangeStatement.xsd"_s, 2023},
         {"8846", DmFed->ce8846CreditEntered, DmFed->ce8846ComputationExpln, u"ComputationForTippedEmplSch"_s,
-         u"IRS8846/ComputationForTippedHighWagesEmployeesSchedule.xsd"_s, 2023},
+         u"IRS8846/ComputationForTippedHighWagesEmployeesSchedule.xsd"_s, 2023, u"EmplWageExceededMaxAmtInd"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Form);
@@ -53,6 +58,14 @@ TEST(Xml1120CreditStmts, EachFormsExplanationGoesOutUnderItsStatement)
         const QByteArray xml = written();
         EXPECT_EQ(XmlLeavesOf(xml, c.Tag),
                   QStringList{u"ShortExplanationTxt=The buyer resold the land after the county condemned it."_s});
+        // The statement is the form's: the form's line refers to it (line 4's box of Form 8846).
+        if (!c.RefersFrom.isEmpty()) {
+            const QRegularExpressionMatch id =
+                QRegularExpression(u"<%1 [^>]*documentId=\"(\\w+)\""_s.arg(c.Tag)).match(QString::fromUtf8(xml));
+            ASSERT_TRUE(id.hasMatch()) << xml.constData();
+            EXPECT_TRUE(xml.contains(u"<%1 referenceDocumentId=\"%2\">X</%1>"_s.arg(c.RefersFrom, id.captured(1)).toUtf8()))
+                << xml.constData();
+        }
         if (const QString folder = IrsSchemaFolder(); !folder.isEmpty()) {
             const QString document = Xml1120FormDocument(xml, c.Tag);
             ASSERT_FALSE(document.isEmpty());

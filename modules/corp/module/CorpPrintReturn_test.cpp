@@ -8,10 +8,15 @@
 #include "host/runtime/archive/ClientZipFile.h"
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/module/MenuRastin.h"
+#include "modules/corp/efile/Xml1120.h"
 #include "modules/corp/module/Ret1120c.h"
+#include "host/fedforms/Dm3800.h"
+#include "host/fedforms/Dm8824.h"
+#include "host/runtime/calc/CalcSchedule.h"
 
 #include <QDate>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QLocale>
@@ -19,6 +24,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -186,4 +193,57 @@ TEST(CorpPrintAuthorization, FormEightyEightSeventyNineCPrintsAlone)
     const QString page = PageText(text.Words, 1);
     EXPECT_TRUE(page.contains(u"8879"_s)) << page.toStdString();
     EXPECT_TRUE(page.contains(DmCClc->cePg1EIN->Text())) << page.toStdString();
+}
+
+// A corporation whose capital gain comes only through Form 4797, from two
+// like-kind exchanges, with a pass-through entity's credit on Form 3800's
+// line detail: page 1 line 8 takes Schedule D's 16,200 and the e-file sends
+// Schedule D and Form 3800, so the paper return carries them too, with
+// every other form the e-file sends. (PARVEN_KEEP_PRINT names a file to
+// keep the PDF in.)
+TEST(CorpPrintWhole, EveryFormTheEFileSendsIsOnPaper)
+{
+    TCorpPrintBed bed;
+    ASSERT_TRUE(bed.Open()) << bed.Demo.TakeMessages().toStdString();
+    bed.Demo.TakeMessages();
+    TCalcSchedule* exchanges = Dm8824->so8824;
+    for (const auto& [given, received, gain] : {std::tuple{u"Warehouse", u"Office building", u"9000"},
+                                                std::tuple{u"Dock crane", u"Travel lift", u"7200"}}) {
+        const int row = exchanges->AddRow();
+        exchanges->GetSchItem(row, u"Desc")->SetText(QString::fromUtf16(given));
+        exchanges->GetSchItem(row, u"DescRcvd")->SetText(QString::fromUtf16(received));
+        exchanges->GetSchItem(row, u"To4797LT")->SetText(QString::fromUtf16(gain));
+    }
+    TCalcSchedule* detail = Dm3800->so3800Lines;
+    const int row = detail->AddRow();
+    detail->GetSchItem(row, u"Line")->SetText(u"1e"_s);
+    detail->GetSchItem(row, u"EIN")->SetText(u"12-3456789"_s);
+    detail->GetSchItem(row, u"Credit")->SetText(u"2400"_s);
+    AReturn1120->UpdatePrintList(false);
+    ASSERT_EQ(DmCClc->cePg1CGNetInc->AsAmount(), 16200) << "page 1 line 8 from Schedule D";
+    const QSet<QString> sent = Form1120DocumentsSent();
+    ASSERT_TRUE(sent.contains(u"IRS1120ScheduleD"_s));
+    ASSERT_TRUE(sent.contains(u"IRS3800"_s));
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(u"return.pdf"_s);
+    ASSERT_TRUE(bed.PrintReturnInto(pdf));
+    const TCorpPrintedReturn printed(pdf, bed.Demo.TakeMessages());
+    if (const QString keep = qEnvironmentVariable("PARVEN_KEEP_PRINT"); !keep.isEmpty()) {
+        QFile::remove(keep);
+        QFile::copy(pdf, keep);
+    }
+    EXPECT_TRUE(printed.LeftOut.isEmpty()) << printed.LeftOut.join(u", ").toStdString();
+    const struct {
+        const char16_t* Tag;
+        const char16_t* Page;
+    } forms[] = {{u"IRS1120ScheduleD", u"1120 - Sch D"}, {u"IRS3800", u"Form 3800 p1"},
+                 {u"IRS4797", u"Form 4797 p1"}, {u"IRS8824", u"Form 8824"}};
+    for (const auto& form : forms) {
+        EXPECT_TRUE(sent.contains(QString::fromUtf16(form.Tag))) << QString::fromUtf16(form.Tag).toStdString();
+        EXPECT_TRUE(printed.Pages.contains(QString::fromUtf16(form.Page)))
+            << QString::fromUtf16(form.Page).toStdString() << " not in: " << printed.Pages.join(u", ").toStdString();
+    }
+    const QString schD = printed.Shown(u"1120 - Sch D"_s);
+    EXPECT_TRUE(CorpPrintReturn_Shows(schD, 16200)) << schD.toStdString();
 }

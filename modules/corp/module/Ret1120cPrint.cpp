@@ -58,6 +58,7 @@
 #include "modules/corp/core/DmCCalc.h"
 #include "modules/corp/core/Dm1120CmpYrs.h"
 #include "modules/corp/core/Dm1120SchO.h"
+#include "modules/corp/efile/Xml1120.h"
 #include "modules/corp/module/CDescriptors.h"
 #include "modules/corp/module/MenuRastin.h"
 #include "modules/corp/print/CzPages.h"
@@ -178,10 +179,21 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
         if (include)
             list.Add(page);
     };
-    // A federal form whose page cannot say whether it holds an entry is
-    // not the return's: its pages print only when every form does, never
-    // as an empty form nobody filled in.
-    const auto needs = [all](TQoformInfo* page) { return all || (page->OnGetInUse && page->InUse()); };
+    // What the return's e-file sends goes on paper too: a form is the
+    // return's when it has figures to file, whether or not its page holds
+    // an entry (a Schedule D of a gain that came through Form 4797 alone).
+    // The main pages' PDF is made while the e-file is written: it takes
+    // the forms by their pages only.
+    QSet<QString> sent;
+    if (!GeneratingF1120PDF)
+        steps.Run(u"Forms the e-file sends"_s, [&sent] { sent = Form1120DocumentsSent(); });
+    const auto sends = [&sent](const char16_t* tag) { return sent.contains(QString::fromUtf16(tag)); };
+    // A federal form whose page cannot say whether it holds an entry, and
+    // that the e-file does not send, is not the return's: its pages print
+    // only when every form does, never as an empty form nobody filled in.
+    const auto needs = [all, &sends](TQoformInfo* page, const char16_t* tag = nullptr) {
+        return all || (page->OnGetInUse && page->InUse()) || (tag && sends(tag));
+    };
 
     // Each form is a step of its own: a form whose figures or pages cannot
     // be made is left out and named, and the forms after it still print.
@@ -199,17 +211,17 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
     });
     // Schedule B goes with the M-3's Parts II and III.
     step(u"Schedule M-3"_s, [&] {
-        if (!all && !f.InputM3Part1->InUse())
+        if (!all && !f.InputM3Part1->InUse() && !sends(u"IRS1120ScheduleM3"))
             return;
         add(f.PrintM3Part1);
         if (all || f.InputM3Part2->InUse()) {
             add(f.PrintM3Part2);
             add(f.PrintM3Part3);
-            add(f.PrintSchB);
         }
+        add(f.PrintSchB, all || f.InputM3Part2->InUse() || sends(u"IRS1120ScheduleB"));
     });
     step(u"Schedule O"_s, [&] {
-        if (!needs(f.InputSchO))
+        if (!needs(f.InputSchO, u"IRS1120ScheduleO"))
             return;
         add(f.PrintSchO);
         // The other apportionments, ten members a page.
@@ -218,18 +230,18 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
     });
     // Schedule PH is the return's only when its page is.
     step(u"Form 1120-PH"_s, [&] {
-        if (!f.Input1120ph->InUse())
+        if (!f.Input1120ph->InUse() && !sends(u"IRS1120SchedulePH"))
             return;
         add(f.Print1120ph1);
         add(f.Print1120ph2);
     });
-    step(u"Schedule D"_s, [&] { add(f.PrintSchD, needs(f.InputSchD)); });
+    step(u"Schedule D"_s, [&] { add(f.PrintSchD, needs(f.InputSchD, u"IRS1120ScheduleD")); });
     step(u"Schedule G"_s, [&] { add(f.PrintSchG, all || TCDescriptors::Input1120SchGGetInUse()); });
     // The client's LIFO elections and changes of method are filed apart
     // from the return: the e-file attachment of the main pages leaves them out.
     if (!GeneratingF1120PDF)
         step(u"Form 970"_s, [&] { PrintPrepare970(all, CorpLinkTo(f.Input970List)); });
-    step(u"Form 982"_s, [&] { add(f.Print982, needs(f.Print982)); });
+    step(u"Form 982"_s, [&] { add(f.Print982, needs(f.Print982, u"IRS982")); });
     if (year >= 2023)
         step(u"Form 1118"_s, [all] {
             PrintPrepare1118(all);
@@ -237,13 +249,13 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
             PrintPrepare1118SchI(all);
             PrintPrepare1118SchL(all);
         });
-    step(u"Form 1125-A"_s, [&] { add(f.Print1125A, needs(f.Input1125A)); });
+    step(u"Form 1125-A"_s, [&] { add(f.Print1125A, needs(f.Input1125A, u"IRS1125A")); });
     step(u"Form 1125-E"_s, [&] {
         if (all || (Dm1125A && Dm1125A->so1125E->RowCount() > 0))
             PrintPrepare1125E(CorpLinkTo(f.Input1125E));
     });
     step(u"Form 2220"_s, [&] {
-        if (!all && !(Dm2220 && Dm2220->Should2220Print()))
+        if (!all && !(Dm2220 && Dm2220->Should2220Print()) && !sends(u"IRS2220"))
             return;
         add(f.Print22201);
         add(f.Print22202, all || (Dm2220 && !Dm2220->ce2220NoPenalty->AsBoolean()));
@@ -251,7 +263,7 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
     if (!GeneratingF1120PDF)
         step(u"Form 3115"_s, [&] { PrintPrepare3115s(all, CorpLinkTo(f.Input3115List)); });
     step(u"Form 3468"_s, [&] {
-        if (!needs(f.Input3468))
+        if (!needs(f.Input3468, u"IRS3468"))
             return;
         if (year < 2023) {
             add(f.Print34681, all || Has3468Page1());
@@ -262,7 +274,7 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
         }
     });
     step(u"Form 3800"_s, [&] {
-        if (!needs(f.Input3800))
+        if (!needs(f.Input3800, u"IRS3800"))
             return;
         add(f.Print38001);
         add(f.Print38002);
@@ -277,19 +289,19 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
         }
     });
     step(u"Form 4136"_s, [&] {
-        if (all || c.cePg1FuelCredit->AsAmount() > 0)
+        if (all || c.cePg1FuelCredit->AsAmount() > 0 || sends(u"IRS4136"))
             for (TQoformInfo* page : {f.Print41361, f.Print41362, f.Print41363, f.Print41364})
                 add(page);
     });
     step(u"Form 4255"_s, [&] {
-        if (needs(f.Input4255))
+        if (needs(f.Input4255, u"IRS4255"))
             PrintPrepare4255s(all, CorpLinkTo(f.Input4255));
     });
     step(u"Form 4562"_s, [this, all] { PrintPrepare4562(all); });
     list.AddTempToList();
 
     step(u"Form 4626"_s, [&] {
-        if (!needs(f.Input4626))
+        if (!needs(f.Input4626, u"IRS4626"))
             return;
         add(f.Print4626p1);
         add(f.Print4626p2, all || (Dm4626 && Dm4626->NeedsPart1()));
@@ -304,25 +316,25 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
         }
     });
     step(u"Form 4684"_s, [&] {
-        if (!all && !(Dm4684 && Dm4684->GetInUse()))
+        if (!all && !(Dm4684 && Dm4684->GetInUse()) && !sends(u"IRS4684"))
             return;
         PrintPrepare46842(all, CorpLinkTo(f.Input46842List));
         PrintPrepare4684Ponzi(all, CorpLinkTo(f.Input46842List));
     });
     step(u"Form 4797"_s, [&] {
-        if (!Dm4797 || !(all || Dm4797->HasPage1() || Dm4797->HasPage2()))
+        if (!Dm4797 || !(all || Dm4797->HasPage1() || Dm4797->HasPage2() || sends(u"IRS4797")))
             return;
         add(f.Print47971);
         if (all || Dm4797->HasPage2())
             PrintPrepare4797p2(CorpLinkTo(f.Input4797), all);
     });
     step(u"Form 5884"_s, [&] {
-        add(f.Print5884, needs(f.Input5884));
+        add(f.Print5884, needs(f.Input5884, u"IRS5884"));
         add(f.Print5884A, needs(f.Input5884A));
     });
     step(u"Form 6252"_s, [&] { PrintPrepare6252(all, CorpLinkTo(f.Input6252)); });
     step(u"Form 6765"_s, [&] {
-        if (!needs(f.Input6765))
+        if (!needs(f.Input6765, u"IRS6765"))
             return;
         add(f.Print67651);
         add(f.Print67652);
@@ -336,7 +348,7 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
     if (year >= 2023)
         step(u"Form 7205"_s, [all] { PrintPrepare7205(all); });
     step(u"Form 8283"_s, [&] { PrintPrepare8283(all, CorpLinkTo(f.InputContrib)); });
-    step(u"Form 8586"_s, [&] { add(f.Print8586, needs(f.Input8586)); });
+    step(u"Form 8586"_s, [&] { add(f.Print8586, needs(f.Input8586, u"IRS8586")); });
     step(u"Form 8609-A"_s, [&] { PrintPrepare8609A(all, CorpLinkTo(f.Detail8609A)); });
     // The interest computation prints with the form whether it goes with
     // the return or is filed apart; the return's statements carry it again
@@ -349,11 +361,11 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
         PrintPrepare8697FiledApart(CorpLinkTo(f.Input8697));
     });
     step(u"Form 8824"_s, [all] { PrintPrepare8824(all); });
-    step(u"Form 8826"_s, [&] { add(f.Print8826, needs(f.Input8826)); });
-    step(u"Form 8827"_s, [&] { add(f.Print8827, all || Print8827GetInUse()); });
-    step(u"Form 8844"_s, [&] { add(f.Print8844, needs(f.Input8844)); });
-    step(u"Form 8845"_s, [&] { add(f.Print8845, year <= 2022 && needs(f.Input8845)); });
-    step(u"Form 8846"_s, [&] { add(f.Print8846, needs(f.Input8846)); });
+    step(u"Form 8826"_s, [&] { add(f.Print8826, needs(f.Input8826, u"IRS8826")); });
+    step(u"Form 8827"_s, [&] { add(f.Print8827, all || Print8827GetInUse() || sends(u"IRS8827")); });
+    step(u"Form 8844"_s, [&] { add(f.Print8844, needs(f.Input8844, u"IRS8844")); });
+    step(u"Form 8845"_s, [&] { add(f.Print8845, year <= 2022 && needs(f.Input8845, u"IRS8845")); });
+    step(u"Form 8846"_s, [&] { add(f.Print8846, needs(f.Input8846, u"IRS8846")); });
     // As Form 8697.
     step(u"Form 8866"_s, [&] {
         PrintPrepare8866(all, CorpLinkTo(f.Input8866));
@@ -368,16 +380,16 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
         else if (all || (DmFed && DmFed->ceEFileIt->AsBoolean()))
             f.PrintPrepare8879();
     });
-    step(u"Form 8881"_s, [&] { add(f.Print8881, needs(f.Input8881)); });
-    step(u"Form 8882"_s, [&] { add(f.Print8882, needs(f.Input8882)); });
+    step(u"Form 8881"_s, [&] { add(f.Print8881, needs(f.Input8881, u"IRS8881")); });
+    step(u"Form 8882"_s, [&] { add(f.Print8882, needs(f.Input8882, u"IRS8882")); });
     step(u"Form 8916-A"_s, [&] {
-        if (!needs(f.Detail8916A) || (!all && !(DmSchM3 && DmSchM3->Form8916AHoldsAFigure())))
+        if (!sends(u"IRS8916A") && (!needs(f.Detail8916A) || (!all && !(DmSchM3 && DmSchM3->Form8916AHoldsAFigure()))))
             return;
         add(f.Print8916A1);
         add(f.Print8916A2, all || Print8916A2GetInUse());
     });
     step(u"Form 8936"_s, [&] {
-        if (!needs(f.Input8936))
+        if (!needs(f.Input8936, u"IRS8936"))
             return;
         add(f.Print89361);
         if (year < 2023)
@@ -385,20 +397,20 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
         else
             PrintPrepare8936SchA(all, CorpLinkTo(f.Input8936));
     });
-    step(u"Form 8941"_s, [&] { add(f.Print8941, needs(f.Input8941)); });
+    step(u"Form 8941"_s, [&] { add(f.Print8941, needs(f.Input8941, u"IRS8941")); });
     // The sales of Form 8949 lead back to Schedule D, where they are entered.
     step(u"Form 8949"_s, [&] {
         PrintPrepare8949ST(CorpLinkTo(f.InputSchD));
         PrintPrepare8949LT(CorpLinkTo(f.InputSchD));
     });
     step(u"Form 8990"_s, [&] {
-        if (year < 2023 || !(all || FedFormPageHoldsEntries(u"8990"_s)))
+        if (year < 2023 || !(all || FedFormPageHoldsEntries(u"8990"_s) || sends(u"IRS8990")))
             return;
         add(f.Print89901);
         add(f.Print89902);
         PrintPrepare8990SchASchB(all);
     });
-    step(u"Form 8994"_s, [&] { add(f.Print8994, needs(f.Input8994)); });
+    step(u"Form 8994"_s, [&] { add(f.Print8994, needs(f.Input8994, u"IRS8994")); });
     step(u"Form 1120-W"_s, [&] { add(f.Print1120w, all || Form1120WPrints()); });
     step(u"Statements"_s, [&] { f.PrintPrepareSupplementalSchedules(); });
     step(u"Form 1120-H"_s, [&] {
@@ -408,7 +420,7 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
         PrintPrepareSupp1120H();
     });
     step(u"Form 1120-X"_s, [&] {
-        if (!all && !f.Input1120X->InUse())
+        if (!all && !f.Input1120X->InUse() && !sends(u"IRS1120X"))
             return;
         PrintPrepareTrans(u"Amended Letter"_s, true, [] { return Rastin::TTransLtrRet::CreateAmendedLetter(); });
         add(f.Print1120X1);

@@ -336,8 +336,10 @@ TEST_F(CorpPrintListM3, PartIAloneWhenScheduleM1ReportsTheReconciliation)
     DmCClc->ceM31UseSchM1->SetText(u"Y"_s);
     const QStringList built = Built();
     EXPECT_TRUE(built.contains(u"Sch M-3, Part I"_s));
-    for (const QString& page : {u"Sch M-3, Part 2"_s, u"Sch M-3, Part 3"_s, u"1120 - Sch B"_s})
+    for (const QString& page : {u"Sch M-3, Part 2"_s, u"Sch M-3, Part 3"_s})
         EXPECT_FALSE(built.contains(page)) << page.toStdString();
+    // Schedule B goes with Part I as the e-file sends it.
+    EXPECT_TRUE(built.contains(u"1120 - Sch B"_s));
 }
 
 TEST_F(CorpPrintList, Form1120WPrintsFromFiveHundredDollarsOrWithAnOverride)

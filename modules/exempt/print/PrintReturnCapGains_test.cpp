@@ -153,7 +153,8 @@ TEST_F(PrintReturnCapGains, TheTrustPrintsItsScheduleDItsWorksheetsScheduleIAndF
     });
     ExpectShows(u"1041 Sch D p1"_s, {u"Schedule D (Form 1041)"_s, u"-2,000"_s, u"12,000"_s});
     ExpectShows(u"1041 Sch D p2"_s, {u"Unrecaptured section 1250 gain"_s, u"3,000"_s, u"10,000"_s});
-    ExpectShows(u"1041 Sch I p2"_s, {u"54 Tentative minimum tax 2,600"_s});
+    // Numbered as the schedule of 2023 on numbers it.
+    ExpectShows(u"1041 Sch I p2"_s, {u"52 Tentative minimum tax 2,600"_s});
     ExpectShows(u"1041 Sch I p3"_s, {u"Part V"_s});
     ExpectShows(u"Form 1116 p2"_s, {u"Form 1116"_s, u"400"_s, u"5,000"_s});
     ExpectShows(u"Form 1116 p1"_s, {u"Part I"_s, u"Part II"_s});
