@@ -174,10 +174,15 @@ void TfmSide::RefreshAvailable() { Fill(); }
 
 int TfmSide::IndexOfActive() const
 {
-    const TQoformInfo* active = TaxApi ? TaxApi->ActivePage() : nullptr;
+    TQoformInfo* active = TaxApi ? TaxApi->ActivePage() : nullptr;
     if (!active)
         return -1;
-    const auto it = std::find(FPages.begin(), FPages.end(), active);
+    auto it = std::find(FPages.begin(), FPages.end(), active);
+    // A detail page the list does not hold (a form a line leads to) marks
+    // the listed input page it is linked to: the preparer sees where it is.
+    if (it == FPages.end() && FMode != rmPreview && active->Kind != pkForm && active->OnGetLinkForm)
+        if (TQoformInfo* linked = active->OnGetLinkForm(active); linked && linked->Kind != pkForm)
+            it = std::find(FPages.begin(), FPages.end(), linked);
     return it == FPages.end() ? -1 : int(it - FPages.begin());
 }
 

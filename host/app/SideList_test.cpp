@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -77,6 +78,13 @@ TEST_F(SideListTest, ListsTheInputListAndSelectsThePageShown)
     Bed.Api().SetActivePage(&detail);
     Side->SyncList();
     EXPECT_EQ(Side->SelectedIndex(), -1) << "a page not in the list selects no line";
+    // A detail page linked to a listed input page marks that page; one
+    // linked to a print page marks none.
+    for (const auto& [linked, marked] : {std::pair{SchA, 2}, std::pair{Print1, -1}}) {
+        detail.OnGetLinkForm = [linked](TQoformInfo*) { return linked; };
+        Side->SyncList();
+        EXPECT_EQ(Side->SelectedIndex(), marked) << linked->Description.toStdString();
+    }
     Bed.Api().SetActivePage(nullptr);
 }
 

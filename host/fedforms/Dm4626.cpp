@@ -214,6 +214,23 @@ bool TDm4626::NeedsPart1() const
     return !ce4626P1L7Ovr->IsEmpty() || !ce4626P1L15Ovr->IsEmpty();
 }
 
+void TDm4626::TakeRegularTax(std::initializer_list<const ICalcElement*> regular, TDm1118* f1118,
+                             const QString& incomeBeforeNOL)
+{
+    // The minimum tax is measured against the regular tax less the foreign
+    // tax credit (IRC 55(c)). The credit the return finally takes is limited
+    // by the tax with the minimum tax added, which is not known yet: here it
+    // is the credit the regular tax alone allows.
+    TFigure line10 = TFigure::Sum(regular);
+    if (f1118 && line10.Any) {
+        f1118->ce1118TaxInput->SetText(line10.Text());
+        f1118->ce1118IncomeInput->SetText(incomeBeforeNOL);
+        f1118->CalculateUnlessCurrent();
+        line10.Subtract(f1118->ce1118TaxCredit);
+    }
+    SetFigure(ce4626RegTax, line10.NotBelowZero());
+}
+
 void TDm4626::Calc4626()
 {
     // Part I, by preceding year: the AFSI (lines 1f to 5) and the AFSI of the

@@ -4,7 +4,11 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class TCalcSchedule;
+class TDm1118;
+class ICalcElement;
 
 // Form 4626, the corporate alternative minimum tax, laid out as the 2023
 // form: the questions A and B, Part I (whether the corporation is an
@@ -140,6 +144,12 @@ public:
     // Schedule A's rows holding an entry.
     QList<int> SchARows() const;
 
+    // Line 10 as a return hands it over: its regular tax (the cells, empty
+    // when none holds a figure) less the foreign tax credit, which is figured
+    // by Form 1118 (f1118, none without the form) against that regular tax,
+    // incomeBeforeNOL going to its line 8a.
+    void TakeRegularTax(std::initializer_list<const ICalcElement*> regular, TDm1118* f1118,
+                        const QString& incomeBeforeNOL);
     // Every line of the form from the entries and the figures the return handed over.
     void Calc4626();
     // The tables the sender concerns are figured with the rest.

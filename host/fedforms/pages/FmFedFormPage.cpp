@@ -700,6 +700,7 @@ void AddGridRows(QWidget* form, std::vector<TRowDef>& rows, const TFedGrid& grid
             if (const qsizetype at = columns.indexOf(column); at >= 0)
                 g->SetColumnReadOnly(int(at), true);
         g->OnCheckCell = check;
+        g->TabPassesReadOnly = true;
         // The form's column captions are long; a page is not wide enough for them on one line.
         g->FitHeadings(22);
     };

@@ -7,11 +7,14 @@
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/ClassRegistry.h"
+#include "host/runtime/forms/FormTestKit_fixture.h"
+#include "host/runtime/forms/GridTyping_fixture.h"
 #include "host/runtime/forms/PageControl.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "host/runtime/util/QStringPrint_fixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QScopeGuard>
@@ -509,5 +512,65 @@ TEST(FedFormPages, EveryCaptionReadsWholeOnTheSheet)
             }
             EXPECT_EQ(cut, 0) << "captions cut";
         }
+    }
+}
+
+// Tab in a list goes from entry to entry: from a row's last entry column it
+// passes the columns the form figures by and goes on to the next row's first
+// column, and Shift+Tab comes back the same way; from the last row's last
+// entry it leaves the list, never resting on a figured cell.
+TEST(FedFormPages, TabInAListPassesTheFiguredColumnsBy)
+{
+    TestApplication();
+    TFederalForms forms;
+    RegisterFedFormPages();
+    const auto done = qScopeGuard([] { UnRegisterFedFormPages(); });
+    DmFed->ReturnYear = 2024;
+    const TFedFormPage* page = FindFedFormPage(u"4684"_s);
+    ASSERT_NE(page, nullptr);
+    TFmFedForm form(*page);
+    form.PageCreate();
+    form.Binding().SetupCalcLayer();
+    const auto release = qScopeGuard([&form] { form.Binding().ReleaseCalcLayer(); });
+    auto* addCasualty = form.findChild<QAbstractButton*>(u"bbAddso4684"_s);
+    auto* addProperty = form.findChild<QAbstractButton*>(u"bbAddProperties"_s);
+    ASSERT_TRUE(addCasualty && addProperty);
+    addCasualty->click();
+    addCasualty->click();
+    form.findChild<TQoGrid*>(u"grso4684"_s)->setCurrentCell(0, 0);
+    addProperty->click();
+    addProperty->click();
+    form.PageTurn(nullptr);
+    form.resize(1400, 900);
+    ShowActive(&form);
+    const struct {
+        const char* Grid;
+        int LastEntry;
+        const char16_t* Typed;
+    } lists[] = {
+        // Description .. Totally destroyed, then lines 25 to 27 figured.
+        {"grProperties", 6, u"N"},
+        // Casualty .. Income-producing, then the gain and loss figured.
+        {"grso4684", 2, u"N"},
+    };
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.Grid);
+        auto* grid = form.findChild<TQoGrid*>(QString::fromLatin1(list.Grid));
+        ASSERT_NE(grid, nullptr);
+        ASSERT_EQ(grid->rowCount(), 2);
+        ASSERT_TRUE(grid->ColumnReadOnly(list.LastEntry + 1));
+        const auto at = [grid] { return std::make_pair(grid->currentRow(), grid->currentColumn()); };
+        grid->setFocus(Qt::OtherFocusReason);
+        grid->setCurrentCell(0, list.LastEntry);
+        EXPECT_TRUE(TypeThenTab(QString::fromUtf16(list.Typed)).isEmpty());
+        EXPECT_EQ(at(), std::make_pair(1, 0)) << "typed in the last entry, Tab goes on to the next row";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(at(), std::make_pair(0, list.LastEntry)) << "Shift+Tab comes back to the last entry";
+        PressKeyOnFocus(Qt::Key_Tab);
+        EXPECT_EQ(at(), std::make_pair(1, 0)) << "not typed in, the same";
+        grid->setCurrentCell(1, list.LastEntry);
+        PressKeyOnFocus(Qt::Key_Tab);
+        EXPECT_FALSE(grid->hasFocus() && grid->ColumnReadOnly(grid->currentColumn()))
+            << "on the figured column " << grid->currentColumn();
     }
 }

@@ -1663,6 +1663,18 @@ QModelIndex TQoGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modif
         Refresh();
         return model()->index(rowCount() - 1, 0);
     }
+    if (TabPassesReadOnly && current.isValid() && (action == MoveNext || action == MovePrevious)) {
+        // The cells in the order Tab takes them, row after row.
+        const int columns = columnCount();
+        const int step = action == MoveNext ? 1 : -1;
+        for (int at = current.row() * columns + current.column() + step; at >= 0 && at < rowCount() * columns;
+             at += step) {
+            const int row = at / columns, column = at % columns;
+            if (!isRowHidden(row) && !isColumnHidden(column) && !ColumnReadOnly(column))
+                return model()->index(row, column);
+        }
+        return {};
+    }
     return QTableWidget::moveCursor(action, modifiers);
 }
 

@@ -400,6 +400,10 @@ public:
     // Called when Tab leaves the last row's last cell: answers whether it
     // added a row to the table, which the cursor then goes on to.
     std::function<bool()> OnTabPastEnd;
+    // Tab and Shift+Tab go from entry to entry, passing the read-only
+    // columns by (a row's last entry leads to the next row's first); past
+    // the last entry they leave the grid.
+    bool TabPassesReadOnly = false;
 
     struct TColumnFormat {
         TFieldType Type = ftGeneral;

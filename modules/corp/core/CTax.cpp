@@ -55,7 +55,7 @@ QString TDmCClc::CalcTaxComp()
     if (year >= 2023) {
         TDm1118* foreign = Dm1118;
         if (Dm4626) {
-            Dm4626->ce4626RegTax->SetText(cePg3JTax->Text());
+            Dm4626->TakeRegularTax({cePg3JTax}, foreign, cePg1BeforeNetOpLoss->Text());
             Dm4626->ce4626BEAT->SetText(ceSchJ8991Ovr->Text());
             Dm4626->Calc4626();
             ceSchJ4626Part2->SetText(Dm4626->ce4626Tax->Text());

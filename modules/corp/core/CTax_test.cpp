@@ -49,6 +49,26 @@ public:
     TCalcElement* cePHCTax = nullptr;
 };
 
+// A Form 1118 of the general category: one corporation's dividends from
+// foreign sources out of the return's taxable income as typed on line 8a,
+// with the foreign taxes paid in units converted at the rate given.
+void OneGeneralCategory1118(TDm1118& f1118, const char16_t* income, const char16_t* dividends,
+                            const char16_t* taxes, const char16_t* rate)
+{
+    const int form = f1118.so1118->AddRow();
+    f1118.so1118->GetSchItem(form, u"Category")->SetText(u"GEN"_s);
+    f1118.so1118->GetSchItem(form, u"IncomeFromReturn")->SetText(QString::fromUtf16(income));
+    TCalcSchedule* schA = f1118.Getso1118SchAandSchB(form);
+    const int row = schA->AddRow();
+    schA->GetSchItem(row, u"CorpID")->SetText(u"1"_s);
+    schA->GetSchItem(row, u"Dividends")->SetText(QString::fromUtf16(dividends));
+    TCalcSchedule* grid = f1118.GetsoSchBCurrConv(form, row);
+    const int tax = grid->AddRow();
+    grid->GetSchItem(tax, u"FormAndLine")->SetText(f1118.GetAllSchBFormsAndLines().first());
+    grid->GetSchItem(tax, u"FrgnCurrAmt")->SetText(QString::fromUtf16(taxes));
+    grid->GetSchItem(tax, u"ConversionRate")->SetText(QString::fromUtf16(rate));
+}
+
 }  // namespace
 
 TEST(CorpTax, TwentyOnePercentOfTaxableIncome)
@@ -115,10 +135,11 @@ TEST(CorpTax, MinimumTaxesAndForeignTaxCreditByYear)
     };
     const TCase cases[] = {
         {2022, u"210700", u"", u"9000", u"201700"},
-        // Tentative minimum tax 250,000 over the regular tax and BEAT: 39,000.
-        // The 1118 limit: 250,000 * 200,000 / 1,000,000 = 50,000, above the 9,000 paid.
-        {2023, u"250000", u"39000", u"9000", u"241000"},
-        {2024, u"250000", u"39000", u"9000", u"241000"},
+        // Tentative minimum tax 250,000 over the regular tax less the 9,000
+        // credit and the BEAT: 48,000. The 1118 limit: 259,000 * 200,000 /
+        // 1,000,000 = 51,800, above the 9,000 paid.
+        {2023, u"259000", u"48000", u"9000", u"250000"},
+        {2024, u"259000", u"48000", u"9000", u"250000"},
     };
     for (const TCase& c : cases) {
         TTaxReturn r(c.Year);
@@ -127,26 +148,47 @@ TEST(CorpTax, MinimumTaxesAndForeignTaxCreditByYear)
         r->cePg3JForTaxCred->SetText(u"9000"_s);
         r->ceSchJ8991Ovr->SetText(u"1000"_s);
         Dm4626->ce4626TentMinTax->SetText(u"250000"_s);
-        // A general category 1118: one corporation's income and its taxes
-        // converted from 36,000 units at 4 to the dollar.
-        TDm1118& f1118 = *Dm1118;
-        const int form = f1118.so1118->AddRow();
-        f1118.so1118->GetSchItem(form, u"Category")->SetText(u"GEN"_s);
-        f1118.so1118->GetSchItem(form, u"IncomeFromReturn")->SetText(u"1000000"_s);
-        TCalcSchedule* schA = f1118.Getso1118SchAandSchB(form);
-        const int row = schA->AddRow();
-        schA->GetSchItem(row, u"CorpID")->SetText(u"1"_s);
-        schA->GetSchItem(row, u"Dividends")->SetText(u"200000"_s);
-        TCalcSchedule* grid = f1118.GetsoSchBCurrConv(form, row);
-        const int tax = grid->AddRow();
-        grid->GetSchItem(tax, u"FormAndLine")->SetText(f1118.GetAllSchBFormsAndLines().first());
-        grid->GetSchItem(tax, u"FrgnCurrAmt")->SetText(u"36000"_s);
-        grid->GetSchItem(tax, u"ConversionRate")->SetText(u"4"_s);
+        // The taxes converted from 36,000 units at 4 to the dollar.
+        OneGeneralCategory1118(*Dm1118, u"1000000", u"200000", u"36000", u"4");
         r->CalcSchJ();
         EXPECT_EQ(r->cePg3JSubtot->Text(), QString::fromUtf16(c.Subtot)) << c.Year;
         EXPECT_EQ(r->ceSchJ4626Part2->Text(), QString::fromUtf16(c.Part2)) << c.Year;
         EXPECT_EQ(r->ceSchJ1118->Text(), QString::fromUtf16(c.Credit)) << c.Year;
         EXPECT_EQ(r->cePg3JTaxAfterCred->Text(), QString::fromUtf16(c.AfterCred)) << c.Year;
+    }
+}
+
+// The corporate minimum tax is what the tentative minimum tax exceeds the
+// regular tax by, the regular tax taken less the foreign tax credit: a
+// credit the corporation has lowers the regular tax and raises the minimum
+// tax. The tax on 100,000 is 21,000; the tentative minimum tax 25,000.
+TEST(CorpTax, TheMinimumTaxIsMeasuredAgainstTheTaxLessTheForeignTaxCredit)
+{
+    const struct {
+        const char16_t *Taxes, *RegularTax, *MinimumTax, *Credit, *AfterCredit;
+    } cases[] = {
+        {u"", u"21000", u"4000", u"0", u"25000"},
+        {u"5000", u"16000", u"9000", u"5000", u"25000"},
+        // Against the regular tax alone the limitation is 21,000 x 40 % =
+        // 8,400; with the minimum tax added it is 33,400 x 40 % = 13,360.
+        {u"20000", u"12600", u"12400", u"13360", u"20040"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Taxes).toStdString());
+        TTaxReturn r(2024);
+        r->cePg1TaxableIncome->SetText(u"100000"_s);
+        r->cePg1BeforeNetOpLoss->SetText(u"100000"_s);
+        Dm4626->ce4626TentMinTax->SetText(u"25000"_s);
+        OneGeneralCategory1118(*Dm1118, u"", u"40000", c.Taxes, u"1");
+        r->CalcSchJ();
+        EXPECT_EQ(Dm4626->ce4626RegTax->Text(), QString::fromUtf16(c.RegularTax));
+        EXPECT_EQ(r->ceSchJ4626Part2->Text(), QString::fromUtf16(c.MinimumTax));
+        EXPECT_EQ(r->ceSchJ1118->Text(), QString::fromUtf16(c.Credit));
+        EXPECT_EQ(r->cePg3JTaxAfterCred->Text(), QString::fromUtf16(c.AfterCredit));
+        // A second recalculation finds the same figures.
+        r->CalcSchJ();
+        EXPECT_EQ(r->ceSchJ4626Part2->Text(), QString::fromUtf16(c.MinimumTax));
+        EXPECT_EQ(r->ceSchJ1118->Text(), QString::fromUtf16(c.Credit));
     }
 }
 
@@ -171,18 +213,8 @@ TEST(CorpTax, Form1118WorldwideIncomeFromTheReturn)
         TTaxReturn r(2024);
         r->cePg1TaxableIncome->SetText(u"1000000"_s);
         TDm1118& f1118 = *Dm1118;
-        const int form = f1118.so1118->AddRow();
-        f1118.so1118->GetSchItem(form, u"Category")->SetText(u"GEN"_s);
-        f1118.so1118->GetSchItem(form, u"IncomeFromReturn")->SetText(QString::fromUtf16(c.Typed));
-        TCalcSchedule* schA = f1118.Getso1118SchAandSchB(form);
-        const int row = schA->AddRow();
-        schA->GetSchItem(row, u"CorpID")->SetText(u"1"_s);
-        schA->GetSchItem(row, u"Dividends")->SetText(u"200000"_s);
-        TCalcSchedule* grid = f1118.GetsoSchBCurrConv(form, row);
-        const int tax = grid->AddRow();
-        grid->GetSchItem(tax, u"FormAndLine")->SetText(f1118.GetAllSchBFormsAndLines().first());
-        grid->GetSchItem(tax, u"FrgnCurrAmt")->SetText(u"9000"_s);
-        grid->GetSchItem(tax, u"ConversionRate")->SetText(u"1"_s);
+        OneGeneralCategory1118(f1118, c.Typed, u"200000", u"9000", u"1");
+        const int form = 0;
         // A figure of an earlier calculation must not linger.
         r->cePg1BeforeNetOpLoss->SetText(u"123456"_s);
         r->CalcSchJ();

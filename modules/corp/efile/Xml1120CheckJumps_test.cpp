@@ -7,6 +7,7 @@
 #include "modules/corp/efile/Xml1120Form.h"
 #include "modules/corp/efile/Xml1120Form_fixture.h"
 
+#include "host/app/SideList.h"
 #include "host/app/TaxInterface.h"
 #include "host/fedforms/Dm4562calc.h"
 #include "host/fedforms/efile/FedEFile.h"
@@ -19,6 +20,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QScopeGuard>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -202,7 +205,9 @@ TEST(Xml1120CheckJumps, AnAmountThatIsNoAmountLandsOnItsOwnControl)
 // The Section 179 deduction beyond the corporation's income, line 11 of
 // Form 4562 blank: the warning is filed under the screen that holds line
 // 11, not under whatever page the checks before it were on, and Go To lands
-// on line 11 itself.
+// on line 11 itself. The side list does not list the Form 4562 page: it
+// marks page 1, whose depreciation line leads there, and Back returns to
+// the page Go To was chosen on.
 TEST(Xml1120CheckJumps, TheSection179WarningNamesAndLandsOnLine11OfForm4562)
 {
     Xml1120FormBed bed;
@@ -227,6 +232,8 @@ TEST(Xml1120CheckJumps, TheSection179WarningNamesAndLandsOnLine11OfForm4562)
     EXPECT_EQ(warning->Screen, u"Form 4562 screen"_s);
     ASSERT_TRUE(warning->CanJump()) << "Go To leads nowhere";
 
+    TCDescriptors& forms = bed.Bed.Forms();
+    bed.Bed.Turn(forms.InputGen);
     Rastin::TFormJumper jumper(DmCClc, &bed.Bed.Return());
     ASSERT_TRUE(jumper.JumpTo(*warning)) << warning->Control.toStdString();
     TPageForm* page = TaxApi->FormByClass(warning->Page->GetFormClass());
@@ -234,5 +241,14 @@ TEST(Xml1120CheckJumps, TheSection179WarningNamesAndLandsOnLine11OfForm4562)
     auto* bound = dynamic_cast<IBoundControl*>(page->focusWidget());
     EXPECT_TRUE(bound && bound->CalcNm().endsWith(u"ceBrdgIncomeLimitation"_s))
         << "landed on " << (bound ? bound->CalcNm().toStdString() : "nothing");
+    TfmSide* side = bed.Bed.SideBar();
+    ASSERT_NE(side, nullptr);
+    const std::vector<TQoformInfo*> listed = side->Pages();
+    ASSERT_EQ(std::find(listed.begin(), listed.end(), warning->Page), listed.end());
+    const auto page1 = std::find(listed.begin(), listed.end(), forms.InputPg1);
+    ASSERT_NE(page1, listed.end());
+    EXPECT_EQ(side->SelectedIndex(), int(page1 - listed.begin())) << "the side list marks page 1";
+    bed.Bed.GoBack();
+    EXPECT_EQ(TaxApi->ActivePage(), forms.InputGen);
     dm4562->ceBrdgOvrSec179->SetText(QString());
 }

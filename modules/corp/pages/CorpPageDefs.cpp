@@ -89,6 +89,10 @@ TQoformInfo* CorpDetailPage(const QString& pageClass, const QString& description
     page->Description = description;
     page->Hint = description;
     page->PageForm = pageClass;
+    // The side list marks page 1, whose lines lead to these pages.
+    page->OnGetLinkForm = [](TQoformInfo*) {
+        return AReturn1120 && AReturn1120->Forms() ? AReturn1120->Forms()->InputPg1 : nullptr;
+    };
     AReturn1120->AddPageDescriptor(page);
     return page;
 }

@@ -45,8 +45,9 @@ inline TControlDef CorpText(const QString& element, int chars = 40)
 void RecalcCorpReturn();
 
 // A detail page the corporation's descriptors do not list (a federal form's
-// page a line leads to: Forms 4562, 8990, 8827, 2439 ...): made once for the
-// return, so that Back comes to it and from it like to any other page.
+// page a line of page 1 leads to: Forms 4562, 8990, 8827, 2439 ...): made
+// once for the return, so that Back comes to it and from it like to any
+// other page; linked to page 1, which the side list marks while it shows.
 TQoformInfo* CorpDetailPage(const QString& pageClass, const QString& description);
 
 // A list of the return shown in its grid dialog over the page: the line's

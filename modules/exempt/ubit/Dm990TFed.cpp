@@ -150,20 +150,8 @@ void TDm990T::CalcTrustTaxWorksheetAndCredits()
 void TDm990T::CalcCorporateAltMinTax()
 {
     if (Dm4626) {
-        const qint64 regular = ceT2CorpTax->AsAmount() + cePrxTax->AsAmount() + ceTOtherTaxes->AsAmount() +
-                               ceT2NonCompFacil->AsAmount();
-        // The minimum tax is measured against the regular tax less the
-        // foreign tax credit (IRC 55(c)). The credit the return finally takes
-        // is limited by the tax with the minimum tax added, which is not known
-        // yet; here it is the credit the regular tax alone allows.
-        qint64 credit = 0;
-        if (TDm1118* f1118 = Dm1118) {
-            f1118->ce1118TaxInput->SetAmount(regular);
-            f1118->ce1118IncomeInput->SetText(ceT2BeforeNOL->Text());
-            f1118->CalculateUnlessCurrent();
-            credit = f1118->ce1118TaxCredit->AsAmount();
-        }
-        Dm4626->ce4626RegTax->SetAmount(std::max<qint64>(0, regular - credit));
+        Dm4626->TakeRegularTax({ceT2CorpTax, cePrxTax, ceTOtherTaxes, ceT2NonCompFacil}, Dm1118,
+                               ceT2BeforeNOL->Text());
         Dm4626->ce4626BEAT->SetText(QString());
         Dm4626->Calc4626();
         ce990TAltMinClc->SetText(Dm4626->ce4626Tax->Text());
