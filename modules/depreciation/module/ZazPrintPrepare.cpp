@@ -86,7 +86,7 @@ std::shared_ptr<TmetafileSupp> RenderReportPages(const TPrintSuppSchs& PrintRout
 
 }  // namespace
 
-int PrintPrepareSchPages(const TPrintSuppSchs& PrintRoutine, const TPageHint& hintOf)
+int PrintPrepareSchPages(const TPrintSuppSchs& PrintRoutine, const TPageHint& hintOf, int tag)
 {
     if (!DPrint)
         throw Exception(u"The depreciation reports have no print choices"_s);
@@ -103,6 +103,7 @@ int PrintPrepareSchPages(const TPrintSuppSchs& PrintRoutine, const TPageHint& hi
         auto* page = new TImageFormInfo(nullptr, doc, j);
         page->Kind = pkForm;
         page->PrintIndex = j;
+        page->Tag = tag;
         page->Description = group + u'\t' + QString::number(number);
         page->Hint = hintOf ? hintOf(page->Description) : GroupReportPageHint(page->Description);
         TfiList::GetInstance().AddTemp(page);

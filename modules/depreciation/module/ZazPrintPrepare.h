@@ -17,9 +17,10 @@ using TPrintSuppSchs = std::function<void()>;
 // Renders one group report and hands its pages to the form list as
 // temporary pages, captioned by the group and book each page names.
 // Answers the number of pages. A report that captions its pages otherwise
-// gives its own hint of a page's description.
+// gives its own hint of a page's description. Each page's tag is `tag`: a
+// custom report's index, by which its type is found while it prints.
 using TPageHint = std::function<QString(const QString& description)>;
-int PrintPrepareSchPages(const TPrintSuppSchs& PrintRoutine, const TPageHint& hintOf = {});
+int PrintPrepareSchPages(const TPrintSuppSchs& PrintRoutine, const TPageHint& hintOf = {}, int tag = 0);
 int PrintPrepareGroupSchs();
 int PrintPrepareGroupProj();
 int PrintPrepareGroupSum();

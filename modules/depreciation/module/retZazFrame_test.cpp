@@ -21,6 +21,7 @@
 #include "modules/depreciation/engine/clZazTotals.h"
 #include "modules/depreciation/module/SkarboSidebar.h"
 #include "modules/depreciation/reports/clZazPrint.h"
+#include "modules/depreciation/reports/DzCustReports.h"
 #include "modules/depreciation/screens/ZazScreens.h"
 
 #include "host/app/print/PrintJob.h"
@@ -34,6 +35,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -507,6 +509,43 @@ TEST_F(ZazPrinting, AStartedClientHasItsPrintStateAndCustomListsUntilItCloses)
     EXPECT_EQ(Reports, nullptr);
     EXPECT_EQ(Querys, nullptr);
     EXPECT_EQ(ZazPrintFrame(), nullptr) << "printing still reaches a closed client's side list";
+}
+
+// While a custom report prints, the progress window names its report,
+// group and book as it does a group report's, by the report's type: a
+// schedule by its group and book, a book comparison by its books.
+TEST_F(ZazPrinting, TheProgressWindowNamesACustomReportsPageByItsType)
+{
+    TZazReturn& ret = Open();
+    const auto field = [](const QString& key) {
+        return DzCustReports::DefaultFieldLine(*DzCustReports::CatalogueField(key));
+    };
+    Reports->Clear();
+    TZazCustomReport* costs = Reports->Add(u"Costs"_s);
+    costs->ReportType = u"Schedule"_s;
+    costs->slFields = {field(u"Description"_s), field(u"Cost"_s)};
+    TZazCustomReport* books = Reports->Add(u"Books"_s);
+    books->ReportType = u"Book Comparison"_s;
+    books->slFields = {field(u"Description"_s)};
+    DPrint->SetPrintingGroup(pgCustom);
+    DPrint->SetupGroups(QStringList{u"Costs"_s, u"Books"_s}, QStringList{u"Furniture"_s}, u"F"_s);
+    ret.UpdatePrintList();
+    ASSERT_GE(ret.GetPrintListCount(), 2);
+
+    TFmAbortDlg progress;
+    TFmAbortDlg* const before = FmAbortDlg;
+    FmAbortDlg = &progress;
+    const auto restore = qScopeGuard([before] { FmAbortDlg = before; });
+    TReturn::HostPrintForm = [](TQoformInfo*) {};
+    QStringList shown;
+    for (int i = 0; i < ret.GetPrintListCount(); ++i) {
+        ret.PrintForm(ret.GetfiPrintForm(i), true);
+        QStringList lines;
+        for (const QLabel* label : progress.findChildren<QLabel*>())
+            lines << label->text();
+        shown << lines.join(u" | "_s);
+    }
+    EXPECT_EQ(shown, QStringList({u"Costs | Furniture | Tax"_s, u"Books |  | Tax"_s}));
 }
 
 TEST_F(ZazPrinting, AnEmptyPrintListIsNotPreviewed)

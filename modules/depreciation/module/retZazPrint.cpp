@@ -54,18 +54,41 @@ bool ContainsAny(const QString& text, const QStringList& names)
     return std::any_of(names.begin(), names.end(), [&](const QString& n) { return text.contains(n); });
 }
 
+enum class TProgressKind { Schedule, List, Other };
+
+// A page of a group report by its report's name; a page of a custom report
+// by the type of the report its tag names (any name is the preparer's).
+TProgressKind ProgressKind(const TQoformInfo& fi)
+{
+    if (!DPrint)
+        return TProgressKind::Other;
+    if (DPrint->PrintingGroup() == pgGroup) {
+        if (ContainsAny(fi.Description, ScheduleReports()))
+            return TProgressKind::Schedule;
+        if (ContainsAny(fi.Description, ListReports()))
+            return TProgressKind::List;
+    } else if (DPrint->PrintingGroup() == pgCustom && Reports && fi.Tag >= 0 && fi.Tag < Reports->Count()) {
+        const QString type = Reports->GetReport(fi.Tag)->ReportType;
+        if (!type.isEmpty() && u"$Schedule$Schedule Summary$"_s.contains(u'$' + type + u'$'))
+            return TProgressKind::Schedule;
+        if (type == u"Book Comparison"_s)
+            return TProgressKind::List;
+    }
+    return TProgressKind::Other;
+}
+
 // What the progress window says while the page prints.
 void ShowPageProgress(const TQoformInfo& fi)
 {
     if (!FmAbortDlg)
         return;
     FmAbortDlg->SetPrintItems(3);
-    const bool group = DPrint && DPrint->PrintingGroup() == pgGroup;
-    if (group && ContainsAny(fi.Description, ScheduleReports())) {
+    const TProgressKind kind = ProgressKind(fi);
+    if (kind == TProgressKind::Schedule) {
         FmAbortDlg->SetLine(0, GetTabbedField(fi.Description, 0));
         FmAbortDlg->SetLine(1, GetTabbedField(fi.Description, 1));
         FmAbortDlg->SetLine(2, TDPrint::GetBookName(GetTabbedField(fi.Description, 2)));
-    } else if (group && ContainsAny(fi.Description, ListReports())) {
+    } else if (kind == TProgressKind::List) {
         FmAbortDlg->SetLine(0, GetTabbedField(fi.Description, 0));
         FmAbortDlg->SetLine(1, QString());
         FmAbortDlg->SetLine(2, TDPrint::GetBookNames(GetTabbedField(fi.Description, 2)));

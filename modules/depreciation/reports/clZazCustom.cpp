@@ -274,8 +274,9 @@ void TZazCustomReport::PrintPrepareReport()
     }
     // Chosen by the type, not the name: a custom report may carry any name.
     // The book comparisons show the names of all the page's books and no group.
-    PrintPrepareSchPages(routine->second, IsBookComparison(ReportType) ? TPageHint(AllBooksPageHint)
-                                                                        : TPageHint(GroupBookPageHint));
+    PrintPrepareSchPages(routine->second,
+                         IsBookComparison(ReportType) ? TPageHint(AllBooksPageHint) : TPageHint(GroupBookPageHint),
+                         Reports ? Reports->ActiveIndex() : 0);
 }
 
 TZazCustomReports::TZazCustomReports(QString fileName)
