@@ -96,6 +96,9 @@ void TypeIntoTheLists(TPageForm* page, const TFedFormPage& form)
 {
     for (const TFedSection& section : form.Sections)
         for (const TFedGrid& list : section.Grids) {
+            // Rows made on another page (the register's sales) are only shown here.
+            if (!list.MadeIn.isEmpty())
+                continue;
             const QString table = list.TablePath.section(u'.', -1);
             auto* grid = page->findChild<TQoGrid*>(u"gr"_s + table);
             auto* add = page->findChild<QAbstractButton*>(u"bbAdd"_s + table);

@@ -22,6 +22,7 @@
 #include "modules/depreciation/module/SkarboSidebar.h"
 #include "modules/depreciation/reports/clZazPrint.h"
 #include "modules/depreciation/reports/DzCustReports.h"
+#include "modules/depreciation/reports/DzCustomBooks.h"
 #include "modules/depreciation/screens/ZazScreens.h"
 
 #include "host/app/print/PrintJob.h"
@@ -527,6 +528,9 @@ TEST_F(ZazPrinting, TheProgressWindowNamesACustomReportsPageByItsType)
     TZazCustomReport* books = Reports->Add(u"Books"_s);
     books->ReportType = u"Book Comparison"_s;
     books->slFields = {field(u"Description"_s)};
+    for (const DzCustReports::TCatalogueField& cost : DzCustomBooks::OfferedBookFields(u"$Cost$"_s))
+        if (cost.Key == u"CostReg"_s)
+            books->slFields << DzCustReports::DefaultFieldLine(cost);
     DPrint->SetPrintingGroup(pgCustom);
     DPrint->SetupGroups(QStringList{u"Costs"_s, u"Books"_s}, QStringList{u"Furniture"_s}, u"F"_s);
     ret.UpdatePrintList();
