@@ -6,6 +6,7 @@
 #include "host/fedforms/Dm8826.h"
 #include "host/fedforms/Dm8866.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/MinimumTaxCases_fixture.h"
 #include "host/runtime/calc/CalcComponent.h"
 #include "host/runtime/calc/CalcDef.h"
 #include "host/runtime/calc/CalcSchedule.h"
@@ -158,22 +159,11 @@ TEST(CorpTax, MinimumTaxesAndForeignTaxCreditByYear)
     }
 }
 
-// The corporate minimum tax is what the tentative minimum tax exceeds the
-// regular tax by, the regular tax taken less the foreign tax credit: a
-// credit the corporation has lowers the regular tax and raises the minimum
-// tax. The tax on 100,000 is 21,000; the tentative minimum tax 25,000.
+// The minimum tax is measured against the regular tax less the foreign tax
+// credit, as the 990-T measures it (the cases: MinimumTaxCases_fixture.h).
 TEST(CorpTax, TheMinimumTaxIsMeasuredAgainstTheTaxLessTheForeignTaxCredit)
 {
-    const struct {
-        const char16_t *Taxes, *RegularTax, *MinimumTax, *Credit, *AfterCredit;
-    } cases[] = {
-        {u"", u"21000", u"4000", u"0", u"25000"},
-        {u"5000", u"16000", u"9000", u"5000", u"25000"},
-        // Against the regular tax alone the limitation is 21,000 x 40 % =
-        // 8,400; with the minimum tax added it is 33,400 x 40 % = 13,360.
-        {u"20000", u"12600", u"12400", u"13360", u"20040"},
-    };
-    for (const auto& c : cases) {
+    for (const TMinimumTaxCase& c : kMinimumTaxAfterForeignCredit) {
         SCOPED_TRACE(QString::fromUtf16(c.Taxes).toStdString());
         TTaxReturn r(2024);
         r->cePg1TaxableIncome->SetText(u"100000"_s);

@@ -2,6 +2,7 @@
 
 #include "host/fedforms/Dm4626.h"
 #include "host/fedforms/FederalForms.h"
+#include "host/fedforms/MinimumTaxCases_fixture.h"
 #include "host/runtime/calc/CalcSchedule.h"
 #include "host/runtime/util/Exceptions.h"
 #include "host/runtime/util/QStringPrint_fixture.h"
@@ -712,22 +713,11 @@ TEST(Calc990T, ACorporationsForeignTaxCreditIsForm1118sWithinItsLimitation)
     }
 }
 
-// The corporate minimum tax is what the tentative minimum tax exceeds the
-// regular tax by, the regular tax taken less the foreign tax credit: a
-// credit the corporation has lowers the regular tax and raises the minimum
-// tax. The tax on 100,000 is 21,000; the tentative minimum tax 25,000.
+// The minimum tax is measured against the regular tax less the foreign tax
+// credit, as the 1120 measures it (the cases: MinimumTaxCases_fixture.h).
 TEST(Calc990T, ACorporationsMinimumTaxIsMeasuredAgainstItsTaxLessTheForeignTaxCredit)
 {
-    const struct {
-        const char16_t *Taxes, *RegularTax, *MinimumTax, *Credit, *AfterCredit;
-    } cases[] = {
-        {u"", u"21000", u"4000", u"0", u"25000"},
-        {u"5000", u"16000", u"9000", u"5000", u"25000"},
-        // Against the regular tax alone the limitation is 21,000 x 40 % =
-        // 8,400; with the minimum tax added it is 33,400 x 40 % = 13,360.
-        {u"20000", u"12600", u"12400", u"13360", u"20040"},
-    };
-    for (const auto& c : cases) {
+    for (const TMinimumTaxCase& c : kMinimumTaxAfterForeignCredit) {
         SCOPED_TRACE(S(c.Taxes).toStdString());
         T990TBed bed(2024);
         TDm1118 f1118;
