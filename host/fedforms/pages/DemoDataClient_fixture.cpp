@@ -261,17 +261,19 @@ QAction* MergedItem(QMenuBar* menu, const QString& name)
     return nullptr;
 }
 
+QImage PrintedPageImage(const std::function<void(QPainter&)>& draw)
+{
+    QImage image(PrintPageWidth, PrintPageHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    SetupPageWindow(painter, QRectF(image.rect()));
+    draw(painter);
+    return image;
+}
+
 QStringList TDemoDataClient::PreviewPagesNotAsPrinted(TfmSide& side)
 {
     QStringList wrong;
-    const auto page = [](const std::function<void(QPainter&)>& draw) {
-        QImage image(PrintPageWidth, PrintPageHeight, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        SetupPageWindow(painter, QRectF(image.rect()));
-        draw(painter);
-        return image;
-    };
     QListWidget* lines = side.List();
     const int count = lines->count();
     for (int i = 0; i < count; ++i) {
@@ -299,7 +301,7 @@ QStringList TDemoDataClient::PreviewPagesNotAsPrinted(TfmSide& side)
         QImage onScreen(PrintPageWidth, PrintPageHeight, QImage::Format_RGB32);
         screen->render(&onScreen);
         TPreparedPage printed(shown);
-        if (onScreen != page([&printed](QPainter& painter) { printed.Draw(painter); }))
+        if (onScreen != PrintedPageImage([&printed](QPainter& painter) { printed.Draw(painter); }))
             wrong << where + u"the screen (%1) differs from the printed page"_s.arg(shown->GetFormClass());
     }
     return wrong;

@@ -232,17 +232,6 @@ TEST_F(PrintReturn990, AReturnOfAYearWithoutAnIrsFormPrintsTheSubstitute)
     EXPECT_TRUE(PageText(text.Words, contributors).contains(u"Harvest Regional Grocers, Inc."_s));
 }
 
-// A whole page at its own size, white first.
-QImage PageImage(const std::function<void(QPainter&)>& draw)
-{
-    QImage image(PrintPageWidth, PrintPageHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    SetupPageWindow(painter, QRectF(image.rect()));
-    draw(painter);
-    return image;
-}
-
 // Every page Print Preview lists, each line of the side list clicked, shows
 // as it prints: the letters and statements too, of each demo organization.
 TEST(PrintPreview990, EveryPageOfEachDemoOrganizationShowsAsItPrints)
@@ -327,7 +316,7 @@ TEST_F(PrintReturn990, PrintPreviewShowsEachPageAsThePrintDrawsIt)
         screen->render(&shown);
 
         TPreparedPage printed(c.Shown);
-        EXPECT_TRUE(shown == PageImage([&printed](QPainter& painter) { printed.Draw(painter); }))
+        EXPECT_TRUE(shown == PrintedPageImage([&printed](QPainter& painter) { printed.Draw(painter); }))
             << "the preview differs from the printed page";
     }
     // Page 1 as printed shows the address, the gross receipts and the mission.
