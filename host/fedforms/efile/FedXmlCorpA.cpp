@@ -551,7 +551,7 @@ bool TIRS8949::CheckForErrors()
     errors->SetScreen(TxmSchDFigures::SchDScreen());
     TQoformInfo* page = TxmSchDFigures::SchDPage();
     bool found = false;
-    for (const T8949Sale& sale : Form8949Sales())
+    for (const T8949Sale& sale : Form8949Sales()) {
         for (const auto& [kind, text] : {std::pair{&FXA_8949Acquired, sale.Acquired}, std::pair{&FXA_8949Sold, sale.Sold}})
             if (FXA_8949Unusable(*kind, text)) {
                 errors->AddFatal(page, TxmSchDFigures::SalesListControl(),
@@ -560,14 +560,14 @@ bool TIRS8949::CheckForErrors()
                                      QString::fromUtf16(kind->Words)));
                 found = true;
             }
-    // Entered before the row refused it, or read from a file kept as it was.
-    for (const T8949Sale& sale : Form8949Sales())
+        // Entered before the row refused it, or read from a file kept as it was.
         if (Form8949SoldBeforeAcquired(sale.Acquired, sale.Sold)) {
             errors->AddFatal(page, TxmSchDFigures::SalesListControl(),
                              u"Form 8949, \"%1\": the date sold %2 comes before the date acquired %3"_s.arg(
                                  sale.Description, sale.Sold, sale.Acquired));
             found = true;
         }
+    }
     return found;
 }
 
