@@ -397,20 +397,18 @@ bool TxmFedFormDescription<TForm>::NeedItem(int index)
 template <class TForm>
 void TxmFedFormDescription<TForm>::GenXMLItem(int index)
 {
-    const bool is970 = std::is_same_v<TForm, TIRS970>;
-    WriteGeneralExplanation(*this, is970 ? u"Form 970"_s : u"Form 3115"_s, QString(),
-                            is970 ? u"Election"_s : u"Change in accounting method requested"_s,
+    WriteGeneralExplanation(*this, u"Form 3115"_s, QString(), u"Change in accounting method requested"_s,
                             Form()->Description(index));
 }
 
-template class TxmFedFormDescription<TIRS970>;
 template class TxmFedFormDescription<TIRS3115>;
 
-void Gen970SupportingXML(TxmForm* list, const QString&)
-{
-    if (list && list->IsAttached<TIRS970>())
-        list->SetupSection<TxmFedFormDescription<TIRS970>>(u"GeneralDependencySmall"_s, u"GeneralDependencySmall"_s);
-}
+// Form 970 refers only to statements of what the list does not keep (the
+// cost system, the pooling method, last year's inventory methods): it has
+// no general statement for the election's description, so the description
+// names the election on its printed page and is not sent. A statement no
+// form refers to would reach nobody reading the return.
+void Gen970SupportingXML(TxmForm*, const QString&) {}
 
 void Gen3115SupportingXML(TxmForm* list, const QString&)
 {

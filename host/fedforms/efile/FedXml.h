@@ -260,7 +260,8 @@ private:
 void AddSec179BeyondIncomeWarning(TErrorEntry& errors, TQoformInfo* page4562, qint64 incomeAfterSec179);
 
 // The supporting documents of Forms 970 and 3115 for a return kind ("990"):
-// the descriptions of the forms the return holds.
+// the descriptions of the Forms 3115 the return holds (a Form 970 has
+// nothing the IRS takes as its statement).
 void Gen970SupportingXML(TxmForm* list, const QString& kind);
 void Gen3115SupportingXML(TxmForm* list, const QString& kind);
 

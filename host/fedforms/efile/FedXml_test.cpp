@@ -397,9 +397,11 @@ TFedReturn F970And3115_Return(TBed& bed, int maxForms = 0)
 }
 
 // Each form of the return's year is a document of its own with the lines
-// the list keeps, its description a statement the Form 3115 names; a form
-// of an earlier year was that year's, and a line that says nothing is no
-// form. Every document holds to the IRS's 2022 schemas.
+// the list keeps, a Form 3115's description a statement the form names (a
+// Form 970 names no such statement: a description sent for it would be
+// referred to by nothing); a form of an earlier year was that year's, and a
+// line that says nothing is no form. Every document holds to the IRS's
+// 2022 schemas.
 TEST(FedXml970And3115, EachFormOfTheReturnsYearIsADocumentWithItsDescription)
 {
     TBed bed;
@@ -421,7 +423,7 @@ TEST(FedXml970And3115, EachFormOfTheReturnsYearIsADocumentWithItsDescription)
     const QByteArray xml = r.GenXmlBytes();
     EXPECT_EQ(Children(xml, u"Return"_s),
               (QStringList{u"IRS970"_s, u"IRS3115"_s, u"IRS3115"_s, u"GeneralDependencySmall"_s,
-                           u"GeneralDependencySmall"_s, u"GeneralDependencySmall"_s}));
+                           u"GeneralDependencySmall"_s}));
     EXPECT_EQ(Children(xml, u"IRS970"_s),
               (QStringList{u"ElectsLIFOMethodForFrstTYEndDt"_s, u"LIFOMthdGoodsForFirstTYTxt"_s}));
     EXPECT_EQ(Texts(xml, u"ElectsLIFOMethodForFrstTYEndDt"_s), QStringList{u"2024-06-30"_s});
@@ -441,13 +443,11 @@ TEST(FedXml970And3115, EachFormOfTheReturnsYearIsADocumentWithItsDescription)
               (QStringList{u"-"_s, u"+"_s}));
     // Each description a statement, which its Form 3115 names.
     EXPECT_EQ(Texts(xml, u"AttachmentInformationSmllDesc"_s),
-              (QStringList{u"LIFO for the grocery stock"_s, u"Change to the accrual method"_s,
-                           u"Capitalize the dock repairs"_s}));
-    EXPECT_EQ(Texts(xml, u"FormLineOrInstructionRefTxt"_s),
-              (QStringList{u"Form 970"_s, u"Form 3115"_s, u"Form 3115"_s}));
+              (QStringList{u"Change to the accrual method"_s, u"Capitalize the dock repairs"_s}));
+    EXPECT_EQ(Texts(xml, u"FormLineOrInstructionRefTxt"_s), (QStringList{u"Form 3115"_s, u"Form 3115"_s}));
     const QStringList statements = Attributes(xml, u"GeneralDependencySmall"_s, u"documentId"_s);
-    ASSERT_EQ(statements.size(), 3);
-    EXPECT_EQ(Attributes(xml, u"IRS3115"_s, u"referenceDocumentId"_s), statements.mid(1));
+    ASSERT_EQ(statements.size(), 2);
+    EXPECT_EQ(Attributes(xml, u"IRS3115"_s, u"referenceDocumentId"_s), statements);
 
     EXPECT_EQ(F970And3115SchemaErrors(xml), QStringList()) << xml.constData();
 }

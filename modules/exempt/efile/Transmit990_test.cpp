@@ -52,6 +52,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -232,9 +233,11 @@ TEST_F(Transmit990, DiagnosticsGoesToTheFieldAndTheMendedReturnLandsInTheOutbox)
 }
 
 // The food bank changed its method of accounting and elected LIFO for its
-// stock this year: both forms go with the 990, each with its description,
-// and the return holds to the IRS's 2022 package (one of each is what the
-// 990 takes).
+// stock this year: both forms go with the 990, the change with its
+// description as a statement its form refers to, and the return holds to
+// the IRS's 2022 package (one of each is what the 990 takes). Form 970
+// refers to no statement that could hold the election's description, and
+// a statement nothing refers to is not sent.
 TEST_F(Transmit990, AChangeOfMethodAndALIFOElectionGoWithThe990)
 {
     ASSERT_NE(Dm3115, nullptr);
@@ -264,6 +267,14 @@ TEST_F(Transmit990, AChangeOfMethodAndALIFOElectionGoWithThe990)
     EXPECT_EQ(FirstText(submission, u"LIFOMthdGoodsForFirstTYTxt"_s),
               u"Donated goods bought for resale in the thrift shop"_s);
     EXPECT_TRUE(submission.contains("Change to the accrual method")) << "the change's description as its statement";
+    EXPECT_FALSE(submission.contains("LIFO for the resale stock")) << "the election's description, referred to by nothing";
+    static const QRegularExpression statementId(u"<GeneralDependencySmall[^>]*documentId=\"([^\"]+)\""_s);
+    static const QRegularExpression referenceIds(u"referenceDocumentId=\"([^\"]+)\""_s);
+    QStringList referred;
+    for (const QRegularExpressionMatch& m : referenceIds.globalMatch(QString::fromUtf8(submission)))
+        referred += m.captured(1).split(u' ', Qt::SkipEmptyParts);
+    for (const QRegularExpressionMatch& m : statementId.globalMatch(QString::fromUtf8(submission)))
+        EXPECT_TRUE(referred.contains(m.captured(1))) << m.captured(1).toStdString() << " is referred to by no document";
     EXPECT_EQ(TScratchOutbox::DocumentCountProblem(submission), QString());
     const TIrsCheck check = ValidateReturn(submission);
     ASSERT_TRUE(check.Unavailable.isEmpty()) << check.Unavailable.toStdString();
