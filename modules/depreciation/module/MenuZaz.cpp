@@ -527,7 +527,10 @@ void TFmMenuZaz::mnViewFieldsClick()
         if (IZazGridPage* grid = ZazGridPage())
             grid->SyncGridFields();
     UpdateGridFromSchedule();
-    ShowAssetButtonsOnToolbar(true);
+    // The field settings are reached from every page, the asset commands
+    // only act on the grid's rows: elsewhere they stay off, or the summary
+    // would offer buttons that add to or delete from a grid not shown.
+    ShowAssetButtonsOnToolbar(Active(ZazPages().InputGrid));
 }
 
 void TFmMenuZaz::mnActivitySetupClick()

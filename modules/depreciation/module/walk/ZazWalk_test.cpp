@@ -38,6 +38,7 @@
 #include "modules/depreciation/screens/ZazScreens.h"
 #include "modules/depreciation/screens/dgAsset.h"
 #include "modules/depreciation/screens/dgDImport.h"
+#include "modules/depreciation/screens/dgGroup.h"
 #include "modules/exempt/module/Demo990Client_fixture.h"
 #include "shell/UserSettings_fixture.h"
 #include "shell/mainform.h"
@@ -61,6 +62,7 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <functional>
 
@@ -117,6 +119,18 @@ TPage* Shown(const QWidget& window)
     for (TPage* page : PagesIn<TPage>(window))
         if (page->isVisible())
             return page;
+    return nullptr;
+}
+
+// The item of the main window's menu bar under that menu, as the preparer
+// picks it (ampersands aside).
+QAction* MenuItem(const TfmParven& window, const QString& menu, const QString& item)
+{
+    for (QAction* top : window.xMainMenu1->actions())
+        if (top->isVisible() && top->menu() && top->text().remove(u'&') == menu)
+            for (QAction* action : top->menu()->actions())
+                if (action->isVisible() && action->text().remove(u'&') == item)
+                    return action;
     return nullptr;
 }
 
@@ -294,12 +308,7 @@ TEST_F(ZazWalk, ClosingTheWindowOrFileExitLeavesTheRegisterSavedForTheClientList
 {
     // The module's File menu, merged in place of the shell's, has an Exit.
     OpenDepreciationFromList();
-    QAction* exit = nullptr;
-    for (QAction* top : Window->xMainMenu1->actions())
-        if (top->isVisible() && top->menu() && top->text().remove(u'&') == u"File"_s)
-            for (QAction* item : top->menu()->actions())
-                if (item->isVisible() && item->text().remove(u'&') == u"Exit"_s)
-                    exit = item;
+    QAction* exit = MenuItem(*Window, u"File"_s, u"Exit"_s);
     ASSERT_NE(exit, nullptr) << "no File > Exit while the register is shown";
 
     struct Case {
@@ -330,6 +339,79 @@ TEST_F(ZazWalk, ClosingTheWindowOrFileExitLeavesTheRegisterSavedForTheClientList
         EXPECT_EQ(Told_(), QString());
         ASSERT_TRUE(TaxApi->CloseClient());
     }
+}
+
+// What of the grid's asset commands the window offers: the Asset menu of
+// its menu bar when it can be opened, and each asset button on the tool bar.
+QString AssetCommandsOffered(const TfmParven& window)
+{
+    QStringList offered;
+    for (QAction* top : window.xMainMenu1->actions())
+        if (top->isVisible() && top->isEnabled() && top->text().remove(u'&') == u"Asset"_s)
+            offered << u"Asset menu"_s;
+    for (const QString& button : {u"BM_MAINTENANCE"_s, u"BM_ADD"_s, u"BM_DELREC"_s})
+        if (TaxApi->GetTool(button)->isVisible())
+            offered << TaxApi->GetTool(button)->text();
+    return offered.join(u", "_s);
+}
+
+// The Asset menu and the asset buttons act on the grid page's rows: they
+// are offered while the grid is shown and on no other page, whatever
+// command the preparer ran there before (the grid's field settings are
+// reached from every page).
+TEST_F(ZazWalk, TheAssetMenuAndButtonsAreOfferedOnTheGridPageAlone)
+{
+    OpenDepreciationFromList();
+    const QString grid = u"Asset menu, Asset Maintenance, New Asset, Delete Record"_s;
+    int groups = 0;
+    InDialog = [&](TQoDialog* dialog) {
+        if (auto* group = dynamic_cast<TFmDgGroup*>(dialog)) {
+            ShowActive(group);
+            Enter(group->cmGroupName, u"Trucks %1"_s.arg(++groups));
+            group->bbOK->click();
+        } else {
+            dialog->OkClick();
+        }
+    };
+    struct Case {
+        const char* path;
+        std::vector<std::pair<const char16_t*, const char16_t*>> picks;  // menu, item
+        TQoformInfo* page;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"summary, Group > New Asset Group", {{u"Group", u"New Asset Group"}}, ZazPages().InputSummary, false},
+        {"summary, Setup > View Fields, Group > New Asset Group",
+         {{u"Setup", u"View Fields"}, {u"Group", u"New Asset Group"}},
+         ZazPages().InputSummary,
+         false},
+        {"report page, Setup > View Fields",
+         {{u"File", u"Print/Preview Reports"}, {u"Setup", u"View Fields"}},
+         ZazPages().InputReports,
+         false},
+        {"grid, Setup > View Fields", {{u"Group", u"Go to"}, {u"Setup", u"View Fields"}}, ZazPages().InputGrid, true},
+        {"grid, Group > New Asset Group", {{u"Group", u"Go to"}, {u"Group", u"New Asset Group"}}, ZazPages().InputGrid,
+         true},
+        {"grid, Setup > View Fields, Group > Summary",
+         {{u"Group", u"Go to"}, {u"Setup", u"View Fields"}, {u"Group", u"Summary"}},
+         ZazPages().InputSummary,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        MenuItem(*Window, u"Group"_s, u"Summary"_s)->trigger();
+        for (const auto& [menu, item] : c.picks) {
+            QAction* pick = MenuItem(*Window, QString::fromUtf16(menu), QString::fromUtf16(item));
+            ASSERT_NE(pick, nullptr) << QString::fromUtf16(item).toStdString();
+            // "Go to" opens the first group.
+            (pick->menu() ? pick->menu()->actions().front() : pick)->trigger();
+            QCoreApplication::processEvents();
+        }
+        ASSERT_EQ(TaxApi->ActivePage(), c.page) << Told_().toStdString();
+        EXPECT_EQ(AssetCommandsOffered(*Window), c.offered ? grid : QString());
+    }
+    EXPECT_EQ(groups, 3);
+    EXPECT_EQ(Told_(), QString());
 }
 
 // The words of a text, blanks and rules aside, as one line.
