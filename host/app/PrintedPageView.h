@@ -1,8 +1,9 @@
 #pragma once
-// A page of a print list without a page class of its own (a statement, a
-// letter, a report page: a picture the print drew) is shown in the print
-// preview as it prints. The print library draws such pages; it hands the
-// host the view that draws them when it is loaded.
+// A page of a print list that is a picture the print drew (a statement, a
+// letter, a report page, on a plain sheet or over a form's page whose class
+// it names) is shown in the print preview as it prints, picture and form
+// together. The print library draws such pages; it hands the host the view
+// that draws them when it is loaded.
 
 #include <functional>
 

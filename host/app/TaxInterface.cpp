@@ -1181,15 +1181,19 @@ TPageForm* TTaxInterface::MakeForm(TQoformInfo* page)
 {
     const QString className = page->GetFormClass();
     TPageForm* form = nullptr;
-    if (const TClassFactory factory = FindClass(className)) {
+    // A page the print drew (a statement, a letter, a report page) is shown
+    // by the print's own drawing: a statement page drawn over a form's page
+    // names that page's class, which alone would show the form without the
+    // statement.
+    if (TPageForm* view = MakePrintedPageView(page)) {
+        form = view;
+    } else if (const TClassFactory factory = FindClass(className)) {
         QWidget* widget = factory(nullptr);
         form = dynamic_cast<TPageForm*>(widget);
         if (!form) {
             delete widget;
             throw Exception(u"The class %1 of the page %2 is not a page."_s.arg(className, page->Description));
         }
-    } else if (TPageForm* view = MakePrintedPageView(page)) {
-        form = view;
     } else {
         LogData(u"Page class not registered: "_s + className);
         form = new TMissingPage(className, page->Description);

@@ -1,12 +1,16 @@
 #include "host/app/print/PrintJob.h"
 
+#include "host/app/AppTestBed_fixture.h"
 #include "host/app/print/PrintList.h"
 #include "host/app/print/PrintReturn_fixture.h"
 #include "host/app/print/PrintSetup.h"
+#include "host/runtime/forms/PageControl.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "host/runtime/print/PrintPages_fixture.h"
 #include "host/runtime/util/Exceptions.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -215,6 +219,36 @@ TEST_F(PrintJobTest, ABlankFormPrintsItsFrameAndNothingElse)
     const TPdfText text = ReadPdfText(file);
     ASSERT_EQ(text.Pages, 1);
     EXPECT_EQ(PageText(text.Words, 1), u"Form 4562 Pg1 (2024)"_s);
+}
+
+// A statement's page is drawn on a plain sheet or over the page of a form
+// whose class it names (the statement's first page under the form's
+// heading). Turned to on screen, as the print preview does, it shows the
+// statement as it prints, not the form's page alone.
+TEST_F(PrintJobTest, AStatementPageShowsOnScreenAsItPrints)
+{
+    Dm.FillAssets(2);  // a statement page follows page 1
+    for (const char16_t* pageForm : {u"TFmFixSupp", u""}) {
+        SCOPED_TRACE(QString::fromUtf16(pageForm).toStdString());
+        Ret.UpdatePrintList();
+        ASSERT_EQ(List().GetPrintListCount(), 2);
+        TQoformInfo* statement = List().GetfiPrintForm(1);
+        ASSERT_TRUE(dynamic_cast<TImageFormInfo*>(statement));
+        statement->PageForm = QString::fromUtf16(pageForm);
+        TPreparedPage printed(statement);
+        const QImage printedImage = PrintedPageImage([&printed](QPainter& painter) { printed.Draw(painter); });
+
+        TAppTestBed bed;
+        bed.Api().SetActivePage(statement);
+        TQoTabSheet* sheet = bed.PageControl()->GetActivePage();
+        ASSERT_TRUE(sheet && sheet->PageForm());
+        TPageForm& screen = *sheet->PageForm();
+        // At the size it prints, whatever room the page control gives it.
+        screen.setFixedSize(PrintPageWidth, PrintPageHeight);
+        QImage shown(PrintPageWidth, PrintPageHeight, QImage::Format_RGB32);
+        screen.render(&shown);
+        EXPECT_TRUE(shown == printedImage) << "the screen differs from the printed page";
+    }
 }
 
 TEST_F(PrintJobTest, AnAbortStopsBeforeTheNextPage)

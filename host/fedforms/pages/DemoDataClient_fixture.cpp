@@ -19,6 +19,7 @@
 #include "host/runtime/forms/PageControl.h"
 #include "host/runtime/print/PrintElements.h"
 #include "host/runtime/print/PrintPage.h"
+#include "host/runtime/print/PrintPages_fixture.h"
 #include "host/runtime/util/Exceptions.h"
 
 #include <QAction>
@@ -259,16 +260,6 @@ QAction* MergedItem(QMenuBar* menu, const QString& name)
                 if (item->objectName() == name)
                     return item;
     return nullptr;
-}
-
-QImage PrintedPageImage(const std::function<void(QPainter&)>& draw)
-{
-    QImage image(PrintPageWidth, PrintPageHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    SetupPageWindow(painter, QRectF(image.rect()));
-    draw(painter);
-    return image;
 }
 
 QStringList TDemoDataClient::PreviewPagesNotAsPrinted(TfmSide& side)

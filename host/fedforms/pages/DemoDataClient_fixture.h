@@ -12,13 +12,10 @@
 #include <QStringList>
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
 class QAction;
-class QImage;
-class QPainter;
 class QMainWindow;
 class QMenuBar;
 class QToolBar;
@@ -26,10 +23,6 @@ class QWidget;
 class TDmCommon;
 
 class TfmSide;
-
-// A whole print page at its own size, white first, drawn by `draw`: the
-// page as it prints, to hold what a screen shows against.
-QImage PrintedPageImage(const std::function<void(QPainter&)>& draw);
 
 class TDemoDataClient {
 public:

@@ -8,6 +8,7 @@
 #include <BuildPaths.h>
 
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -73,6 +74,16 @@ TFmPrintFixturePage::TFmPrintFixturePage()
     e->MaxLength = 40;
     for (TQoElement* element : Elements())
         element->OnPrint = [this](TQoElement* sender) { ShouldBeBold(sender); };
+}
+
+QImage PrintedPageImage(const std::function<void(QPainter&)>& draw)
+{
+    QImage image(PrintPageWidth, PrintPageHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    SetupPageWindow(painter, QRectF(image.rect()));
+    draw(painter);
+    return image;
 }
 
 QString PrintPageToPdf(TPrintPageForm& page, const QString& pdfFile)

@@ -9,7 +9,11 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <vector>
+
+class QImage;
+class QPainter;
 
 class TDmPrintFixture final : public TControlledDataModule {
 public:
@@ -55,6 +59,10 @@ struct TPdfText {
     int Pages = 0;
     std::vector<TPdfWord> Words;
 };
+
+// A whole print page at its own size, white first, drawn by `draw`: the
+// page as it prints, to hold what a screen shows against.
+QImage PrintedPageImage(const std::function<void(QPainter&)>& draw);
 
 // Draws the page into a one-page PDF file as the host prints it (letter,
 // no margins, 300 dpi) and answers the file.

@@ -245,13 +245,7 @@ TEST(PrintPreview990, EveryPageOfEachDemoOrganizationShowsAsItPrints)
         TfmSide* side = bed.Demo.Return().SideList();
         ASSERT_EQ(side->Mode(), TfmSide::rmPreview);
         ASSERT_GT(side->List()->count(), 1);
-        QStringList wrong = bed.Demo.PreviewPagesNotAsPrinted(*side);
-        // Known and not mended yet: four of the food bank's print pages
-        // (Schedule A's supplement, Schedule I and L page 2, Schedule O page
-        // 1) draw on screen otherwise than on paper. Every page shows.
-        if (client == u"DEMOFOUN"_s)
-            wrong.removeIf([](const QString& line) { return line.contains(u"differs from the printed page"_s); });
-        EXPECT_EQ(wrong, QStringList());
+        EXPECT_EQ(bed.Demo.PreviewPagesNotAsPrinted(*side), QStringList());
     }
 }
 
