@@ -133,7 +133,9 @@ void T990TxmlReturn::GenFormList()
     if (year >= 2024)
         List<TIRS4626ScheduleA>(*this, FListed, u"IRS4626ScheduleA"_s, u"IRS4626ScheduleA"_s);
     List<TIRS4797>(*this, FListed, u"IRS4797"_s, u"IRS4797"_s);
-    List<TIRS4952>(*this, FListed, u"IRS4952"_s, u"IRS4952"_s);
+    // The investment interest deduction is a trust's, on its Schedule D.
+    if (trust)
+        List<TIRS4952>(*this, FListed, u"IRS4952"_s, u"IRS4952"_s);
     List<TIRS5884>(*this, FListed, u"IRS5884"_s, u"IRS5884"_s);
     // One document per installment sale.
     for (int row = 0; row < std::max(1, Dm6252 ? Dm6252->so6252->RowCount() : 0); ++row)
