@@ -44,6 +44,21 @@ void ListStatement(TxmForm& list, QStringList& listed, const QString& tag, const
 
 }  // namespace
 
+std::unique_ptr<TxmlMEFReturn> ExemptEFileReturn(const QString& kind)
+{
+    if (kind == u"990EZ")
+        return std::make_unique<T990EZxmlReturn>(u"Return"_s, DmNClc);
+    if (kind == u"990N")
+        return std::make_unique<T990NxmlReturn>(u"Return"_s, DmNClc);
+    if (kind == u"990T")
+        return std::make_unique<T990TxmlReturn>(u"Return"_s, DmNClc);
+    if (kind == u"8868")
+        return std::make_unique<T8868xmlReturn>(u"Return"_s, DmNClc);
+    return std::make_unique<T990xmlReturn>(u"Return"_s, DmNClc);
+}
+
+QSet<QString> ExemptDocumentsSent(const QString& kind) { return ExemptEFileReturn(kind)->DocumentsSent(); }
+
 void T990TxmlReturn::GenerateErrorsAndWarnings()
 {
     // Unlike the 990 no Schedule O is asked for.
