@@ -105,7 +105,7 @@ TEST_F(CapGainsPrintList, TheTrustsFormsFollowTheirStepsAndTheCorporationsStayOu
 // A trust whose capital gain comes only from an installment sale, with
 // nothing entered on its Schedule D page, and whose like-kind exchanges
 // give ordinary income on Form 4797: the e-file sends Schedule D with line
-// 12's gain and the forms it and the income came from, so the paper return
+// 11's gain and the forms it and the income came from, so the paper return
 // carries every form of that package too.
 TEST_F(CapGainsPrintList, ATrustsScheduleDOfAnInstallmentSaleAlonePrintsWithItsPackage)
 {
@@ -120,7 +120,7 @@ TEST_F(CapGainsPrintList, ATrustsScheduleDOfAnInstallmentSaleAlonePrintsWithItsP
     addRow(Dm8824->so8824, {{u"Desc", u"Warehouse"}, {u"DescRcvd", u"Office building"}, {u"To4797ST", u"9000"}});
     addRow(Dm8824->so8824, {{u"Desc", u"Dock crane"}, {u"DescRcvd", u"Travel lift"}, {u"To4797ST", u"7200"}});
     const QStringList list = Built();
-    ASSERT_EQ(DmSchD->ce1041D6252LT->AsAmount(), 2500) << "Schedule D line 12 from Form 6252";
+    ASSERT_EQ(DmSchD->ce1041D6252LT->AsAmount(), 2500) << "Schedule D line 11 from Form 6252";
     ASSERT_FALSE(Demo.Forms().InputSchD->InUse()) << "nothing is entered on the Schedule D page";
     const QSet<QString> sent = ExemptDocumentsSent(u"990T"_s);
     for (const QString& tag : {u"IRS1041ScheduleD"_s, u"IRS4797"_s, u"IRS6252"_s, u"IRS8824"_s})
