@@ -68,8 +68,8 @@ struct TNotPrintedYet {
 };
 const TNotPrintedYet kNotPrintedYet[] = {
     {u"IRS2439", 2020, 2024, u"the program has no print page of Form 2439"},
-    {u"IRS4562", 2020, 2024, u"the depreciation forms of these fills print from the register, which the fill leaves "
-                             u"without the forms the e-file lists"},
+    {u"IRS4562", 2020, 2024, u"the fills type over the return's depreciation and amortization: the print leaves the "
+                             u"register's Form 4562 out then, the e-file still sends it"},
     {u"IRS8845", 2023, 2024, u"Form 8845 prints for returns before 2023 only"},
 };
 
