@@ -42,6 +42,16 @@ void TxmlReturn::RegenList()
     FListBuilt = true;
 }
 
+QSet<QString> TxmlReturn::DocumentsSent()
+{
+    RegenList();
+    QSet<QString> tags;
+    for (int i = 0; i < FormListCount(); ++i)
+        if (const TxmForm* section = FormListItem(i); section->DocumentCount() > 0)
+            tags.insert(section->XmlTag());
+    return tags;
+}
+
 namespace {
 
 // A section's checks start on the screen of the section it is written in

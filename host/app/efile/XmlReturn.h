@@ -15,6 +15,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,11 @@ public:
     // Lists the sections anew.
     void RegenList();
     bool ListBuilt() const { return FListBuilt; }
+    // The tags of the documents the return sends as its data stands
+    // ("IRS1120ScheduleD"): the list made anew, each section kept by its
+    // own test of whether it has figures to file. A return's print takes
+    // every form of them too.
+    QSet<QString> DocumentsSent();
 
     // ---- checks
     // Runs the checks; when they find anything, shows it. True means stop:

@@ -218,19 +218,21 @@ std::vector<TXmlFigure> TIRS1041SchD::Figures() const
                         {u"UnrecapturedSection1250GainAmt"_s, d->ce1041DUnrecap1250},
                         {u"Collectibles28PercentGainAmt"_s, d->ce1041D28Rate}, Close(u"NetLongTermGainOrLossGrp"_s),
                         Given(u"TotalNetGainOrLossAmt"_s, d->ce1041DNetGain), Close(column)});
+    // A gain through Form 4797 or an installment sale alone reaches the
+    // 990-T through the schedule, so it brings the schedule.
     std::vector<TXmlFigure> lines = {
         // Lines 1a to 3 by the box of Form 8949 (GenXML), then 4 to 7.
         {QString(), d->ce1041DSTSales},
-        Given(u"STGainOrLossFromFormsAmt"_s, d->ce1041D6252ST),
+        {u"STGainOrLossFromFormsAmt"_s, d->ce1041D6252ST},
         {u"NetSTGainOrLossFromSchK1Amt"_s, d->ce1041DSTK1},
         {u"STCapitalLossCarryoverAmt"_s, d->ce1041DSTCarryover},
         Given(u"NetSTCapitalGainOrLossAmt"_s, d->ce1041DNetST),
         // Lines 8a to 10, then 11 to 16.
         {QString(), d->ce1041DLTSales},
-        Given(u"LTGainOrLossFromFormsAmt"_s, d->ce1041D6252LT),
+        {u"LTGainOrLossFromFormsAmt"_s, d->ce1041D6252LT},
         {u"NetLTGainOrLossFromSchK1Amt"_s, d->ce1041DLTK1},
         {u"CapitalGainDistributionsAmt"_s, d->ce1041DCapGainDist},
-        Given(u"Form4797GainOrLossAmt"_s, d->ce1041D4797),
+        {u"Form4797GainOrLossAmt"_s, d->ce1041D4797},
         {u"LTCapitalLossCarryoverAmt"_s, d->ce1041DLTCarryover},
         Given(u"NetLTCapitalGainOrLossAmt"_s, d->ce1041DNetLT),
     };

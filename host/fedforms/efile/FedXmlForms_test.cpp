@@ -149,6 +149,11 @@ TEST(FedXmlForms, AFormIsNeededOnlyForAFigureOfItsOwn)
         // schedule: the return needs the schedule for it.
         {"1120 Sch D from Form 4797", Listed<TIRS1120SchD>, m.SchD.ce1120D4797, nullptr},
         {"1041 Sch D", Listed<TIRS1041SchD>, m.SchD.ce1041DSTCarryover, m.SchD.ce1041DTaxableIncome},
+        // So does a trust's gain through Form 4797 or an installment sale,
+        // which reaches the 990-T through the schedule.
+        {"1041 Sch D from Form 4797", Listed<TIRS1041SchD>, m.SchD.ce1041D4797, nullptr},
+        {"1041 Sch D from a short-term installment sale", Listed<TIRS1041SchD>, m.SchD.ce1041D6252ST, nullptr},
+        {"1041 Sch D from a long-term installment sale", Listed<TIRS1041SchD>, m.SchD.ce1041D6252LT, nullptr},
         {"1041 Sch I", Listed<TIRS1041SchI>, m.SchI.ce1041SchIAMT, m.SchI.ce1041SchITaxes},
         {"1116", Listed<TIRS1116>, m.F1116.so1116->GetSchItem(m.Form1116, u"TaxesAvail"), m.F1116.ce1116TotalTax},
         {"1118", Listed<TIRS1118>, m.F1118.so1118->GetSchItem(m.Form1118, u"Credit"),

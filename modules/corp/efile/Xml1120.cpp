@@ -112,13 +112,7 @@ QSet<QString> Form1120DocumentsSent()
     // written: it is that return's, kept as it was.
     const bool superseded = Is1120SupersededReturn();
     const auto keep = qScopeGuard([superseded] { Set1120SupersededReturn(superseded); });
-    T1120xmlReturn sent(u"Return"_s, DmCClc);
-    sent.RegenList();
-    QSet<QString> tags;
-    for (int i = 0; i < sent.FormListCount(); ++i)
-        if (const TxmForm* section = sent.FormListItem(i); section->DocumentCount() > 0)
-            tags.insert(section->XmlTag());
-    return tags;
+    return T1120xmlReturn(u"Return"_s, DmCClc).DocumentsSent();
 }
 
 T1120xmlReturn::T1120xmlReturn(const QString& xmlTag, TControlledDataModule* dataObject)

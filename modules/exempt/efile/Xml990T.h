@@ -10,8 +10,22 @@
 #include "host/app/efile/XmlForm.h"
 #include "modules/exempt/efile/Xml990Return.h"
 
+#include <QSet>
+#include <QString>
+
+#include <memory>
+
 class TCalcSchedule;
 class TQoformInfo;
+
+// The e-file return of a kind as the transmit commands build it ("990",
+// "990EZ", "990N", "990T", "8868"), on the 990 module's data.
+std::unique_ptr<TxmlMEFReturn> ExemptEFileReturn(const QString& kind);
+
+// The documents the e-file of that kind sends as the return stands, by tag
+// ("IRS1041ScheduleD"): each section's own test of whether it has figures
+// to file. The print takes every form of them too.
+QSet<QString> ExemptDocumentsSent(const QString& kind);
 
 class T990TxmlReturn : public T990BaseReturn {
 public:

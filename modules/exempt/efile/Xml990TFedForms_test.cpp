@@ -285,6 +285,10 @@ TEST(T990TFederalForms, EachFormIsValidAgainstItsSchema)
         } clearLists{{gifts, Dm8283->so8283B, Dm4797->so4797Sch, Dm1118->so1118, Dm1116->so1116}};
         const QByteArray xml = r.Xml();
         ASSERT_EQ(XmlParseError(xml), QString());
+        // The investment interest deduction reaches a trust's Schedule D
+        // only: a corporation's return goes without the form.
+        EXPECT_EQ(ChildNames(xml, u"ReturnData"_s).contains(u"IRS4952"_s), taxedAs == std::u16string_view(u"Trust"))
+            << QString::fromUtf16(taxedAs).toStdString();
         EXPECT_EQ(ChildNames(xml, u"IRS4797"_s),
                   (QStringList{u"PropertySaleOrExchange"_s, u"TotalPropertyGainLossAmt"_s, u"OrdinaryGainLoss"_s,
                                u"TotalOrdinaryGainLossAmt"_s}));
@@ -303,11 +307,11 @@ TEST(T990TFederalForms, EachFormIsValidAgainstItsSchema)
                       QStringList())
                 << QString::fromUtf16(taxedAs).toStdString() << " " << tag.toStdString();
         }
-        QStringList later = {u"IRS3800"_s, u"IRS4136"_s, u"IRS4626"_s, u"IRS4952"_s, u"IRS8941"_s};
+        QStringList later = {u"IRS3800"_s, u"IRS4136"_s, u"IRS4626"_s, u"IRS8941"_s};
         later += taxedAs == std::u16string_view(u"Corp")
                      ? QStringList{u"IRS1120ScheduleD"_s, u"IRS1118"_s}
-                     : QStringList{u"IRS1041ScheduleD"_s, u"IRS1041ScheduleI"_s, u"IRS1116"_s, u"IRS8801"_s,
-                                   u"IRS8995"_s};
+                     : QStringList{u"IRS1041ScheduleD"_s, u"IRS1041ScheduleI"_s, u"IRS1116"_s, u"IRS4952"_s,
+                                   u"IRS8801"_s, u"IRS8995"_s};
         for (const QString& tag : later)
             EXPECT_EQ(IrsTypeErrors(xml, tag), QStringList()) << QString::fromUtf16(taxedAs).toStdString() << " " << tag.toStdString();
         // The whole return, its forms of the 2022 package among it.

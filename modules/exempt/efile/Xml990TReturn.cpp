@@ -44,6 +44,21 @@ void ListStatement(TxmForm& list, QStringList& listed, const QString& tag, const
 
 }  // namespace
 
+std::unique_ptr<TxmlMEFReturn> ExemptEFileReturn(const QString& kind)
+{
+    if (kind == u"990EZ")
+        return std::make_unique<T990EZxmlReturn>(u"Return"_s, DmNClc);
+    if (kind == u"990N")
+        return std::make_unique<T990NxmlReturn>(u"Return"_s, DmNClc);
+    if (kind == u"990T")
+        return std::make_unique<T990TxmlReturn>(u"Return"_s, DmNClc);
+    if (kind == u"8868")
+        return std::make_unique<T8868xmlReturn>(u"Return"_s, DmNClc);
+    return std::make_unique<T990xmlReturn>(u"Return"_s, DmNClc);
+}
+
+QSet<QString> ExemptDocumentsSent(const QString& kind) { return ExemptEFileReturn(kind)->DocumentsSent(); }
+
 void T990TxmlReturn::GenerateErrorsAndWarnings()
 {
     // Unlike the 990 no Schedule O is asked for.
@@ -133,7 +148,9 @@ void T990TxmlReturn::GenFormList()
     if (year >= 2024)
         List<TIRS4626ScheduleA>(*this, FListed, u"IRS4626ScheduleA"_s, u"IRS4626ScheduleA"_s);
     List<TIRS4797>(*this, FListed, u"IRS4797"_s, u"IRS4797"_s);
-    List<TIRS4952>(*this, FListed, u"IRS4952"_s, u"IRS4952"_s);
+    // The investment interest deduction is a trust's, on its Schedule D.
+    if (trust)
+        List<TIRS4952>(*this, FListed, u"IRS4952"_s, u"IRS4952"_s);
     List<TIRS5884>(*this, FListed, u"IRS5884"_s, u"IRS5884"_s);
     // One document per installment sale.
     for (int row = 0; row < std::max(1, Dm6252 ? Dm6252->so6252->RowCount() : 0); ++row)

@@ -604,21 +604,6 @@ QWidget* DialogOwner(QWidget* menu)
     return menu;
 }
 
-// The e-file return of a kind as the transmit commands build it ("990",
-// "990EZ", "990N", "990T", "8868").
-std::unique_ptr<TxmlMEFReturn> EFileReturnOf(const QString& kind)
-{
-    if (kind == u"990EZ")
-        return std::make_unique<T990EZxmlReturn>(u"Return"_s, DmNClc);
-    if (kind == u"990N")
-        return std::make_unique<T990NxmlReturn>(u"Return"_s, DmNClc);
-    if (kind == u"990T")
-        return std::make_unique<T990TxmlReturn>(u"Return"_s, DmNClc);
-    if (kind == u"8868")
-        return std::make_unique<T8868xmlReturn>(u"Return"_s, DmNClc);
-    return std::make_unique<T990xmlReturn>(u"Return"_s, DmNClc);
-}
-
 // The 8868 extension types the IRS takes no payment with.
 bool ExtensionTakesPayment(const QString& twoDigitType)
 {
@@ -721,7 +706,7 @@ bool TFmMenuVelmo::BuildReturn(IMEFEFileInfo* info, const QString& kind)
     std::unique_ptr<TBankInfo> payment;
     if (kind == u"990T")
         payment = std::make_unique<TBankInfo>(u"Return"_s, u"990T"_s, Dm990T ? Dm990T->ceT2TaxDue : nullptr);
-    const std::unique_ptr<TxmlMEFReturn> xml = EFileReturnOf(kind);
+    const std::unique_ptr<TxmlMEFReturn> xml = ExemptEFileReturn(kind);
     xml->SetEFileInfo(info);
     OpenSetupFromErrors(*xml, kind);
     return BuildEFileXml(*xml, info, [&payment] { return !payment || payment->ShowPaymentIfAmountDue() != 2; });
@@ -794,7 +779,7 @@ void TFmMenuVelmo::Transmit(const TTransmission& t)
         // An extension without its row cannot be checked, let alone sent.
         if (extension)
             ExtensionRow();
-        std::unique_ptr<TxmlReturn> xml = EFileReturnOf(t.BuildKind);
+        std::unique_ptr<TxmlReturn> xml = ExemptEFileReturn(t.BuildKind);
         OpenSetupFromErrors(*xml, t.BuildKind == u"8868" ? t.Kind : t.BuildKind);
         return xml;
     };
@@ -899,7 +884,7 @@ void TFmMenuVelmo::mnDiagnosticsClick(QObject* sender)
         kind = u"990N"_s;
     else if (DmNClc->ceFile990EZ->AsBoolean())
         kind = u"990EZ"_s;
-    const std::unique_ptr<TxmlMEFReturn> xml = EFileReturnOf(kind);
+    const std::unique_ptr<TxmlMEFReturn> xml = ExemptEFileReturn(kind);
     OpenSetupFromErrors(*xml, kind);
     xml->Diagnostics();
 }

@@ -13,6 +13,7 @@
 
 #include "host/app/Return.h"
 
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -93,7 +94,9 @@ public:
 
     // ---- the print list and printing (Ret990Print.cpp)
     void Update990List();
-    void Update990TList();
+    // `sent`: the documents the return's e-file sends, by tag; their forms
+    // print whether or not their pages hold an entry.
+    void Update990TList(const QSet<QString>& sent);
     void UpdateWorksheetList();
     // "990T - Return", "990T - Extension", "990 - Return", "990 - Extension".
     void UpdateBatchList() override;

@@ -5,11 +5,18 @@
 #include "host/app/print/PrintList.h"
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcElement.h"
+#include "host/runtime/calc/CalcSchedule.h"
 #include "modules/exempt/core/DmNCalc.h"
+#include "modules/exempt/efile/Xml990T.h"
 #include "modules/exempt/module/Demo990Client_fixture.h"
+#include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/ubit/Dm990TCalc.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -93,6 +100,60 @@ TEST_F(CapGainsPrintList, TheTrustsFormsFollowTheirStepsAndTheCorporationsStayOu
     }
     for (const QString& page : {u"1120 Sch D"_s, u"Form 1118 Sch B"_s, u"Form 6252"_s})
         EXPECT_FALSE(list.contains(page)) << page.toStdString();
+}
+
+// A trust whose capital gain comes only from an installment sale, with
+// nothing entered on its Schedule D page, and whose like-kind exchanges
+// give ordinary income on Form 4797: the e-file sends Schedule D with line
+// 11's gain and the forms it and the income came from, so the paper return
+// carries every form of that package too.
+TEST_F(CapGainsPrintList, ATrustsScheduleDOfAnInstallmentSaleAlonePrintsWithItsPackage)
+{
+    const auto addRow = [](TCalcSchedule* table,
+                           std::initializer_list<std::pair<const char16_t*, const char16_t*>> cells) {
+        const int row = table->AddRow();
+        for (const auto& [column, text] : cells)
+            table->GetSchItem(row, column)->SetText(QString::fromUtf16(text));
+    };
+    addRow(Dm6252->so6252,
+           {{u"Desc", u"Parking lot"}, {u"DateAcq", u"04/01/2015"}, {u"Sold", u"06/30/2021"}, {u"ToSchDLT", u"2500"}});
+    addRow(Dm8824->so8824, {{u"Desc", u"Warehouse"}, {u"DescRcvd", u"Office building"}, {u"To4797ST", u"9000"}});
+    addRow(Dm8824->so8824, {{u"Desc", u"Dock crane"}, {u"DescRcvd", u"Travel lift"}, {u"To4797ST", u"7200"}});
+    const QStringList list = Built();
+    ASSERT_EQ(DmSchD->ce1041D6252LT->AsAmount(), 2500) << "Schedule D line 11 from Form 6252";
+    ASSERT_FALSE(Demo.Forms().InputSchD->InUse()) << "nothing is entered on the Schedule D page";
+    const QSet<QString> sent = ExemptDocumentsSent(u"990T"_s);
+    for (const QString& tag : {u"IRS1041ScheduleD"_s, u"IRS4797"_s, u"IRS6252"_s, u"IRS8824"_s})
+        EXPECT_TRUE(sent.contains(tag)) << tag.toStdString() << " is not sent";
+    // Each form the e-file sends and the pages of it the print must hold.
+    const struct {
+        const char16_t* Tag;
+        std::initializer_list<const char16_t*> Pages;
+    } package[] = {
+        {u"IRS990T", {u"990-T  Page 1", u"990-T  Page 2"}},
+        {u"IRS990TScheduleA", {u"990T Sch A p1"}},
+        {u"IRS1041ScheduleD", {u"1041 Sch D p1", u"1041 Sch D p2"}},
+        {u"IRS1041ScheduleI", {u"1041 Sch I p1"}},
+        {u"IRS4797", {u"Form 4797 p1"}},
+        {u"IRS6252", {u"Form 6252"}},
+        {u"IRS8824", {u"Form 8824", u"Form 8824 (2)"}},
+    };
+    for (const QString& tag : sent) {
+        if (!tag.startsWith(u"IRS"_s) || tag == u"IRSPayment")
+            continue;
+        const auto form = std::find_if(std::begin(package), std::end(package),
+                                       [&](const auto& f) { return tag == QStringView(f.Tag); });
+        if (form == std::end(package)) {
+            ADD_FAILURE() << tag.toStdString() << " is sent: name its pages";
+            continue;
+        }
+        // An activity's Schedule A page is named with the activity too.
+        for (const char16_t* name : form->Pages) {
+            const QString page = QString::fromUtf16(name);
+            EXPECT_TRUE(std::any_of(list.begin(), list.end(), [&](const QString& p) { return p.startsWith(page); }))
+                << tag.toStdString() << ": " << page.toStdString() << " not in: " << list.join(u", ").toStdString();
+        }
+    }
 }
 
 }  // namespace

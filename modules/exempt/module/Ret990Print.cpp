@@ -58,6 +58,7 @@
 #include "host/fedforms/FederalForms.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/core/NDates.h"
+#include "modules/exempt/efile/Xml990T.h"
 #include "modules/exempt/module/FedLinks.h"
 #include "modules/exempt/module/MenuVelmo.h"
 #include "modules/exempt/module/NDescriptors.h"
@@ -99,6 +100,26 @@ void T990Return::UpdatePrintList()
     }
     SetFedNameOnReturn(n.ceGenName->Text(), n.ceGenEIN->Text());
 
+    // What the 990-T's e-file sends goes on paper too: a form is the
+    // return's when it has figures to file, whether or not its page holds
+    // an entry (a trust's Schedule D of a gain that came through an
+    // installment sale alone). Listed before the print list is begun: the
+    // e-file's sections add no page to it.
+    const bool unrelated = n.ceGenReturnType->Text() != u"990";
+    QSet<QString> sent;
+    if (unrelated) {
+        try {
+            sent = ExemptDocumentsSent(u"990T"_s);
+        } catch (const EAbort&) {
+            throw;
+        } catch (const Exception& e) {
+            LogData(u"T990Return.UpdatePrintList: the forms the e-file sends: "_s + e.Message());
+            ShowHostMessage(TTaxInterface::TMessageKind::Warning,
+                            u"The forms the e-file sends could not be listed (%1): the printed return holds the "
+                            "forms whose pages hold an entry."_s.arg(e.Message()));
+        }
+    }
+
     TfiList& list = fiList();
     list.SetupPrinting(false);
     // Whatever a preparation raised, the pages prepared so far become the
@@ -109,8 +130,8 @@ void T990Return::UpdatePrintList()
     if (TTransLtr::HasWildcardLetter(prExempt))
         PrintPrepareTrans(u"Wild card letter"_s, true, [] { return TTransLtr::CreateWildcardLetter(); });
 
-    if (n.ceGenReturnType->Text() != u"990")
-        Update990TList();
+    if (unrelated)
+        Update990TList(sent);
     else if (n.ce990NQualifies->AsBoolean())
         list.Add(FForms->Print990N);
     else
@@ -239,7 +260,7 @@ void T990Return::Update990List()
     TPrintSuppBase::PrintPrepare<TSuppSchSchO>();
 }
 
-void T990Return::Update990TList()
+void T990Return::Update990TList(const QSet<QString>& sent)
 {
     TfiList& list = TfiList::GetInstance();
     const TNDescriptors& f = *FForms;
@@ -251,9 +272,12 @@ void T990Return::Update990TList()
         if (include)
             list.Add(page);
     };
-    // The federal forms library answers which of its pages a return needs;
-    // until it provides a form, its pages print only when every form does.
-    const auto needs = [all](TQoformInfo* input) { return all || input->InUse(); };
+    const auto sends = [&sent](const char16_t* tag) { return sent.contains(QString::fromUtf16(tag)); };
+    // A federal form prints when its page holds an entry or the e-file
+    // sends it; one whose page cannot say, only when every form does.
+    const auto needs = [all, &sends](TQoformInfo* input, const char16_t* tag) {
+        return all || input->InUse() || sends(tag);
+    };
 
     add(f.PrintT1);
     add(f.PrintT2);
@@ -261,7 +285,7 @@ void T990Return::Update990TList()
     // the return's statements.
     PrintPrepareSchedule(u"990T Sch A"_s, *FForms, list, all);
     PrintPrepareSchedule(u"990T"_s, *FForms, list, all);
-    if (needs(f.InputSchD)) {
+    if (needs(f.InputSchD, corp ? u"IRS1120ScheduleD" : u"IRS1041ScheduleD")) {
         if (corp) {
             add(f.Print1120D);
         } else {
@@ -282,7 +306,7 @@ void T990Return::Update990TList()
     }
     // Form 2220 goes with the return once a penalty is due on it; its
     // second page carries the penalty unless the preparer says none is due.
-    if (all || (Dm2220 && Dm2220->Should2220Print())) {
+    if (all || (Dm2220 && Dm2220->Should2220Print()) || sends(u"IRS2220")) {
         add(f.Print22201);
         add(f.Print22202, all || (Dm2220 && !Dm2220->ce2220NoPenalty->AsBoolean()));
     }
@@ -291,7 +315,7 @@ void T990Return::Update990TList()
         return [page](TQoformInfo*) { return page->OnGetLinkForm ? page->OnGetLinkForm(page) : nullptr; };
     };
     if (year < 2023) {
-        if (all || f.Input3468->InUse()) {
+        if (needs(f.Input3468, u"IRS3468")) {
             add(f.Print34681, all || Has3468Page1());
             add(f.Print34682, all || Has3468Page2());
             add(f.Print34683, all || Has3468Page3());
@@ -301,7 +325,7 @@ void T990Return::Update990TList()
         // (its own in-use answer) or every form prints.
         PrintPrepare3468(all, [input = f.Input3468](TQoformInfo*) { return input; });
     }
-    if (needs(f.Input3800)) {
+    if (needs(f.Input3800, u"IRS3800")) {
         add(f.Print38001);
         add(f.Print38002);
         if (year >= 2023) {
@@ -315,10 +339,10 @@ void T990Return::Update990TList()
             PrintPrepare3800Credits(all, linkOf(f.Print38001));
         }
     }
-    if (needs(f.Input4136))
+    if (needs(f.Input4136, u"IRS4136"))
         for (TQoformInfo* page : {f.Print41361, f.Print41362, f.Print41363, f.Print41364})
             add(page);
-    if (needs(f.Input4255))
+    if (needs(f.Input4255, u"IRS4255"))
         PrintPrepare4255s(all, [input = f.Input4255](TQoformInfo*) { return input; });
     // Form 4562: the Schedule A activities' forms, less those whose
     // depreciation or amortization the return overrides; the Section 179
@@ -338,7 +362,7 @@ void T990Return::Update990TList()
     if (all)
         AddBlank4562PagesWhereMissing(list, nullptr);
     list.AddTempToList();
-    if (year > 2022 && needs(f.Input4626)) {
+    if (year > 2022 && needs(f.Input4626, u"IRS4626")) {
         const auto link = [input = f.Input4626](TQoformInfo*) { return input; };
         add(f.Print4626p1);
         add(f.Print4626p2, all || (Dm4626 && Dm4626->NeedsPart1()));
@@ -352,7 +376,7 @@ void T990Return::Update990TList()
             PrintPrepare4626SchA(all, link);
         }
     }
-    if (Dm4797 && (all || Dm4797->HasPage1() || Dm4797->HasPage2())) {
+    if (Dm4797 && (all || Dm4797->HasPage1() || Dm4797->HasPage2() || sends(u"IRS4797"))) {
         add(f.Print47971);
         TQoformInfo* input4797 = f.Input4797;
         const auto link = [input4797](TQoformInfo*) { return input4797; };
@@ -360,17 +384,17 @@ void T990Return::Update990TList()
             PrintPrepare4797p2(link, all);
         PrintPrepare4797SupplementalSchs(link);
     }
-    add(f.Print4952, trust && needs(f.Input4952));
-    add(f.Print5884, needs(f.Input5884));
+    add(f.Print4952, trust && needs(f.Input4952, u"IRS4952"));
+    add(f.Print5884, needs(f.Input5884, u"IRS5884"));
     PrintPrepare6252(all);
-    if (needs(f.Input6765)) {
+    if (needs(f.Input6765, u"IRS6765")) {
         add(f.Print67651);
         add(f.Print67652);
         PrintPrepare6765Statement();
     }
     // The gifts of property, a page per four, each leading back to the contributions page.
     PrintPrepare8283(all, [input = f.InputContrib](TQoformInfo*) { return input; });
-    if (needs(f.Input8801)) {
+    if (needs(f.Input8801, u"IRS8801")) {
         add(f.Print88011);
         add(f.Print88012);
         // Part III, last year's tax at the capital gain rates, takes pages 3 and 4.
@@ -380,27 +404,27 @@ void T990Return::Update990TList()
     }
     PrintPrepare8824(all);
     add(f.Print8827, all || Print8827GetInUse());
-    add(f.Print8844, needs(f.Input8844));
-    add(f.Print8845, year <= 2022 && needs(f.Input8845));
-    if (needs(f.Input8936)) {
+    add(f.Print8844, needs(f.Input8844, u"IRS8844"));
+    add(f.Print8845, year <= 2022 && needs(f.Input8845, u"IRS8845"));
+    if (needs(f.Input8936, u"IRS8936")) {
         add(f.Print89361);
         add(f.Print89362, year < 2023);
         // A Schedule A per vehicle, leading back to the form's page.
         if (year >= 2023)
             PrintPrepare8936SchA(all, [input = f.Input8936](TQoformInfo*) { return input; });
     }
-    add(f.Print8941, needs(f.Input8941));
+    add(f.Print8941, needs(f.Input8941, u"IRS8941"));
     // The sales lead back to Schedule D, where their gains are.
     PrintPrepare8949ST(linkOf(f.Print1041D1));
     PrintPrepare8949LT(linkOf(f.Print1041D1));
-    add(f.Print8994, needs(f.Input8994));
+    add(f.Print8994, needs(f.Input8994, u"IRS8994"));
     // The deduction is figured on one of its two forms: Form 8995-A above
     // the year's threshold, the simplified Form 8995 below it.
     const bool use8995A = Using8995A();
-    add(f.Print8995, all || (f.Input8995->InUse() && !use8995A));
+    add(f.Print8995, all || (f.Input8995->InUse() && !use8995A) || sends(u"IRS8995"));
     const auto to8995 = [input = f.Input8995](TQoformInfo*) { return input; };
     PrintPrepare8995A(all, to8995);
-    add(f.Print8995ASchC, all || f.Print8995ASchC->InUse());
+    add(f.Print8995ASchC, all || f.Print8995ASchC->InUse() || sends(u"IRS8995AScheduleC"));
     PrintPrepare8995ASchD(all, to8995);
 }
 

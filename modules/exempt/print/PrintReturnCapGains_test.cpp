@@ -166,4 +166,24 @@ TEST_F(PrintReturnCapGains, TheTrustPrintsItsScheduleDItsWorksheetsScheduleIAndF
     ExpectNoneLeftOut({u"Sch D"_s, u"Sch I"_s, u"1116"_s, u"WS Divider"_s});
 }
 
+// A trust's gain that comes only from an installment sale, nothing entered
+// on its Schedule D page: line 11 carries it, and the schedule prints with
+// the forms the e-file sends it with. (CAPGAINS_PRINT_PNG names a folder
+// for pictures of the pages.)
+TEST_F(PrintReturnCapGains, TheTrustsScheduleDOfAnInstallmentSaleAlonePrintsWithItsForms)
+{
+    PrintClient(u"MILLWORK"_s, [] {
+        const int sale = Dm6252->so6252->AddRow();
+        Dm6252->so6252->GetSchItem(sale, u"Desc")->SetText(u"Parking lot"_s);
+        Dm6252->so6252->GetSchItem(sale, u"ToSchDLT")->SetText(u"2500"_s);
+        Dm8824->so8824->EnsureRow(0);
+        Dm8824->so8824->GetSchItem(0, u"To4797ST")->SetText(u"1200"_s);
+    });
+    ExpectShows(u"1041 Sch D p1"_s, {u"Schedule D (Form 1041)"_s, u"2,500"_s});
+    ExpectShows(u"Form 6252"_s, {u"Installment Sale Income"_s, u"2,500"_s});
+    ExpectShows(u"Form 4797 p1"_s, {u"1,200"_s});
+    ExpectShows(u"Form 8824 p2"_s, {u"Like-Kind Exchanges"_s, u"1,200"_s});
+    ExpectNoneLeftOut({u"Sch D"_s, u"4797"_s, u"6252"_s, u"8824"_s});
+}
+
 }  // namespace
