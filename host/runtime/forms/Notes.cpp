@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -270,6 +272,88 @@ void PlaceUnder(QWidget* dialog, const QWidget* control)
     dialog->move(at);
 }
 
+// An amount as the preparer may type it ("1,500", "(200)", "$75") as it is
+// kept; none when it is no number. Separators stand only between groups of
+// three digits: "1,5" is no amount rather than fifteen.
+std::optional<QString> NoteAmountEntry(const QString& typed)
+{
+    QString t = typed.trimmed();
+    if (t.isEmpty())
+        return QString();
+    bool negative = false;
+    if (t.startsWith(u'(') && t.endsWith(u')')) {
+        negative = true;
+        t = t.mid(1, t.size() - 2).trimmed();
+    } else if (t.startsWith(u'-')) {
+        negative = true;
+        t = t.mid(1).trimmed();
+    }
+    if (t.startsWith(u'$'))
+        t = t.mid(1).trimmed();
+    static const QRegularExpression plain(u"^\\d+$"_s), grouped(u"^\\d{1,3}(,\\d{3})+$"_s);
+    if (!plain.match(t).hasMatch() && !grouped.match(t).hasMatch())
+        return std::nullopt;
+    const std::optional<qint64> amount = AmountIn(t.remove(u','));
+    if (!amount)
+        return std::nullopt;
+    return QString::number(negative ? -*amount : *amount);
+}
+
+// A field's edit beside its caption, on a row of its own that goes into
+// rows at index; the first field of an editor keeps the plain names.
+TNoteField MakeNoteField(QWidget* editor, QBoxLayout* rows, int index, int width, const QString& label, bool amount)
+{
+    const QString suffix = index == 0 ? QString() : QString::number(index + 1);
+    TNoteField field;
+    field.Amount = amount;
+    field.Label = new QLabel(label, editor);
+    field.Label->setObjectName(u"lbExtra"_s + suffix);
+    field.Edit = new QLineEdit(editor);
+    field.Edit->setObjectName(u"edExtra"_s + suffix);
+    field.Edit->setMaxLength(width);
+    field.Edit->setFixedWidth(field.Edit->fontMetrics().averageCharWidth() * (width + 2) + 8);
+    if (amount)
+        field.Edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    field.Label->setBuddy(field.Edit);
+    // In the order the preparer fills them; an amount at the right, where a
+    // form's figures stand.
+    auto* row = new QHBoxLayout;
+    if (amount)
+        row->addStretch(1);
+    row->addWidget(field.Label);
+    row->addWidget(field.Edit);
+    if (!amount)
+        row->addStretch(1);
+    rows->insertLayout(index, row);
+    return field;
+}
+
+// The entry of a field as it is kept; none for an amount that is no number.
+std::optional<QString> KeptEntry(const TNoteField& field, const QString& typed)
+{
+    return field.Amount ? NoteAmountEntry(typed) : std::optional<QString>(typed);
+}
+
+// After the editor shows the field the entry KeptEntry refused.
+void TellNoNumber(const TNoteField& field)
+{
+    field.Edit->setFocus(Qt::OtherFocusReason);
+    QString caption = field.Label->text().trimmed();
+    if (caption.endsWith(u':'))
+        caption.chop(1);
+    ShowInformation(u"The entry in \"%1\" is not a number - Try again"_s.arg(caption));
+}
+
+QLabel* FieldLabelAt(const std::vector<TNoteField>& fields, int index)
+{
+    return index >= 0 && index < int(fields.size()) ? fields[size_t(index)].Label : nullptr;
+}
+
+QLineEdit* FieldEditAt(const std::vector<TNoteField>& fields, int index)
+{
+    return index >= 0 && index < int(fields.size()) ? fields[size_t(index)].Edit : nullptr;
+}
+
 }  // namespace
 
 TFmNoteEditor::TFmNoteEditor(QWidget* parent) : TQoDialog(parent)
@@ -287,6 +371,8 @@ TFmNoteEditor::TFmNoteEditor(QWidget* parent) : TQoDialog(parent)
     buttons->addWidget(sbOkay);
     buttons->addWidget(sbCancel);
     auto* layout = new QVBoxLayout(this);
+    FFieldRows = new QVBoxLayout;
+    layout->addLayout(FFieldRows);
     layout->addWidget(lbDescription);
     layout->addWidget(reNote, 1);
     layout->addLayout(buttons);
@@ -294,6 +380,65 @@ TFmNoteEditor::TFmNoteEditor(QWidget* parent) : TQoDialog(parent)
 
     QObject::connect(sbOkay, &QPushButton::clicked, this, [this] { OkClick(); });
     QObject::connect(sbCancel, &QPushButton::clicked, this, [this] { CancelClick(); });
+}
+
+void TFmNoteEditor::AddField(int width, const QString& label, bool amount)
+{
+    const TNoteField field = MakeNoteField(this, FFieldRows, FieldCount(), width, label, amount);
+    if (FFields.empty()) {
+        // Above the note, so first: the preparer fills them on the way down.
+        QWidget::setTabOrder(sbCancel, field.Edit);
+        field.Edit->setFocus(Qt::OtherFocusReason);
+    } else {
+        QWidget::setTabOrder(FFields.back().Edit, field.Edit);
+    }
+    QWidget::setTabOrder(field.Edit, reNote);
+    FFields.push_back(field);
+    FEntries << QString();
+}
+
+QLabel* TFmNoteEditor::FieldLabel(int index) const { return FieldLabelAt(FFields, index); }
+QLineEdit* TFmNoteEditor::FieldEdit(int index) const { return FieldEditAt(FFields, index); }
+
+void TFmNoteEditor::SetFieldEntries(const QStringList& entries)
+{
+    for (size_t i = 0; i < FFields.size(); ++i) {
+        FEntries[qsizetype(i)] = entries.value(qsizetype(i));
+        FFields[i].Edit->setText(FEntries[qsizetype(i)]);
+    }
+}
+
+void TFmNoteEditor::QoDialogCloseQuery(bool& canClose)
+{
+    TQoDialog::QoDialogCloseQuery(canClose);
+    if (!canClose || ResultByte() != 2)
+        return;
+    QStringList entries;
+    for (const TNoteField& field : FFields) {
+        const std::optional<QString> entry = KeptEntry(field, field.Edit->text());
+        if (!entry) {
+            TellNoNumber(field);
+            canClose = false;
+            SetResultByte(0);
+            return;
+        }
+        entries << *entry;
+    }
+    FEntries = entries;
+}
+
+void TFmNoteEditor::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && !(event->modifiers() & ~Qt::KeypadModifier);
+    const bool inField = std::any_of(FFields.begin(), FFields.end(),
+                                     [](const TNoteField& field) { return field.Edit->hasFocus(); });
+    if (enter && inField) {
+        focusNextChild();
+        event->accept();
+        return;
+    }
+    TQoDialog::keyPressEvent(event);
 }
 
 TFmNoteGroupEditor::TFmNoteGroupEditor(QWidget* parent) : TQoDialog(parent)
@@ -380,37 +525,6 @@ void TFmNoteGroupEditor::SetNotes(std::vector<TNote> notes)
     ShowNote(lsNotes->currentRow());
 }
 
-namespace {
-
-// An amount as the preparer may type it ("1,500", "(200)", "$75") as it is
-// kept; none when it is no number. Separators stand only between groups of
-// three digits: "1,5" is no amount rather than fifteen.
-std::optional<QString> NoteAmountEntry(const QString& typed)
-{
-    QString t = typed.trimmed();
-    if (t.isEmpty())
-        return QString();
-    bool negative = false;
-    if (t.startsWith(u'(') && t.endsWith(u')')) {
-        negative = true;
-        t = t.mid(1, t.size() - 2).trimmed();
-    } else if (t.startsWith(u'-')) {
-        negative = true;
-        t = t.mid(1).trimmed();
-    }
-    if (t.startsWith(u'$'))
-        t = t.mid(1).trimmed();
-    static const QRegularExpression plain(u"^\\d+$"_s), grouped(u"^\\d{1,3}(,\\d{3})+$"_s);
-    if (!plain.match(t).hasMatch() && !grouped.match(t).hasMatch())
-        return std::nullopt;
-    const std::optional<qint64> amount = AmountIn(t.remove(u','));
-    if (!amount)
-        return std::nullopt;
-    return QString::number(negative ? -*amount : *amount);
-}
-
-}  // namespace
-
 void TFmNoteGroupEditor::SetExtraField(int width, const QString& label, bool amount)
 {
     if (FFields.empty())
@@ -419,28 +533,8 @@ void TFmNoteGroupEditor::SetExtraField(int width, const QString& label, bool amo
 
 void TFmNoteGroupEditor::AddField(int width, const QString& label, bool amount)
 {
-    const QString suffix = FFields.empty() ? QString() : QString::number(FFields.size() + 1);
-    TField field;
-    field.Amount = amount;
-    field.Label = new QLabel(label, this);
-    field.Label->setObjectName(u"lbExtra"_s + suffix);
-    field.Edit = new QLineEdit(this);
-    field.Edit->setObjectName(u"edExtra"_s + suffix);
-    field.Edit->setMaxLength(width);
-    field.Edit->setFixedWidth(field.Edit->fontMetrics().averageCharWidth() * (width + 2) + 8);
-    if (amount)
-        field.Edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    field.Label->setBuddy(field.Edit);
-    // Above the description, in the order the preparer fills them; an
-    // amount at the right, where a form's figures stand.
-    auto* row = new QHBoxLayout;
-    if (amount)
-        row->addStretch(1);
-    row->addWidget(field.Label);
-    row->addWidget(field.Edit);
-    if (!amount)
-        row->addStretch(1);
-    FNoteFields->insertLayout(int(FFields.size()), row);
+    // Above the description.
+    const TNoteField field = MakeNoteField(this, FNoteFields, FieldCount(), width, label, amount);
     QWidget::setTabOrder(FFields.empty() ? static_cast<QWidget*>(lsNotes) : FFields.back().Edit, field.Edit);
     QWidget::setTabOrder(field.Edit, edDescription);
     if (FFields.empty()) {
@@ -460,22 +554,15 @@ void TFmNoteGroupEditor::PutDescriptionFirst(const QString& caption)
     FNoteFields->insertWidget(1, edDescription);
     QWidget::setTabOrder(lsNotes, edDescription);
     QWidget* last = edDescription;
-    for (const TField& field : FFields) {
+    for (const TNoteField& field : FFields) {
         QWidget::setTabOrder(last, field.Edit);
         last = field.Edit;
     }
     QWidget::setTabOrder(last, reNote);
 }
 
-QLabel* TFmNoteGroupEditor::FieldLabel(int index) const
-{
-    return index >= 0 && index < FieldCount() ? FFields[size_t(index)].Label : nullptr;
-}
-
-QLineEdit* TFmNoteGroupEditor::FieldEdit(int index) const
-{
-    return index >= 0 && index < FieldCount() ? FFields[size_t(index)].Edit : nullptr;
-}
+QLabel* TFmNoteGroupEditor::FieldLabel(int index) const { return FieldLabelAt(FFields, index); }
+QLineEdit* TFmNoteGroupEditor::FieldEdit(int index) const { return FieldEditAt(FFields, index); }
 
 bool TFmNoteGroupEditor::event(QEvent* event)
 {
@@ -514,7 +601,7 @@ void TFmNoteGroupEditor::TakeEntries()
         return;
     TNote& note = Notes[size_t(FShown)];
     note.Fields.clear();
-    for (const TField& field : FFields)
+    for (const TNoteField& field : FFields)
         note.Fields << field.Edit->text();
     note.Description = edDescription->text();
     note.Text = StoredNoteText(reNote);
@@ -569,18 +656,14 @@ bool TFmNoteGroupEditor::TakeAmounts()
         for (size_t f = 0; f < FFields.size(); ++f) {
             if (!FFields[f].Amount)
                 continue;
-            const std::optional<QString> amount = NoteAmountEntry(note.Fields.value(qsizetype(f)));
+            const std::optional<QString> amount = KeptEntry(FFields[f], note.Fields.value(qsizetype(f)));
             if (amount) {
                 if (qsizetype(f) < note.Fields.size())
                     note.Fields[qsizetype(f)] = *amount;
                 continue;
             }
             lsNotes->setCurrentRow(int(i));
-            FFields[f].Edit->setFocus(Qt::OtherFocusReason);
-            QString caption = FFields[f].Label->text().trimmed();
-            if (caption.endsWith(u':'))
-                caption.chop(1);
-            ShowInformation(u"The entry in \"%1\" is not a number - Try again"_s.arg(caption));
+            TellNoNumber(FFields[f]);
             return false;
         }
     }
@@ -588,6 +671,20 @@ bool TFmNoteGroupEditor::TakeAmounts()
 }
 
 // ------------------------------------------------------------------ TExplanation
+
+namespace {
+
+// Whether the preparer typed in a new note's fields: what it starts with is
+// no entry of the preparer's, but what was typed is, even without text.
+bool FieldsTyped(const QStringList& fields, const QStringList& start)
+{
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        if (!fields[i].isEmpty() && fields[i] != start.value(i))
+            return true;
+    return false;
+}
+
+}  // namespace
 
 TExplanation::TExplanation(QString caption, QWidget* owner) : FCaption(std::move(caption)), FOwner(owner) {}
 
@@ -627,11 +724,12 @@ int TExplanation::FindRow(const QString& group, const QString& key) const
     return -1;
 }
 
-void TExplanation::AddThisNoteRecord(const QString& group, const QString& key, const QString& description)
+void TExplanation::AddThisNoteRecord(const QString& group, const QString& key, const QString& description,
+                                     const QMap<QString, QString>& newFields)
 {
     if (key.isEmpty())
         throw Exception(u"The explanation \"%1\" was given a note without a key"_s.arg(FCaption));
-    FRecords.push_back({group, key, description});
+    FRecords.push_back({group, key, description, newFields});
 }
 
 void TExplanation::AddAllGroupRecords(const QString& group)
@@ -646,7 +744,7 @@ void TExplanation::AddAllGroupRecords(const QString& group)
                 && record.Key.compare(key, Qt::CaseInsensitive) == 0;
         });
         if (!queued)
-            FRecords.push_back({Cell(row, kNoteGroup), key, Cell(row, kNoteDescription)});
+            FRecords.push_back({Cell(row, kNoteGroup), key, Cell(row, kNoteDescription), {}});
     }
 }
 
@@ -664,24 +762,39 @@ bool TExplanation::ShowOne(QWidget* control)
                                                                                    : record.Description;
     editor.lbDescription->setText(description);
     editor.lbDescription->setVisible(!description.isEmpty());
+    const QStringList fieldsBefore = FieldEntries(row, record);
+    for (const TFieldDef& field : FFields)
+        editor.AddField(field.Width, field.Label, field.Amount);
+    editor.SetFieldEntries(fieldsBefore);
     LoadNoteText(editor.reNote, row >= 0 ? Cell(row, kNoteExplanation) : QString());
     PlaceUnder(&editor, control);
 
     const bool accepted = editor.exec() == mrOk;
     if (accepted) {
         const QString text = StoredNoteText(editor.reNote);
-        if (row < 0 && !text.isEmpty()) {
+        const QStringList fields = editor.FieldEntries();
+        if (row < 0 && (!text.isEmpty() || FieldsTyped(fields, fieldsBefore))) {
             row = FNotes->AddRow();
             SetCell(row, kNoteGroup, record.Group);
             SetCell(row, kNoteKey, record.Key);
             SetCell(row, kNoteDescription, record.Description);
         }
-        if (row >= 0)
+        if (row >= 0) {
             SetCell(row, kNoteExplanation, text);
+            SetFields(row, fields);
+        }
     }
     if (auto* indicator = dynamic_cast<TSEdit*>(control))
         UpdateAttached(TProgramNote::HasExplanation(FNotes, record.Key), indicator);
     return accepted;
+}
+
+QStringList TExplanation::FieldEntries(int row, const TRecord& record) const
+{
+    QStringList entries;
+    for (const TFieldDef& field : FFields)
+        entries << (row >= 0 ? Cell(row, field.Column) : record.NewFields.value(field.Column));
+    return entries;
 }
 
 void TExplanation::SetFields(int row, const QStringList& entries)
@@ -723,6 +836,7 @@ bool TExplanation::ShowGroup(const QString& group)
         AddAllGroupRecords(group);
 
     std::vector<TFmNoteGroupEditor::TNote> notes;
+    QHash<QString, QStringList> starts;  // by key, what the new notes' fields start with
     for (const TRecord& record : FRecords) {
         if (!inGroup(record))
             continue;
@@ -733,8 +847,9 @@ bool TExplanation::ShowGroup(const QString& group)
         if (note.Description.isEmpty())
             note.Description = record.Description;
         note.Text = note.Row >= 0 ? Cell(note.Row, kNoteExplanation) : QString();
-        for (const TFieldDef& field : FFields)
-            note.Fields << (note.Row >= 0 ? Cell(note.Row, field.Column) : QString());
+        note.Fields = FieldEntries(note.Row, record);
+        if (note.Row < 0)
+            starts[note.Key] = note.Fields;
         notes.push_back(note);
     }
 
@@ -764,9 +879,8 @@ bool TExplanation::ShowGroup(const QString& group)
     for (int row : deleted)
         FNotes->DeleteRecord(row);
     for (const auto& note : editor.Notes) {
-        const bool anyField =
-            std::any_of(note.Fields.begin(), note.Fields.end(), [](const QString& entry) { return !entry.isEmpty(); });
-        if (note.Row >= 0 || (note.Text.isEmpty() && note.Description.isEmpty() && !anyField))
+        if (note.Row >= 0
+            || (note.Text.isEmpty() && note.Description.isEmpty() && !FieldsTyped(note.Fields, starts[note.Key])))
             continue;
         const int row = FNotes->AddRow();
         SetCell(row, kNoteGroup, group);

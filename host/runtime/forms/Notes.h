@@ -8,6 +8,7 @@
 
 #include "host/runtime/forms/Dialogs.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,7 @@
 class QLabel;
 class QBoxLayout;
 class QEvent;
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -86,6 +88,14 @@ private:
 // How many notes of the group the table holds (none for no table).
 int NoteGroupCount(const TCalcSchedule* notes, const QString& group);
 
+// A field of a note editor: an edit of a column of the note (the part or
+// line number it explains, an amount) beside its caption.
+struct TNoteField {
+    QLabel* Label = nullptr;
+    QLineEdit* Edit = nullptr;
+    bool Amount = false;
+};
+
 // The editor of one note, opened under the control it explains.
 class TFmNoteEditor : public TQoDialog {
 public:
@@ -94,6 +104,29 @@ public:
     QTextEdit* reNote = nullptr;
     QPushButton* sbOkay = nullptr;
     QPushButton* sbCancel = nullptr;
+
+    // One more field above the note, below the fields added before, as in
+    // the group editor (TFmNoteGroupEditor::AddField). The fields come first
+    // in the order of Tab and Enter, and the editor opens in the first.
+    void AddField(int width, const QString& label, bool amount = false);
+    int FieldCount() const { return int(FFields.size()); }
+    QLabel* FieldLabel(int index) const;
+    QLineEdit* FieldEdit(int index) const;
+    // The entries of the fields in their order, amounts as they are kept;
+    // after OK, which refuses an amount that is no number, naming the field.
+    QStringList FieldEntries() const { return FEntries; }
+    void SetFieldEntries(const QStringList& entries);
+
+    void QoDialogCloseQuery(bool& canClose) override;
+
+protected:
+    // Enter in a field moves on, as Tab does; in the note it starts a line.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::vector<TNoteField> FFields;
+    QStringList FEntries;
+    QBoxLayout* FFieldRows = nullptr;
 };
 
 // The editor of a group of notes: a list of the notes, the one chosen below it.
@@ -165,13 +198,8 @@ private:
     // Each amount field's entry as it is kept, or, at the first that is no
     // number, that note and field shown and false.
     bool TakeAmounts();
-    struct TField {
-        QLabel* Label = nullptr;
-        QLineEdit* Edit = nullptr;
-        bool Amount = false;
-    };
     int FShown = -1;
-    std::vector<TField> FFields;
+    std::vector<TNoteField> FFields;
     QBoxLayout* FNoteFields = nullptr;  // the fields of the note shown
 };
 
@@ -194,15 +222,18 @@ public:
     void SetNotesTable(TCalcSchedule* notes);
     TCalcSchedule* NotesTable() const { return FNotes; }
 
-    // Queues the note of (group, key); the description names a new note.
-    void AddThisNoteRecord(const QString& group, const QString& key, const QString& description = {});
+    // Queues the note of (group, key); the description names a new note,
+    // and a new note's fields start with the entries of newFields (by
+    // column): the preparer sees them and may change them.
+    void AddThisNoteRecord(const QString& group, const QString& key, const QString& description = {},
+                           const QMap<QString, QString>& newFields = {});
     // Queues every note of the group.
     void AddAllGroupRecords(const QString& group);
-    // The group editor also edits this column of each note (the part or
-    // line number the note explains, or with amount an amount), in an edit
-    // of width characters beside the label, below the columns added before.
+    // Both editors also edit this column of each note (the part or line
+    // number the note explains, or with amount an amount), in an edit of
+    // width characters beside the label, below the columns added before.
     void AddField(const QString& column, int width, const QString& label, bool amount = false);
-    // The group editor's one column of each note (as AddField).
+    // The editors' one column of each note (as AddField).
     void SetExtraField(const QString& column, int width, const QString& label, bool amount = false);
     // The caption of the group editor's description, where the note's
     // description holds something else (the part number it explains): it
@@ -212,9 +243,9 @@ public:
     // may move them (TFmNoteGroupEditor::OnLayout).
     void SetLayoutCallback(std::function<void(TFmNoteGroupEditor*)> callback) { FLayoutCallback = std::move(callback); }
 
-    // Edits the note queued last in an editor under the control and, when the
-    // control is an edit, marks it "Attached" while the note holds text.
-    // Answers whether the preparer chose OK.
+    // Edits the note queued last, with the fields added, in an editor under
+    // the control and, when the control is an edit, marks it "Attached" while
+    // the note holds text. Answers whether the preparer chose OK.
     bool ShowOne(QWidget* control);
     // Edits the queued notes of the group (all of its notes when none was queued).
     bool ShowGroup(const QString& group);
@@ -224,11 +255,14 @@ private:
         QString Group;
         QString Key;
         QString Description;
+        QMap<QString, QString> NewFields;
     };
     void CheckTable() const;
     int FindRow(const QString& group, const QString& key) const;
     QString Cell(int row, const QString& column) const;
     void SetCell(int row, const QString& column, const QString& value);
+    // The note's entries of the fields: the row's, or a new note's start.
+    QStringList FieldEntries(int row, const TRecord& record) const;
     // The entries of the editor's fields into their columns.
     void SetFields(int row, const QStringList& entries);
     QString NewKey(const QString& group, const std::vector<TFmNoteGroupEditor::TNote>& staged) const;

@@ -4,10 +4,12 @@
 #include "host/runtime/calc/DataModule.h"
 #include "host/runtime/forms/BoundControls.h"
 #include "host/runtime/forms/Dialogs_fixture.h"
+#include "host/runtime/forms/FormTestKit_fixture.h"
 #include "host/runtime/forms/NotesLayout_fixture.h"
 #include "host/runtime/forms/ScheduleRows_fixture.h"
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "host/runtime/util/Exceptions.h"
+#include "host/runtime/util/QStringPrint_fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +39,13 @@ public:
                 Table(u"SCHLP1$"_s, u"ioLp1"_s, &ioLp1, u"soLp1"_s, &soLp1,
                       {Col(u"NameDisqualPerson"_s), Nested(u"soLp1Notes"_s, nullptr, noteColumns())}),
                 Table(u"OTHER$"_s, u"ioOther"_s, &ioOther, u"soOther"_s, &soOther, {Col(u"Name"_s)}),
+                Table(u"REFNOTES$"_s, u"ioRefNotes"_s, &ioRefNotes, u"soRefNotes"_s, &soRefNotes,
+                      [&] {
+                          std::vector<TCalcDef> columns = noteColumns();
+                          for (const QString& name : {u"LineRef"_s, u"RegRef"_s, u"Amount1"_s})
+                              columns.push_back(Col(name));
+                          return columns;
+                      }()),
             }),
         });
     }
@@ -47,6 +56,9 @@ public:
     TCalcSchedule* soLp1 = nullptr;
     TEmbeddedSchHeader* ioOther = nullptr;
     TCalcSchedule* soOther = nullptr;
+    // Notes that say which part and line they explain.
+    TEmbeddedSchHeader* ioRefNotes = nullptr;
+    TCalcSchedule* soRefNotes = nullptr;
 };
 
 void AddNote(TCalcSchedule* notes, const QString& group, const QString& key, const QString& text,
@@ -209,6 +221,115 @@ TEST_F(NotesTest, ShowOneWritesNothingUnlessThePreparerKeepsText)
         EXPECT_EQ(Rows(m->soNotes), c.Rows);
         EXPECT_EQ(edIndicator->text(), c.Indicator);
     }
+}
+
+// The one-note editor edits the fields added to the explanation, where a
+// note says which part and line it explains: a new note starts with what the
+// page gives, a kept one shows its own, and only OK writes them.
+TEST_F(NotesTest, ShowOneEditsTheNotesFields)
+{
+    struct TCase {
+        const char* Name;
+        QStringList Before;  // text and fields of the note there; empty: none yet
+        QStringList Typed;   // the fields' entries; empty: left as shown
+        QString Text;
+        bool Ok;
+        QStringList Shown;
+        std::string Rows;
+    };
+    const QStringList start = {u"990T, Part 4"_s, u"Line 4b"_s};
+    const TCase cases[] = {
+        {"a new note with the references it starts with", {}, {}, u"To accrual"_s, true, start,
+         "990T|TAcctMethChg||To accrual|990T, Part 4|Line 4b|"},
+        {"references typed in a new note", {}, {u"990T, Part IV"_s, u"Line 6b"_s}, u"To accrual"_s, true, start,
+         "990T|TAcctMethChg||To accrual|990T, Part IV|Line 6b|"},
+        {"a new note left empty", {}, {}, QString(), true, start, ""},
+        {"a reference typed without text is kept", {}, {u"990T, Part 4"_s, u"Line 6b"_s}, QString(), true, start,
+         "990T|TAcctMethChg|||990T, Part 4|Line 6b|"},
+        {"a cancelled new note", {}, {u"Part 9"_s, u"Line 1"_s}, u"To accrual"_s, false, start, ""},
+        {"a kept note shows its own references", {u"Old"_s, u"Part 9"_s, QString()}, {}, u"Old"_s, true,
+         {u"Part 9"_s, QString()}, "990T|TAcctMethChg||Old|Part 9||"},
+        {"references changed", {u"Old"_s, u"Part 9"_s, u"Line 1"_s}, {u"Part 4"_s, u"Line 4b"_s}, u"Old"_s, true,
+         {u"Part 9"_s, u"Line 1"_s}, "990T|TAcctMethChg||Old|Part 4|Line 4b|"},
+        {"a cancelled change", {u"Old"_s, u"Part 9"_s, u"Line 1"_s}, {u"Part 4"_s, u"Line 4b"_s}, u"New"_s, false,
+         {u"Part 9"_s, u"Line 1"_s}, "990T|TAcctMethChg||Old|Part 9|Line 1|"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        m->soRefNotes->Clear(true);
+        if (!c.Before.isEmpty()) {
+            AddNote(m->soRefNotes, u"990T"_s, u"TAcctMethChg"_s, c.Before[0]);
+            m->soRefNotes->GetSchItem(0, u"LineRef")->SetText(c.Before[1]);
+            m->soRefNotes->GetSchItem(0, u"RegRef")->SetText(c.Before[2]);
+        }
+        QStringList shown;
+        TDialogDriver driver([&](TQoDialog* dialog) {
+            auto* editor = static_cast<TFmNoteEditor*>(dialog);
+            ASSERT_EQ(editor->FieldCount(), 2);
+            for (int i = 0; i < 2; ++i) {
+                shown << editor->FieldEdit(i)->text();
+                if (!c.Typed.isEmpty())
+                    editor->FieldEdit(i)->setText(c.Typed[i]);
+            }
+            editor->reNote->setPlainText(c.Text);
+            c.Ok ? editor->sbOkay->click() : editor->sbCancel->click();
+        });
+        TExplanation explanation(u"Change in accounting"_s);
+        explanation.SetNotesTable(m->soRefNotes);
+        explanation.AddField(u"LineRef"_s, 25, u"Part number:"_s);
+        explanation.AddField(u"RegRef"_s, 25, u"Line number:"_s);
+        explanation.AddThisNoteRecord(u"990T"_s, u"TAcctMethChg"_s, QString(),
+                                      {{u"LineRef"_s, start[0]}, {u"RegRef"_s, start[1]}});
+        EXPECT_EQ(explanation.ShowOne(edIndicator), c.Ok);
+        EXPECT_EQ(shown, c.Shown);
+        EXPECT_EQ(Rows(m->soRefNotes), c.Rows);
+    }
+}
+
+// The fields stand above the note under their captions; the editor opens in
+// the first, Enter and Tab go down through them to the note, and OK refuses
+// an amount that is no number, naming its field, until it is one.
+TEST_F(NotesTest, TheOneNoteEditorsFieldsAreCaptionedAndTakenInOrder)
+{
+    QStringList reached;
+    bool refusedStaysOpen = false;
+    TMessageRecorder messages;
+    TDialogDriver driver([&](TQoDialog* dialog) {
+        auto* editor = static_cast<TFmNoteEditor*>(dialog);
+        ShowActive(editor);
+        QLineEdit* part = NoteEditCaptioned(*editor, u"Part number:"_s);
+        QLineEdit* line = NoteEditCaptioned(*editor, u"Line number:"_s);
+        QLineEdit* old = NoteEditCaptioned(*editor, u"Old value:"_s);
+        ASSERT_NE(part, nullptr);
+        ASSERT_NE(line, nullptr);
+        ASSERT_NE(old, nullptr);
+        EXPECT_EQ(part->maxLength(), 25);
+        EXPECT_EQ(old->maxLength(), 9);
+        EXPECT_LT(old->geometry().bottom(), editor->reNote->y()) << "above the note";
+        reached << QApplication::focusWidget()->objectName();
+        for (int key : {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Enter}) {
+            PressKeyOnFocus(key);
+            reached << QApplication::focusWidget()->objectName();
+        }
+        part->setText(u"Part 4"_s);
+        old->setText(u"12x"_s);
+        editor->reNote->setPlainText(u"Changed"_s);
+        editor->sbOkay->click();
+        refusedStaysOpen = editor->isVisible() && QApplication::focusWidget() == old;
+        old->setText(u"1,500"_s);
+        editor->sbOkay->click();
+    });
+    TExplanation explanation(u"Change in accounting"_s);
+    explanation.SetNotesTable(m->soRefNotes);
+    explanation.AddField(u"LineRef"_s, 25, u"Part number:"_s);
+    explanation.AddField(u"RegRef"_s, 25, u"Line number:"_s);
+    explanation.AddField(u"Amount1"_s, 9, u"Old value:"_s, true);
+    explanation.AddThisNoteRecord(u"990T"_s, u"TAcctMethChg"_s);
+    EXPECT_TRUE(explanation.ShowOne(edIndicator));
+    EXPECT_EQ(reached, (QStringList{u"edExtra"_s, u"edExtra2"_s, u"edExtra3"_s, u"reNote"_s}));
+    EXPECT_TRUE(refusedStaysOpen);
+    EXPECT_EQ(messages.Texts(), QStringList{u"The entry in \"Old value\" is not a number - Try again"_s});
+    EXPECT_EQ(Rows(m->soRefNotes), "990T|TAcctMethChg||Changed|Part 4||1500");
 }
 
 TEST_F(NotesTest, FormattedTextIsKeptRichAndReadBackPlain)

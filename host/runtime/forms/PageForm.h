@@ -53,6 +53,9 @@ public:
     int PageParam = 0;  // first row of a continuation page, page of a statement ...
     int PrintIndex = 0;
     int Tag = 0;
+    // The page prints on letterhead: printing it first asks the preparer to
+    // put a sheet in the printer.
+    bool Letterhead = false;
 
     // The class to create: the event's answer when set (a page version by
     // return year), else PageForm.

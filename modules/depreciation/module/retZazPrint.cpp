@@ -20,6 +20,7 @@
 #include "host/app/print/PrintSetup.h"
 #include "host/runtime/util/Exceptions.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPointer>
@@ -149,6 +150,10 @@ void TZazReturn::PrintForm(TQoformInfo* fi, bool FirstCopy)
     if (!fi)
         throw Exception(u"There is no depreciation page to print"_s);
     ShowPageProgress(*fi);
+    if (fi->Letterhead) {
+        QApplication::beep();
+        TellPreparer(u"Insert Sheet of Letterhead\rthen click OK."_s);
+    }
     TReturn::PrintForm(fi, FirstCopy);
 }
 

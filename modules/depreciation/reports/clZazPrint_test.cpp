@@ -82,6 +82,19 @@ protected:
         TfiList::GetInstance().SetupPrinting(false);
         TfiList::GetInstance().MoveToPrintList();
     }
+    // The return's print list made of pages of these descriptions.
+    static std::vector<std::unique_ptr<TQoformInfo>> ListPages(TZazReturn& ret, const QStringList& descriptions)
+    {
+        std::vector<std::unique_ptr<TQoformInfo>> pages;
+        ret.fiList().SetupPrinting(false);
+        for (const QString& description : descriptions) {
+            pages.push_back(std::make_unique<TQoformInfo>());
+            pages.back()->Description = description;
+            ret.fiList().Add(pages.back().get());
+        }
+        ret.fiList().MoveToPrintList();
+        return pages;
+    }
     QStringList Printed;
     std::function<void(TQoformInfo*)> FOldHost;
 };
@@ -101,14 +114,7 @@ TEST_F(PrintList, TheScheduleMakesOneCaptionedPagePerPrintedPage)
     EXPECT_EQ(ret.GetfiPrintForm(1)->Hint, u"Depreciation Schedule~Vehicles~Tax~p. 1"_s);
 
     // Copies 2, 0 and 1 print pages one and three, each once a pass.
-    std::vector<std::unique_ptr<TQoformInfo>> pages;
-    ret.fiList().SetupPrinting(false);
-    for (const QString& name : {u"First"_s, u"Second"_s, u"Third"_s}) {
-        pages.push_back(std::make_unique<TQoformInfo>());
-        pages.back()->Description = name;
-        ret.fiList().Add(pages.back().get());
-    }
-    ret.fiList().MoveToPrintList();
+    const auto pages = ListPages(ret, {u"First"_s, u"Second"_s, u"Third"_s});
     ret.SetPrintFormCopies(0, 2);
     ret.SetPrintFormCopies(1, 0);
     ret.SetPrintFormCopies(2, 1);
@@ -120,6 +126,30 @@ TEST_F(PrintList, TheScheduleMakesOneCaptionedPagePerPrintedPage)
     EXPECT_EQ(ret.GetPrintFormCopies(2), 0);
     ret.SetCopies(3);
     EXPECT_EQ(ret.GetPrintFormCopies(1), 3);
+    ret.fiList().SetupPrinting(false);
+    ret.fiList().MoveToPrintList();
+}
+
+// A page on letterhead asks for a sheet before it prints, once a copy; the
+// other pages print without a word.
+TEST_F(PrintList, APageOnLetterheadAsksForASheetBeforeItPrints)
+{
+    TZazScreenBed bed;
+    TZazReturn& ret = bed.Return();
+    const auto pages = ListPages(ret, {u"Schedule"_s, u"Cover letter"_s, u"Summary"_s});
+    pages[1]->Letterhead = true;
+    const auto& told = bed.Bed.Messages;
+    const size_t before = told.size();
+    // Each page as it prints, with the number of messages shown before it.
+    TReturn::HostPrintForm = [this, &told, before](TQoformInfo* page) {
+        Printed << page->Description + u" after "_s + QString::number(told.size() - before);
+    };
+    ret.SetCopies(1);
+    ret.PrintAll(true);
+    EXPECT_EQ(Printed, QStringList({u"Schedule after 0"_s, u"Cover letter after 1"_s, u"Summary after 1"_s}));
+    ASSERT_EQ(told.size(), before + 1);
+    EXPECT_EQ(told.back().Kind, TTaxInterface::TMessageKind::Information);
+    EXPECT_EQ(told.back().Text, u"Insert Sheet of Letterhead\rthen click OK."_s);
     ret.fiList().SetupPrinting(false);
     ret.fiList().MoveToPrintList();
 }

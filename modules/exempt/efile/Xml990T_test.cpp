@@ -13,6 +13,7 @@
 #include "host/fedforms/FederalForms.h"
 #include "host/runtime/calc/CalcElement.h"
 #include "host/runtime/calc/CalcSchedule.h"
+#include "host/runtime/forms/Notes.h"
 #include "host/runtime/util/QStringPrint_fixture.h"
 #include "modules/exempt/efile/EfileReturn_fixture.h"
 #include "modules/exempt/efile/IrsValidate_fixture.h"
@@ -220,6 +221,33 @@ TEST_F(T990TReturn, SpecificDeductionReferencesTheLocalUnitsStatement)
     t.ceTSpecDedBig->SetText({});
     t.ceT1SpecDed->SetText(u"1000"_s);
     EXPECT_TRUE(Xml().contains("<SpecificDeductionAmt>1000</SpecificDeductionAmt>"));
+}
+
+// An accounting-method change not described elsewhere is explained on the
+// return with the part and line the preparer gave the note; a note without
+// either is refused at its line.
+TEST_F(T990TReturn, TheAccountingMethodNoteIsWrittenWithItsPartAndLine)
+{
+    F.SetYear(2022);
+    F.T.ceTAcctMethChg->SetText(u"Y"_s);
+    F.T.ceTAcctMethDesc->SetText(u"N"_s);
+    F.SetNote(u"TAcctMethChg"_s, u"Changed to accrual; Form 3115 not filed."_s, u"990T"_s);
+    TCalcSchedule* notes = DmFed->soNotes;
+    const int row = TProgramNote(notes, u"TAcctMethChg"_s).Row();
+    ASSERT_GE(row, 0);
+    notes->GetSchItem(row, u"LineRef")->SetText(u"990T, Part IV"_s);
+    notes->GetSchItem(row, u"RegRef")->SetText(u"Line 6b"_s);
+    EXPECT_EQ(Problems(), QStringList());
+    const QByteArray xml = Xml();
+    EXPECT_EQ(FirstText(xml, u"PartNum"_s), u"990T, Part IV"_s);
+    EXPECT_EQ(FirstText(xml, u"LineNum"_s), u"Line 6b"_s);
+    EXPECT_EQ(FirstText(xml, u"ExplanationTxt"_s), u"Changed to accrual; Form 3115 not filed."_s);
+    EXPECT_EQ(SchemaProblems(xml), QString());
+
+    notes->GetSchItem(row, u"RegRef")->SetText(QString());
+    EXPECT_EQ(Problems(), QStringList{u"InputT1 SEdit4: Error: When specifying a note on 990T, Part 4, line 4b, the "
+                                      u"note must contain a value for \"Part number\" and \"Line number\""_s});
+    F.RemoveNote(u"TAcctMethChg"_s);
 }
 
 TEST_F(T990TReturn, FormListFollowsYearTaxationAndScheduleA)

@@ -571,17 +571,19 @@ void TFm990TPage::SpeedButton7Click()
 
 void TFm990TPage::sbExplain1Click()
 {
-    SchPageParts::EditNote(this, u"Orgs change in accounting was not explained on federal return"_s, u"990T"_s,
-                           AcctMethKey, SEdit4);
-    // The statement and the e-file writer read where the explanation belongs.
-    // Both layouts that ask the question keep line 4b's reference.
-    if (DmFed) {
-        TProgramNote note(DmFed->soNotes, AcctMethKey);
-        if (note.Row() >= 0) {
-            DmFed->soNotes->GetSchItem(note.Row(), u"LineRef")->SetText(u"990T, Part 4"_s);
-            DmFed->soNotes->GetSchItem(note.Row(), u"RegRef")->SetText(u"Line 4b"_s);
-        }
-    }
+    if (!DmFed)
+        return;
+    TExplanation editor(u"Orgs change in accounting was not explained on federal return"_s, this);
+    editor.SetNotesTable(DmFed->soNotes);
+    // The statement and the e-file return say where the explanation
+    // belongs; the e-file check refuses a note without both references.
+    editor.AddField(u"LineRef"_s, 25, u"Part number:"_s);
+    editor.AddField(u"RegRef"_s, 25, u"Line number:"_s);
+    // A new note starts at the line that asks; both layouts that ask keep
+    // line 4b's reference, which the preparer sees and may change.
+    editor.AddThisNoteRecord(u"990T"_s, AcctMethKey, QString(),
+                             {{u"LineRef"_s, u"990T, Part 4"_s}, {u"RegRef"_s, u"Line 4b"_s}});
+    editor.ShowOne(SEdit4);
     UpdateAcctMethNote();
 }
 

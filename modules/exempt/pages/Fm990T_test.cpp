@@ -20,6 +20,7 @@
 #include "host/runtime/forms/FormTestKit_fixture.h"
 #include "host/runtime/forms/GridDialog.h"
 #include "host/runtime/forms/Notes.h"
+#include "host/runtime/forms/NotesLayout_fixture.h"
 #include "modules/exempt/core/DmNCalc.h"
 #include "modules/exempt/module/NDescriptors.h"
 #include "modules/exempt/module/Ret990.h"
@@ -27,6 +28,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QSet>
@@ -465,7 +467,10 @@ TEST_F(Form990TPage, DetailButtonsTurnToTheFormsThatGiveTheirLines)
     }
 }
 
-TEST_F(Form990TPage, TheAccountingMethodExplanationKeepsItsLineAndMarksItsEdit)
+// The explanation of an accounting-method change is e-filed with the part
+// and line it explains: the note editor shows both, a new note starting at
+// line 4b, and keeps what the preparer typed there with the note.
+TEST_F(Form990TPage, TheAccountingMethodExplanationTakesItsPartAndLineAndMarksItsEdit)
 {
     for (TCalcSchedule* notes = DmFed->soNotes; notes->RowCount() > 0;)
         notes->DeleteRecord(0);
@@ -474,20 +479,67 @@ TEST_F(Form990TPage, TheAccountingMethodExplanationKeepsItsLineAndMarksItsEdit)
     ASSERT_NE(TurnInYear(2021), nullptr);
     EXPECT_TRUE(Bed.Enabled(u"sbExplain1"));
     EXPECT_EQ(Bed.Edit(u"SEdit4")->text(), QString());
-    TDialogDriver driver([](TQoDialog* dialog) {
-        auto* editor = dynamic_cast<TFmNoteEditor*>(dialog);
-        ASSERT_NE(editor, nullptr);
-        editor->reNote->setPlainText(u"Changed to accrual; Form 3115 not filed."_s);
-        editor->OkClick();
+    const auto references = [] {
+        TProgramNote note(DmFed->soNotes, u"TAcctMethChg"_s);
+        if (note.Row() < 0)
+            return QStringList();
+        return QStringList{note.Group(), DmFed->soNotes->GetSchItem(note.Row(), u"LineRef")->Text(),
+                           DmFed->soNotes->GetSchItem(note.Row(), u"RegRef")->Text(), note.Text()};
+    };
+
+    // Opened and cancelled: the references a new note starts with are no entry.
+    QStringList shown;
+    const auto open = [&](const std::function<void(TFmNoteEditor&, QLineEdit* part, QLineEdit* line)>& act) {
+        shown.clear();
+        InDialog<TFmNoteEditor>(
+            [&](TFmNoteEditor& editor) {
+                EXPECT_EQ(editor.windowTitle(), u"Orgs change in accounting was not explained on federal return"_s);
+                QLineEdit* part = NoteEditCaptioned(editor, u"Part number:"_s);
+                QLineEdit* line = NoteEditCaptioned(editor, u"Line number:"_s);
+                ASSERT_NE(part, nullptr);
+                ASSERT_NE(line, nullptr);
+                EXPECT_EQ(part->maxLength(), 25);
+                EXPECT_EQ(line->maxLength(), 25);
+                shown << part->text() << line->text();
+                act(editor, part, line);
+            },
+            [&] { Bed.Click(u"sbExplain1"); });
+    };
+    open([](TFmNoteEditor& editor, QLineEdit*, QLineEdit*) { editor.CancelClick(); });
+    EXPECT_EQ(shown, (QStringList{u"990T, Part 4"_s, u"Line 4b"_s}));
+    EXPECT_EQ(references(), QStringList());
+
+    // The 2021 form asks on line 6b: the preparer says so, and it is kept.
+    open([](TFmNoteEditor& editor, QLineEdit* part, QLineEdit* line) {
+        ShowActive(&editor);
+        EXPECT_EQ(QApplication::focusWidget(), part) << "the editor opens in the part number";
+        part->selectAll();
+        TypeText(part, u"990T, Part IV"_s);
+        PressKeyOnFocus(Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), line) << "Enter moves on to the line number";
+        line->selectAll();
+        TypeText(line, u"Line 6b"_s);
+        PressKeyOnFocus(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), editor.reNote) << "Tab moves on to the note";
+        editor.reNote->setPlainText(u"Changed to accrual; Form 3115 not filed."_s);
+        editor.OkClick();
     });
-    Bed.Click(u"sbExplain1");
-    EXPECT_EQ(driver.Shown, 1);
-    TProgramNote note(DmFed->soNotes, u"TAcctMethChg"_s);
-    ASSERT_GE(note.Row(), 0);
-    EXPECT_EQ(note.Group(), u"990T"_s);
-    EXPECT_EQ(DmFed->soNotes->GetSchItem(note.Row(), u"LineRef")->Text(), u"990T, Part 4"_s);
-    EXPECT_EQ(DmFed->soNotes->GetSchItem(note.Row(), u"RegRef")->Text(), u"Line 4b"_s);
+    EXPECT_EQ(references(), (QStringList{u"990T"_s, u"990T, Part IV"_s, u"Line 6b"_s,
+                                         u"Changed to accrual; Form 3115 not filed."_s}));
     EXPECT_EQ(Bed.Edit(u"SEdit4")->text(), u"Attached"_s);
+
+    // Opened again it shows what was typed; OK writes no start over it, and
+    // a change cancelled leaves the note as it was.
+    open([](TFmNoteEditor& editor, QLineEdit*, QLineEdit*) { editor.OkClick(); });
+    EXPECT_EQ(shown, (QStringList{u"990T, Part IV"_s, u"Line 6b"_s}));
+    open([](TFmNoteEditor& editor, QLineEdit* part, QLineEdit* line) {
+        part->setText(u"Part 9"_s);
+        line->clear();
+        editor.reNote->setPlainText(u"Other"_s);
+        editor.CancelClick();
+    });
+    EXPECT_EQ(references(), (QStringList{u"990T"_s, u"990T, Part IV"_s, u"Line 6b"_s,
+                                         u"Changed to accrual; Form 3115 not filed."_s}));
 
     // The 2023 form no longer asks, but the explanation stays where the e-file check looks.
     ASSERT_NE(TurnInYear(2023), nullptr);
