@@ -41,7 +41,11 @@ int ShowMessageBox(const TMessageRequest& request)
     case TMsgDlgType::mtError: icon = QMessageBox::Critical; break;
     case TMsgDlgType::mtConfirmation: icon = QMessageBox::Question; break;
     }
-    QMessageBox box(icon, u"PARVEN"_s, request.Text, QMessageBox::NoButton, MessageParent());
+    // Messages break their lines with a carriage return, as the host's
+    // always have; a Qt label runs such lines together.
+    QString text = request.Text;
+    text.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+    QMessageBox box(icon, u"PARVEN"_s, text, QMessageBox::NoButton, MessageParent());
     QMessageBox::StandardButtons buttons;
     if (request.Buttons & mbYes)
         buttons |= QMessageBox::Yes;

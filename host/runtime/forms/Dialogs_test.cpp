@@ -9,8 +9,12 @@
 #include "host/runtime/forms/TestApplication_fixture.h"
 #include "host/runtime/util/Exceptions.h"
 
+#include <QApplication>
 #include <QJsonDocument>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -455,6 +459,30 @@ TEST(MessageDialogs, EachKindCarriesItsIconAndButtons)
     for (size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(messages.Messages[i].Type, expected[i].first) << i;
         EXPECT_EQ(messages.Messages[i].Buttons, expected[i].second) << i;
+    }
+}
+
+// A message's carriage return breaks its line on screen, as a line feed
+// does: the two parts of "Insert Sheet of Letterhead", "then click OK." must
+// not run together.
+TEST(MessageDialogs, ACarriageReturnBreaksTheLineOfTheMessageShown)
+{
+    TestApplication();
+    for (const QString& text : {u"Insert Sheet of Letterhead\rthen click OK."_s,
+                                u"Insert Sheet of Letterhead\r\nthen click OK."_s,
+                                u"Insert Sheet of Letterhead\nthen click OK."_s}) {
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            // What the box's label shows, as the preparer reads it.
+            if (auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_s))
+                shown = label->text();
+            box->accept();
+        });
+        ShowInformation(text);
+        EXPECT_EQ(shown, u"Insert Sheet of Letterhead\nthen click OK."_s) << text.toStdString();
     }
 }
 
