@@ -579,10 +579,11 @@ void TFm990TPage::sbExplain1Click()
     // belongs; the e-file check refuses a note without both references.
     editor.AddField(u"LineRef"_s, 25, u"Part number:"_s);
     editor.AddField(u"RegRef"_s, 25, u"Line number:"_s);
-    // A new note starts at the line that asks; both layouts that ask keep
-    // line 4b's reference, which the preparer sees and may change.
+    // A new note starts at the line of Part IV that asks for it (4b on the
+    // 2020 form, 6b from 2021), which the preparer sees and may change.
+    const QString line = FLayout == Layout20 ? u"Line 4b"_s : u"Line 6b"_s;
     editor.AddThisNoteRecord(u"990T"_s, AcctMethKey, QString(),
-                             {{u"LineRef"_s, u"990T, Part 4"_s}, {u"RegRef"_s, u"Line 4b"_s}});
+                             {{u"LineRef"_s, u"990T, Part 4"_s}, {u"RegRef"_s, line}});
     editor.ShowOne(SEdit4);
     UpdateAcctMethNote();
 }

@@ -505,11 +505,15 @@ TEST_F(Form990TPage, TheAccountingMethodExplanationTakesItsPartAndLineAndMarksIt
             },
             [&] { Bed.Click(u"sbExplain1"); });
     };
-    open([](TFmNoteEditor& editor, QLineEdit*, QLineEdit*) { editor.CancelClick(); });
-    EXPECT_EQ(shown, (QStringList{u"990T, Part 4"_s, u"Line 4b"_s}));
-    EXPECT_EQ(references(), QStringList());
+    // Each form's Part IV asks on its own line: 4b in 2020, 6b in 2021.
+    for (const auto& [year, asks] : {std::pair{2020, u"Line 4b"_s}, std::pair{2021, u"Line 6b"_s}}) {
+        ASSERT_NE(TurnInYear(year), nullptr);
+        open([](TFmNoteEditor& editor, QLineEdit*, QLineEdit*) { editor.CancelClick(); });
+        EXPECT_EQ(shown, (QStringList{u"990T, Part 4"_s, asks})) << year;
+        EXPECT_EQ(references(), QStringList()) << year;
+    }
 
-    // The 2021 form asks on line 6b: the preparer says so, and it is kept.
+    // What the preparer types there is kept.
     open([](TFmNoteEditor& editor, QLineEdit* part, QLineEdit* line) {
         ShowActive(&editor);
         EXPECT_EQ(QApplication::focusWidget(), part) << "the editor opens in the part number";
