@@ -95,7 +95,7 @@ TEST_F(CorpDescriptors, AreTheModulesInputDetailAndPrintPagesInTheOrderOfTheForm
         ++kinds[page->Kind];
     EXPECT_EQ(kinds[pkInput] + kinds[pkSchedule], 54);
     EXPECT_EQ(kinds[pkSchedule], 4);
-    EXPECT_EQ(kinds[pkForm], 63);
+    EXPECT_EQ(kinds[pkForm], 64);
 
     // Input pages follow their order; two share 29, the first declared first.
     QStringList inputs;

@@ -68,7 +68,7 @@ TEST_F(Descriptors, AreThoseOfTheModuleByKindWithTheirOrderAndNames)
     for (TQoformInfo* page : Forms.All())
         ++kinds[page->Kind];
     EXPECT_EQ(kinds[pkInput], 74);
-    EXPECT_EQ(kinds[pkForm], 100);
+    EXPECT_EQ(kinds[pkForm], 101);
     EXPECT_EQ(kinds[pkSchedule], 7);
 
     // Input pages are numbered 1 to 74 in declaration order.
