@@ -231,7 +231,13 @@ void TDm3800::Calc5884A() { Gbc3800Pass(ce5884ACreditEntered, ce5884ACredit); }
 
 void TDm3800::Calc8844() { Gbc3800Pass(ce8844CreditEntered, ce8844Credit); }
 
-void TDm3800::Calc8845() { Gbc3800Pass(ce8845CreditEntered, ce8845Credit); }
+void TDm3800::Calc8845()
+{
+    if (Form8845Files(DmFed ? DmFed->ReturnYear : 0))
+        Gbc3800Pass(ce8845CreditEntered, ce8845Credit);
+    else
+        ce8845Credit->SetText(QString());
+}
 
 bool TDm3800::CreditsGenerate3800(bool generated) const
 {

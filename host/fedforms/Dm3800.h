@@ -122,6 +122,11 @@ public:
     void CalculateAllSchedules(QObject* sender);
     void Calc5884A();
     void Calc8844();
+    // The Indian employment credit ended with the tax years of 2021: Form
+    // 8845 is a return's through return year 2022. A later return keeps an
+    // entry on it but takes no credit from it and files no form.
+    static bool Form8845Files(int returnYear) { return returnYear <= 2022; }
+    // The credit of the return year DmFed holds.
     void Calc8845();
     void Calc3800(const std::function<void()>& getReturnValues);
     // False when a form that transfers its credit to Form 3800 holds one but

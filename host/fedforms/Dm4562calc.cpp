@@ -465,28 +465,38 @@ bool Tdm4562::HasPartI() const
     return s.Sec179Cost != 0 || s.ElectedCost != 0 || s.PriorDisallowed != 0 || s.Sec179Deduc != 0;
 }
 
+bool TWhich4562::Overridden(TCalcSchedule* rows, int row, const QString& deprecOvr, const QString& amortOvr)
+{
+    if (!rows || row < 0 || row >= rows->RowCount())
+        return false;
+    for (const QString& column : {deprecOvr, amortOvr})
+        if (!column.isEmpty() && rows->Def().IndexOf(column) >= 0 &&
+            !rows->GetSchItem(row, column)->Text().trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+bool TWhich4562::Overridden(const ICalcElement* deprecOvr, const ICalcElement* amortOvr)
+{
+    for (const ICalcElement* element : {deprecOvr, amortOvr})
+        if (element && !element->Text().trimmed().isEmpty())
+            return true;
+    return false;
+}
+
 void TWhich4562::No4562s(int activity, TCalcSchedule* rows, const QString& deprecOvr, const QString& amortOvr)
 {
     if (!dm4562 || !rows)
         return;
     for (int r = 0; r < rows->RowCount(); ++r)
-        for (const QString& column : {deprecOvr, amortOvr})
-            if (!column.isEmpty() && rows->ColumnIndex(column) >= 0 &&
-                !rows->GetSchItem(r, column)->Text().trimmed().isEmpty()) {
-                dm4562->PrintSetup.NoForms.emplace_back(activity, r);
-                break;
-            }
+        if (Overridden(rows, r, deprecOvr, amortOvr))
+            dm4562->PrintSetup.NoForms.emplace_back(activity, r);
 }
 
 void TWhich4562::No4562s(int activity, const ICalcElement* deprecOvr, const ICalcElement* amortOvr)
 {
-    if (!dm4562)
-        return;
-    for (const ICalcElement* element : {deprecOvr, amortOvr})
-        if (element && !element->Text().trimmed().isEmpty()) {
-            dm4562->PrintSetup.NoForms.emplace_back(activity, -1);
-            return;
-        }
+    if (dm4562 && Overridden(deprecOvr, amortOvr))
+        dm4562->PrintSetup.NoForms.emplace_back(activity, -1);
 }
 
 // ---------------------------------------------------------------- the form's codes

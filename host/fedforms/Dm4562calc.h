@@ -329,6 +329,11 @@ struct TWhich4562 {
     static void No4562s(int activity, TCalcSchedule* rows, const QString& deprecOvr, const QString& amortOvr);
     // The same for every form of the activity, by the return's own override elements.
     static void No4562s(int activity, const ICalcElement* deprecOvr, const ICalcElement* amortOvr);
+    // Whether the return typed over the figure of a form (a row of `rows`),
+    // or of all its forms: such a form is not the return's, on paper or in
+    // the e-file, as its figure is not the one the return takes.
+    static bool Overridden(TCalcSchedule* rows, int row, const QString& deprecOvr, const QString& amortOvr);
+    static bool Overridden(const ICalcElement* deprecOvr, const ICalcElement* amortOvr);
 };
 
 // Reads the open client's depreciation bridge (dataFileBase + "B" in the

@@ -24,7 +24,6 @@
 
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -57,27 +56,6 @@ QString PrintedAs(const QString& tag)
     if (const QRegularExpressionMatch m = lettered.match(form); m.hasMatch())
         return m.captured(1) + u'-' + m.captured(2);
     return form;
-}
-
-// Forms the e-file sends that the print does not carry yet, and why; each
-// must still be missing (a form mended comes off the list).
-struct TNotPrintedYet {
-    const char16_t* Tag;
-    int From, To;
-    const char16_t* Why;
-};
-const TNotPrintedYet kNotPrintedYet[] = {
-    {u"IRS2439", 2020, 2024, u"the program has no print page of Form 2439"},
-    {u"IRS4562", 2020, 2024, u"the fills type over the return's depreciation and amortization: the print leaves the "
-                             u"register's Form 4562 out then, the e-file still sends it"},
-    {u"IRS8845", 2023, 2024, u"Form 8845 prints for returns before 2023 only"},
-};
-
-bool NotPrintedYet(const QString& tag, int year)
-{
-    return std::any_of(std::begin(kNotPrintedYet), std::end(kNotPrintedYet), [&](const TNotPrintedYet& n) {
-        return tag == QStringView(n.Tag) && year >= n.From && year <= n.To;
-    });
 }
 
 // The document tags of a return's list: its forms, not its statements nor
@@ -124,19 +102,6 @@ QString PrintedAsExempt(const QString& tag)
     if (!m.captured(3).isEmpty())
         form += u" Sch "_s + m.captured(3);
     return form;
-}
-
-// Forms the exempt organization's e-file sends that its print does not
-// carry yet, and why; each must still be missing in some run.
-const TNotPrintedYet kExemptNotPrintedYet[] = {
-    {u"IRS2439", 2020, 2024, u"the program has no print page of Form 2439"},
-    {u"IRS8845", 2023, 2024, u"Form 8845 prints for returns before 2023 only"},
-};
-
-bool ExemptNotPrintedYet(const QString& tag, int year)
-{
-    return std::any_of(std::begin(kExemptNotPrintedYet), std::end(kExemptNotPrintedYet),
-                       [&](const TNotPrintedYet& n) { return tag == QStringView(n.Tag) && year >= n.From && year <= n.To; });
 }
 
 // Each year from 2020 to 2024 with each fill of figures: the return filled
@@ -191,10 +156,7 @@ TEST(AllWritersPrinted, EveryFormTheCorporationsEFileSendsIsPrinted)
         ++runs;
         for (const QString& tag : FormsSent(corp)) {
             const QString form = PrintedAs(tag);
-            const bool onPaper = printed.join(u'\n').contains(form);
-            if (NotPrintedYet(tag, year))
-                EXPECT_FALSE(onPaper) << qPrintable(tag) << " " << year << " prints now: take it off the list";
-            else if (!onPaper)
+            if (!printed.join(u'\n').contains(form))
                 missing << u"%1 %2: %3 (\"%4\")"_s.arg(year).arg(QString::fromUtf16(fill.Name), tag, form);
         }
     });
@@ -209,7 +171,6 @@ TEST(AllWritersPrinted, EveryFormTheExemptOrganizationsEFileSendsIsPrinted)
 {
     TPageBed bed(u"BAYSIDEM"_s);
     QStringList missing;
-    QSet<QString> stillMissing;
     int runs = 0;
     ForEachFill(bed.Demo.Api(), [&](const TFill& fill, int year) {
         // The 990-T is taxed as its organization is organized.
@@ -242,18 +203,11 @@ TEST(AllWritersPrinted, EveryFormTheExemptOrganizationsEFileSendsIsPrinted)
             const QString onList = printed.join(u'\n');
             for (const QString& tag : FormsSent(*xml)) {
                 const QString form = PrintedAsExempt(tag);
-                if (onList.contains(form))
-                    continue;
-                if (ExemptNotPrintedYet(tag, year))
-                    stillMissing.insert(tag);
-                else
+                if (!onList.contains(form))
                     missing << u"%1: %2 (\"%3\")"_s.arg(run, tag, form);
             }
         }
     });
     EXPECT_EQ(runs, 40);
-    for (const TNotPrintedYet& n : kExemptNotPrintedYet)
-        EXPECT_TRUE(stillMissing.contains(QString::fromUtf16(n.Tag)))
-            << QString::fromUtf16(n.Tag).toStdString() << " prints now: take it off the list";
     EXPECT_TRUE(missing.isEmpty()) << "e-filed but not printed:\n" << missing.join(u'\n').toStdString();
 }

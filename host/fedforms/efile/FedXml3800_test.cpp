@@ -143,7 +143,8 @@ TEST(FedXml3800, EachFigureOnItsLineUnderTheNamesTheIRSReads)
         {nullptr, u"1000", u"Form8844CYCreditsGrp/TotalGeneralBusCreditsAmt"},
         {c.ce3800ElectivePay, u"900", u"TotGenBusCYCreditAmtGrp/NetElectivePymtElectionAmt"},
         {c.ce5884ACredit, u"650", u"Frm5884ACYCfwdAllwCrGrp/CYGeneralBusCrCarryforwardAmt"},
-        {c.ce8845Credit, u"450", u"Frm8845CYCfwdAllwCrGrp/CYGeneralBusCrCarryforwardAmt"},
+        // Form 8845's credit ended before the years of this form.
+        {c.ce8845Credit, u"450", nullptr},
         // The investment credit, kept as one total, fits none of the lines
         // the form splits it over by the part of Form 3468.
         {c.ce3800InvestCredit, u"4200", nullptr},
@@ -312,7 +313,6 @@ TEST(FedXml3800, AnExpiredCreditsCarryforwardGoesInTheColumnOfTheYearsForm)
     // The form goes out for a figure of its own: Part I line 4.
     c.ce3800Carryforward->SetText(u"1100"_s);
     c.ce5884ACredit->SetText(u"650"_s);
-    c.ce8845Credit->SetText(u"450"_s);
     const struct {
         int Year;
         QString Column;
@@ -324,8 +324,7 @@ TEST(FedXml3800, AnExpiredCreditsCarryforwardGoesInTheColumnOfTheYearsForm)
         const QByteArray xml = X3800T_Xml(year);
         EXPECT_EQ(XmlLeavesOf(xml, u"IRS3800"_s),
                   (QStringList{u"CYGeneralBusCrCarryforwardAmt=1100"_s,
-                               u"Frm5884ACYCfwdAllwCrGrp/"_s + column + u"=650"_s,
-                               u"Frm8845CYCfwdAllwCrGrp/"_s + column + u"=450"_s}));
+                               u"Frm5884ACYCfwdAllwCrGrp/"_s + column + u"=650"_s}));
         EXPECT_EQ(SideFormUnknownPaths(xml, u"IRS3800"_s, year, u"mef-stylesheet-paths-TY2023-2025.csv"_s,
                                        u"mef-stylesheet-vocab-TY2023-2025.csv"_s),
                   QStringList());

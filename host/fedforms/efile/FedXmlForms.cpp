@@ -1001,8 +1001,8 @@ std::vector<TXmlFigure> TIRS3800::Figures() const
         {Open(u"TotGenBusCYCreditAmtGrp"_s),
          {u"NetElectivePymtElectionAmt"_s, Either(c->ce3800ElectivePay, c->ce3800ElectivePayEntered)},
          Close(u"TotGenBusCYCreditAmtGrp"_s)},
+        // Form 8845's credit ended before the years of this form: it takes none.
         carriedForward(u"Frm5884ACYCfwdAllwCrGrp"_s, c->ce5884ACredit),
-        carriedForward(u"Frm8845CYCfwdAllwCrGrp"_s, c->ce8845Credit),
     };
     for (const std::vector<TXmlFigure>& part : parts)
         lines.insert(lines.end(), part.begin(), part.end());
@@ -1308,7 +1308,7 @@ std::vector<TXmlFigure> TIRS8844::Figures() const
 std::vector<TXmlFigure> TIRS8845::Figures() const
 {
     const TDm3800* c = Dm3800;
-    if (!c)
+    if (!c || !TDm3800::Form8845Files(GetxmlReturn() ? GetxmlReturn()->ReturnYear() : 0))
         return {};
     return {{u"CurrentYearCreditAmt"_s, Either(c->ce8845Credit, c->ce8845CreditEntered)}};
 }
@@ -2052,6 +2052,8 @@ void TIRS4562::Create(const QString& xmlTag, std::unique_ptr<TxmlFreeMe> dataObj
     if (const auto* param = dynamic_cast<const T4562xmlFreeMe*>(DataObject())) {
         FSummaryDescription = param->Text;
         FActivities = param->Activities;
+        FDeprecOvr = param->DeprecOvr;
+        FAmortOvr = param->AmortOvr;
     }
 }
 
@@ -2079,7 +2081,8 @@ bool TIRS4562::NeedItem(int index)
     TCalcSchedule* forms = Forms();
     if (!forms || index >= forms->RowCount())
         return false;
-    if (SchA() && FActivities && !FActivities->GetSchItem(index, u"ZazOvr")->Text().trimmed().isEmpty())
+    if (SchA() ? TWhich4562::Overridden(FActivities, index, u"ZazOvr"_s, u"AmortOvr"_s)
+               : TWhich4562::Overridden(FDeprecOvr, FAmortOvr))
         return false;
     const auto figure = [&](const QString& column) {
         const QString text = CalcFigure(index, column);

@@ -267,6 +267,7 @@ class TIRS8844 : public TxmFedFigures {
 public:
     std::vector<TXmlFigure> Figures() const override;
 };
+// Form 8845 goes out through return year 2022 only (TDm3800::Form8845Files).
 class TIRS8845 : public TxmFedFigures {
 public:
     std::vector<TXmlFigure> Figures() const override;
@@ -378,15 +379,19 @@ void Gen8283Notes(TxmForm* list, QStringList& listed);
 // ---- Form 4562
 
 // What the return's Form 4562 sections are given: the description of the
-// return's Section 179 summary (the activity text of a form without one)
-// and, for the Schedule A forms, the 990-T's activity grid.
+// return's Section 179 summary (the activity text of a form without one);
+// for the Schedule A forms, the 990-T's activity grid; for the return's own
+// forms, the return's overrides of their depreciation and amortization.
 class T4562xmlFreeMe : public TxmlFreeMe {
 public:
-    T4562xmlFreeMe(QString summaryDescription, TCalcSchedule* activities)
-        : TxmlFreeMe(std::move(summaryDescription)), Activities(activities)
+    T4562xmlFreeMe(QString summaryDescription, TCalcSchedule* activities, const ICalcElement* deprecOvr = nullptr,
+                   const ICalcElement* amortOvr = nullptr)
+        : TxmlFreeMe(std::move(summaryDescription)), Activities(activities), DeprecOvr(deprecOvr), AmortOvr(amortOvr)
     {
     }
     TCalcSchedule* Activities;  // not owned; none for the return's own forms
+    const ICalcElement* DeprecOvr;  // not owned; none: the return takes the forms' figures
+    const ICalcElement* AmortOvr;
 };
 
 // The Forms 4562 of one activity of dm4562: the return's own (listed under
@@ -396,9 +401,10 @@ public:
 // the whole return, goes on the return's first form.
 //
 // Schedule A's forms are one item per activity row, and the row's document
-// is found by its row (GetScheduleDocIDNamed("IRS4562", "SchA", row)): a row
-// whose depreciation the preparer overrode has no form, since the form
-// would not be what the line says.
+// is found by its row (GetScheduleDocIDNamed("IRS4562", "SchA", row)). A
+// form whose depreciation or amortization the return typed over (a row's,
+// or the return's own) goes out no more than it prints: the form would not
+// be what the return's line says (TWhich4562::Overridden).
 class TIRS4562 : public TxmScheduleDocID {
 public:
     void Create(const QString& xmlTag, std::unique_ptr<TxmlFreeMe> dataObject) override;
@@ -423,6 +429,8 @@ private:
 
     QString FSummaryDescription;
     TCalcSchedule* FActivities = nullptr;
+    const ICalcElement* FDeprecOvr = nullptr;
+    const ICalcElement* FAmortOvr = nullptr;
 };
 
 // The id of the Form 4562 of a Schedule A activity (its row) in the return

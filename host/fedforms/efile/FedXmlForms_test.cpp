@@ -121,11 +121,14 @@ struct TModules {
     TDm8283 F8283;
 };
 
-template <class T>
+// In a return of year (the fixture's own year when 0).
+template <class T, int Year = 0>
 bool Listed()
 {
     bool listed = false;
     TFedReturn r([&](TFedReturn& ret) { listed = ret.SetupSection<T>(u"Form"_s, u"Form"_s) != nullptr; });
+    if (Year)
+        r.SetReturnYear(Year);
     r.RegenList();
     return listed;
 }
@@ -166,7 +169,8 @@ TEST(FedXmlForms, AFormIsNeededOnlyForAFigureOfItsOwn)
         {"4255", Listed<TIRS4255>, m.F4255.ce4255TaxEntered, nullptr},
         {"6765", Listed<TIRS6765>, m.F6765.ce6765CreditAB, nullptr},
         {"8844", Listed<TIRS8844>, m.F3800.ce8844CreditEntered, nullptr},
-        {"8845", Listed<TIRS8845>, m.F3800.ce8845CreditEntered, nullptr},
+        // The form of the years it was still filed.
+        {"8845", Listed<TIRS8845, 2022>, m.F3800.ce8845CreditEntered, nullptr},
         {"8941", Listed<TIRS8941>, m.F8941.ce8941CreditEntered, nullptr},
         {"4952", Listed<TIRS4952>, m.F4952.ce4952Line1, m.F4952.ce4952Line8},
         {"8995", Listed<TIRS8995>, m.F8995.ce8995QBI, m.F8995.ce8995TaxableIncome},

@@ -17,7 +17,6 @@ std::vector<TCreditLine> F3800Breakdown_Lines()
 {
     return {CreditPart(u"Part III"_s, u"Line 1zz, Other Credits: the Credits It Gathers"_s),
             CreditColumn(u"Credit"_s),
-            CreditAmount(QString(), u"Indian employment credit (Form 8845)"_s, F3800Breakdown_El(u"ce8845Credit")),
             CreditAmount(QString(), u"Employee retention credit (Form 5884-A)"_s,
                          F3800Breakdown_El(u"ce5884ACredit")),
             CreditAmount(QString(), u"Other current year general business credits"_s,
@@ -38,8 +37,7 @@ const TFedPrintClass F3800Breakdown_Class(u"TFmz3800Breakdown", [](QWidget* pare
 void PrintPrepare3800Breakdown(std::function<TQoformInfo*(TQoformInfo*)> linkForm)
 {
     if (!Dm3800
-        || (Dm3800->ce8845Credit->IsEmpty() && Dm3800->ce5884ACredit->IsEmpty()
-            && !Dm3800->LineDetailCredit(u"1zz"_s).Any))
+        || (Dm3800->ce5884ACredit->IsEmpty() && !Dm3800->LineDetailCredit(u"1zz"_s).Any))
         return;
     AddFormCopy(u"Form 3800 Breakdown"_s, u"General Business Credit"_s, u"TFmz3800Breakdown"_s,
                 &Print3800BreakdownPrint, std::move(linkForm));
@@ -52,7 +50,7 @@ void Print3800BreakdownPrint(TQoformInfo*)
         return;
     const TDm3800& c = *Dm3800;
     const TFigure detail = c.LineDetailCredit(u"1zz"_s);
-    TFigure line = TFigure::Sum({c.ce3800OtherCredits, c.ce8845Credit, c.ce5884ACredit});
+    TFigure line = TFigure::Sum({c.ce3800OtherCredits, c.ce5884ACredit});
     line.Add(detail);
     PutSlot(F3800Breakdown_Detail, detail.Text());
     PutSlot(F3800Breakdown_Line1zz, line.Text());

@@ -245,7 +245,8 @@ void T1120xmlReturn::GenFormList()
     X1120_List<TIRS4255>(*this, FListed, u"IRS4255"_s, u"IRS4255"_s);
 
     X1120_List<TIRS4562>(*this, FListed, u"IRS4562"_s, u"Return"_s,
-                         std::make_unique<T4562xmlFreeMe>(QString(), nullptr));
+                         std::make_unique<T4562xmlFreeMe>(QString(), nullptr, c ? c->ceDEDZazOvr : nullptr,
+                                                          c ? c->ceDEDAmortOvr : nullptr));
 
     if (year > 2022)
         X1120_List<TIRS4626>(*this, FListed, u"IRS4626"_s, u"IRS4626"_s);

@@ -468,6 +468,35 @@ TEST_F(Xml1120Return, ACreditOrInterestOnScheduleJGoesWithItsForm)
     }
 }
 
+// The Indian employment credit ended with the tax years of 2021: from 2023
+// an entry kept on Form 8845 stays, but Form 3800 takes no credit from it
+// and the form is not sent.
+TEST_F(Xml1120Return, Form8845CountsAndGoesOutThrough2022Only)
+{
+    ASSERT_TRUE(Dm3800 && DmFed);
+    const int demoYear = DmFed->ReturnYear;
+    const auto restore = qScopeGuard([demoYear] {
+        Dm3800->ce8845CreditEntered->SetText(QString());
+        DmFed->ReturnYear = demoYear;
+        DmCClc->RecalcAll();
+    });
+    for (const int year : {2022, 2023, 2024}) {
+        SCOPED_TRACE(year);
+        DmFed->ReturnYear = year;
+        Dm3800->ce8845CreditEntered->SetText(QString());
+        DmCClc->RecalcAll();
+        const qint64 without = Dm3800->ce3800Available->AsAmount();
+        Dm3800->ce8845CreditEntered->SetText(u"450"_s);
+        DmCClc->RecalcAll();
+        const bool files = year <= 2022;
+        EXPECT_EQ(Dm3800->ce3800Available->AsAmount() - without, files ? 450 : 0);
+        auto r = NewReturn();
+        r->SetReturnYear(year);
+        EXPECT_EQ(r->DocumentsSent().contains(u"IRS8845"_s), files);
+        EXPECT_EQ(Dm3800->ce8845CreditEntered->Text(), u"450"_s) << "the entry is kept";
+    }
+}
+
 TEST_F(Xml1120Return, PaymentRecordDebitsTheBalanceDueOnlyWhenChosen)
 {
     ASSERT_NE(DmCommon, nullptr);

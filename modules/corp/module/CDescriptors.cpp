@@ -183,6 +183,8 @@ const CDesc_Def CDesc_Definitions[] = {
     CDESC_PRINT(Print3800p6, u"Form 3800 p6", CDesc_Gbc, u"TFmz38006"),
     CDESC_PRINT(Print89901, u"Form 8990 p1", CDesc_163j, u"TFmz89901"),
     CDESC_PRINT(Print89902, u"Form 8990 p2", CDesc_163j, u"TFmz89902"),
+    CDESC_PRINT(Print2439, u"Form 2439", u"Notice to Shareholder of Undistributed Long-Term Capital Gains",
+                u"TFmz2439"),
 };
 
 #undef CDESC_IN
@@ -426,6 +428,8 @@ void TCDescriptors::SetLinks()
         {Print1125A, Input1125A}, {Print89361, Input8936}, {Print89362, Input8936}, {Print8586, Input8586},
         {Print67651, Input6765}, {Print67652, Input6765}, {Print8845, Input8845}, {Print8844, Input8844},
         {Print5884A, Input5884A}, {Print8994, Input8994},
+        // Form 2439's figures are entered from Schedule J, where its credit is taken.
+        {Print2439, InputSchJ},
         // The federal Forms 3800 and 4626 lead back to their input page.
         {Print38001, Input3800}, {Print38002, Input3800}, {Print3800p3, Input3800}, {Print3800p4, Input3800},
         {Print3800p5, Input3800}, {Print3800p6, Input3800}, {Print4626p1, Input4626}, {Print4626p2, Input4626},

@@ -57,7 +57,7 @@ public:
                 *Print8844 = nullptr, *Print5884A = nullptr, *PrintPg6 = nullptr, *Print8994 = nullptr,
                 *Print4626p1 = nullptr, *Print4626p2 = nullptr, *Print4626p3 = nullptr, *Print4626p4 = nullptr,
                 *Print4626p6 = nullptr, *Print3800p3 = nullptr, *Print3800p4 = nullptr, *Print3800p5 = nullptr,
-                *Print3800p6 = nullptr, *Print89901 = nullptr, *Print89902 = nullptr;
+                *Print3800p6 = nullptr, *Print89901 = nullptr, *Print89902 = nullptr, *Print2439 = nullptr;
 
     // Every declared descriptor: input and detail pages in input-list
     // order, then the print pages.

@@ -95,7 +95,7 @@ TEST_F(CorpDescriptors, AreTheModulesInputDetailAndPrintPagesInTheOrderOfTheForm
         ++kinds[page->Kind];
     EXPECT_EQ(kinds[pkInput] + kinds[pkSchedule], 54);
     EXPECT_EQ(kinds[pkSchedule], 4);
-    EXPECT_EQ(kinds[pkForm], 63);
+    EXPECT_EQ(kinds[pkForm], 64);
 
     // Input pages follow their order; two share 29, the first declared first.
     QStringList inputs;
@@ -416,6 +416,7 @@ TEST_F(CorpDescriptors, LinkInputPagesAndPrintPagesBothWays)
         {Forms->Print22202, Forms->Input2220},      {Forms->Print1120ph2, Forms->Input1120ph},
         {Forms->Detail3800Line, Forms->Print38001}, {Forms->Print8916A2, Forms->Detail8916A},
         {Forms->Input1120W, Forms->Print1120w},     {Forms->Print1120X2, Forms->Input1120X},
+        {Forms->Print2439, Forms->InputSchJ},
     };
     for (const auto& [from, to] : links)
         EXPECT_EQ(LinkOf(from), to) << from->objectName().toStdString();

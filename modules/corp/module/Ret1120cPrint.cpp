@@ -260,6 +260,7 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
         add(f.Print22201);
         add(f.Print22202, all || (Dm2220 && !Dm2220->ce2220NoPenalty->AsBoolean()));
     });
+    step(u"Form 2439"_s, [&] { add(f.Print2439, needs(f.Print2439, u"IRS2439")); });
     if (!GeneratingF1120PDF)
         step(u"Form 3115"_s, [&] { PrintPrepare3115s(all, CorpLinkTo(f.Input3115List)); });
     step(u"Form 3468"_s, [&] {
@@ -364,7 +365,7 @@ void T1120CReturn::AddPrintListPages(QStringList& failed)
     step(u"Form 8826"_s, [&] { add(f.Print8826, needs(f.Input8826, u"IRS8826")); });
     step(u"Form 8827"_s, [&] { add(f.Print8827, all || Print8827GetInUse() || sends(u"IRS8827")); });
     step(u"Form 8844"_s, [&] { add(f.Print8844, needs(f.Input8844, u"IRS8844")); });
-    step(u"Form 8845"_s, [&] { add(f.Print8845, year <= 2022 && needs(f.Input8845, u"IRS8845")); });
+    step(u"Form 8845"_s, [&] { add(f.Print8845, TDm3800::Form8845Files(year) && needs(f.Input8845, u"IRS8845")); });
     step(u"Form 8846"_s, [&] { add(f.Print8846, needs(f.Input8846, u"IRS8846")); });
     // As Form 8697.
     step(u"Form 8866"_s, [&] {

@@ -202,7 +202,7 @@ TEST_F(CorpPrintList, EveryFormPrintsInTheOrderOfTheReturnByReturnYear)
         {u"Form 1118 Sch L", 2023}, {u"Form 1118 Sch L", 2023}, {u"Form 1118 Sch L", 2023},
         {u"Form 1118 Sch L", 2023},
         {u"Form 1125-A", 0},       {u"Form 1125-E", 0},       {u"Form 2220 p1", 0},
-        {u"Form 2220 p2", 0},      {u"F3115 p1", 0},         {u"Form 3468 p1", 2022},   {u"Form 3468 p2", 2022},   {u"Form 3468 p3", 2022},
+        {u"Form 2220 p2", 0},      {u"Form 2439", 0},         {u"F3115 p1", 0},         {u"Form 3468 p1", 2022},   {u"Form 3468 p2", 2022},   {u"Form 3468 p3", 2022},
         {u"3468 p1", -2023},       {u"3468 p1", 2024},        {u"3468 p2", 2024},        {u"3468 p3", 2024},
         {u"3468 p4", 2024},        {u"3468 p5", 2024},        {u"3468 p6", 2024},        {u"3468 p7", 2024},
         {u"3468 p8", 2024},        {u"3468 p9", 2024},        {u"3468 p10", 2024},       {u"3468 p11", 2024},

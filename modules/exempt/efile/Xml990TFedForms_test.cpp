@@ -256,7 +256,6 @@ TEST(T990TFederalForms, EachFormIsValidAgainstItsSchema)
         e.Set(Dm4255->ce4255TaxEntered, u"210"_s);
         e.Set(Dm6765->ce6765CreditAB, u"3300"_s);
         e.Set(Dm3800->ce8844CreditEntered, u"500"_s);
-        e.Set(Dm3800->ce8845CreditEntered, u"450"_s);
         e.Set(Dm8941->ce8941CreditEntered, u"700"_s);
         e.Set(Dm4952->ce4952Line1, u"1200"_s);
         e.Set(Dm8995->ce8995QBI, u"15000"_s);
@@ -302,7 +301,7 @@ TEST(T990TFederalForms, EachFormIsValidAgainstItsSchema)
                   QStringList());
 
         for (const QString& tag : {u"IRS2220"_s, u"IRS8283"_s, u"IRS4797"_s, u"IRS3468"_s, u"IRS4255"_s,
-                                   u"IRS6765"_s, u"IRS8844"_s, u"IRS8845"_s}) {
+                                   u"IRS6765"_s, u"IRS8844"_s}) {
             EXPECT_EQ(SectionSchemaErrors(xml, tag, u"CorporateIncomeTax/Common/"_s + tag + u'/' + tag + u".xsd"_s),
                       QStringList())
                 << QString::fromUtf16(taxedAs).toStdString() << " " << tag.toStdString();
@@ -493,11 +492,49 @@ TEST(T990TFederalForms, ScheduleADepreciationFindsTheActivitysForm4562)
     EXPECT_EQ(SectionSchemaErrors(xml, u"IRS4562"_s, u"CorporateIncomeTax/Common/IRS4562/IRS4562.xsd"_s),
               QStringList());
 
-    TEfileReturn::SetRow(schA, 1, {{u"ZazOvr", u"2500"_s}, {u"Zaz", u"2500"_s}});
-    auto overridden = r.F.Make<T990TxmlReturn>();
-    EXPECT_EQ(depreciationProblems(*overridden),
-              QStringList{u"InputTSchA 1,edZazOvrD: Error: When 990T, Schedule A, Part 2, line 7, Depreciation for the "
-                          u"business code 541800 has a value, Form 4562 must be attached and not overridden"_s});
+    // A figure of the form typed over, depreciation or amortization: the
+    // activity's form is not the return's, and it goes out no more than it
+    // prints.
+    const struct {
+        const char16_t* Column;
+        QString Zaz;
+    } overrides[] = {{u"ZazOvr", u"2500"_s}, {u"AmortOvr", u"2000"_s}};
+    for (const auto& [column, zaz] : overrides) {
+        SCOPED_TRACE(QString::fromUtf16(column).toStdString());
+        TEfileReturn::SetRow(schA, 1, {{u"ZazOvr", QString()}, {u"AmortOvr", QString()}, {column, u"2500"_s},
+                                       {u"Zaz", zaz}});
+        auto overridden = r.F.Make<T990TxmlReturn>();
+        EXPECT_EQ(Form4562OfActivity(*overridden, 1), QString());
+        EXPECT_FALSE(overridden->DocumentsSent().contains(u"IRS4562"_s));
+        EXPECT_EQ(depreciationProblems(*overridden),
+                  QStringList{u"InputTSchA 1,edZazOvrD: Error: When 990T, Schedule A, Part 2, line 7, Depreciation for "
+                              u"the business code 541800 has a value, Form 4562 must be attached and not overridden"_s});
+    }
+}
+
+// The Indian employment credit ended with the tax years of 2021: from 2023
+// an entry kept on Form 8845 stays, but Form 3800 takes no credit from it
+// and the form is not sent.
+TEST(T990TFederalForms, Form8845CountsAndGoesOutThrough2022Only)
+{
+    for (const int year : {2022, 2023, 2024}) {
+        SCOPED_TRACE(year);
+        TFedReturn r(year, u"Corp"_s);
+        // The figures the calculation writes are given back with the entry.
+        for (TCalcElement* figure : {Dm3800->ce8845Credit, Dm3800->ce3800Available})
+            r.E.Set(figure, figure->Text());
+        r.E.Set(Dm3800->ce8845CreditEntered, u"450"_s);
+        Dm3800->CalculateAllSchedules(nullptr);
+        Dm3800->Calc3800({});
+        const bool files = year <= 2022;
+        EXPECT_EQ(Dm3800->ce8845Credit->Text(), files ? u"450"_s : QString());
+        EXPECT_EQ(Dm3800->ce3800Available->Text(), files ? u"450"_s : QString());
+        EXPECT_EQ(r.F.Make<T990TxmlReturn>()->DocumentsSent().contains(u"IRS8845"_s), files);
+        if (files)
+            EXPECT_EQ(SectionSchemaErrors(r.Xml(), u"IRS8845"_s, u"CorporateIncomeTax/Common/IRS8845/IRS8845.xsd"_s),
+                      QStringList());
+        EXPECT_EQ(Dm3800->ce8845CreditEntered->Text(), u"450"_s) << "the entry is kept";
+    }
 }
 
 // From 2023 a Form 3468 per facility or property: one document per form of

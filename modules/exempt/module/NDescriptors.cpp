@@ -247,6 +247,7 @@ const TDescriptorDef Definitions[] = {
     PRINT(Print8995ASchC, u"8995-A Sch C", u"", u""),
     PRINT(Print4952, u"Form 4952", u"", u""),
     PRINT(Print5884, u"Form 5884", u"", u""),
+    PRINT(Print2439, u"Form 2439", u"Notice to Shareholder of Undistributed Long-Term Capital Gains", u"TFmz2439"),
 };
 
 #undef IN
@@ -748,6 +749,8 @@ void TNDescriptors::SetLinks()
         {Print1041SchI3, Print1041SchI1}, {Print67651, Input6765}, {Print67652, Input6765},
         {Print89361, Input8936}, {Print89362, Input8936}, {Print8941, Input8941}, {Print8844, Input8844},
         {Print8845, Input8845}, {Print8994, Input8994}, {Print4952, Input4952}, {Print5884, Input5884},
+        // Form 2439's figures are entered from page 1, where its payment is taken.
+        {Print2439, InputT1},
     };
     for (const auto& [from, target] : fixed)
         from->OnGetLinkForm = to(target);

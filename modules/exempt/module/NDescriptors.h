@@ -86,7 +86,7 @@ public:
                 *Print1041SchI2 = nullptr, *Print1041SchI3 = nullptr, *Print67651 = nullptr, *Print67652 = nullptr,
                 *Print89361 = nullptr, *Print89362 = nullptr, *Print8941 = nullptr, *Print8844 = nullptr,
                 *Print8845 = nullptr, *Print8994 = nullptr, *Print8995 = nullptr, *Print8995ASchC = nullptr,
-                *Print4952 = nullptr, *Print5884 = nullptr;
+                *Print4952 = nullptr, *Print5884 = nullptr, *Print2439 = nullptr;
 
     // Makes this module's pages the federal forms library's pages of the
     // current return, so that its links and error jumps reach them.

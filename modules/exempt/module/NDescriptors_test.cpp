@@ -68,7 +68,7 @@ TEST_F(Descriptors, AreThoseOfTheModuleByKindWithTheirOrderAndNames)
     for (TQoformInfo* page : Forms.All())
         ++kinds[page->Kind];
     EXPECT_EQ(kinds[pkInput], 74);
-    EXPECT_EQ(kinds[pkForm], 100);
+    EXPECT_EQ(kinds[pkForm], 101);
     EXPECT_EQ(kinds[pkSchedule], 7);
 
     // Input pages are numbered 1 to 74 in declaration order.
@@ -150,7 +150,7 @@ TEST_F(Descriptors, LinkInputPagesAndPrintPagesBothWays)
         {Forms.InputSchA5, Forms.PrintSchA6},  {Forms.PrintSchA7, Forms.InputSchA4},
         {Forms.InputZ3, Forms.PrintZ3},        {Forms.PrintT2, Forms.InputT1},
         {Forms.Print22202, Forms.Print22201},  {Forms.Print1041SchI3, Forms.Print1041SchI1},
-        {Forms.Print4562Sum, Forms.InputTSchA},
+        {Forms.Print4562Sum, Forms.InputTSchA}, {Forms.Print2439, Forms.InputT1},
     };
     for (const auto& [from, to] : links) {
         ASSERT_TRUE(from->OnGetLinkForm) << from->objectName().toStdString();

@@ -686,7 +686,7 @@ std::vector<TQoformInfo*> T990Return::GetInputScreens() const
         addIf(f.Input8801, trust);
         for (TQoformInfo* page : {f.Input8824, f.Input8844})
             add(page);
-        addIf(f.Input8845, year <= 2022);
+        addIf(f.Input8845, TDm3800::Form8845Files(year));
         for (TQoformInfo* page : {f.Input8936, f.Input8941, f.Input8994})
             add(page);
         addIf(f.Input8995, trust);

@@ -310,6 +310,7 @@ void T990Return::Update990TList(const QSet<QString>& sent)
         add(f.Print22201);
         add(f.Print22202, all || (Dm2220 && !Dm2220->ce2220NoPenalty->AsBoolean()));
     }
+    add(f.Print2439, all || sends(u"IRS2439"));
     // The link a page made for this print takes: the one of the page named.
     const auto linkOf = [](TQoformInfo* page) {
         return [page](TQoformInfo*) { return page->OnGetLinkForm ? page->OnGetLinkForm(page) : nullptr; };
@@ -405,7 +406,7 @@ void T990Return::Update990TList(const QSet<QString>& sent)
     PrintPrepare8824(all);
     add(f.Print8827, all || Print8827GetInUse());
     add(f.Print8844, needs(f.Input8844, u"IRS8844"));
-    add(f.Print8845, year <= 2022 && needs(f.Input8845, u"IRS8845"));
+    add(f.Print8845, TDm3800::Form8845Files(year) && needs(f.Input8845, u"IRS8845"));
     if (needs(f.Input8936, u"IRS8936")) {
         add(f.Print89361);
         add(f.Print89362, year < 2023);

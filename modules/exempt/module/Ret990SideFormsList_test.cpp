@@ -86,18 +86,36 @@ void SideForms990T_ExpectInOrder(const QStringList& list, const QStringList& pag
 
 TEST_F(SideFormsPrintList990T, Form3800sLine1zzCreditsPrintTheirBreakdownAfterItsPages)
 {
-    Dm3800->ce8845CreditEntered->SetText(u"3000"_s);
-    // From 2023 Form 8845's credit has no line of its own on Form 3800.
+    // Line 1zz's credits are named on a page of their own.
+    const int row = Dm3800->so3800Lines->AddRow();
+    Dm3800->so3800Lines->GetSchItem(row, u"Line")->SetText(u"1zz"_s);
+    Dm3800->so3800Lines->GetSchItem(row, u"Credit")->SetText(u"3000"_s);
     const QStringList list2024 = List();
     SideForms990T_ExpectInOrder(list2024, {u"Form 3800 p3"_s, u"Form 3800 p4"_s, u"Form 3800 Breakdown"_s});
     TQoformInfo* breakdown = Page(u"Form 3800 Breakdown"_s);
     ASSERT_TRUE(breakdown);
     EXPECT_EQ(breakdown->OnGetLinkForm(breakdown), Demo.Forms().Input3800);
-    // Before, the form printed on its own page and Part III named it.
+    // Before 2023 the form's Part III page carried them.
     Demo.Api().SetReturnYear(2022);
     const QStringList list2022 = List();
     EXPECT_FALSE(list2022.contains(u"Form 3800 Breakdown"_s)) << list2022.join(u", "_s).toStdString();
-    EXPECT_TRUE(list2022.contains(u"Form 8845"_s)) << list2022.join(u", "_s).toStdString();
+}
+
+// The Indian employment credit ended with the tax years of 2021: Form 8845
+// prints, and its credit reaches Form 3800, through 2022; a later return
+// keeps the entry but neither prints the form nor takes the credit.
+TEST_F(SideFormsPrintList990T, Form8845AndItsCreditPrintThrough2022Only)
+{
+    Dm3800->ce8845CreditEntered->SetText(u"3000"_s);
+    for (const int year : {2022, 2023, 2024}) {
+        SCOPED_TRACE(year);
+        Demo.Api().SetReturnYear(year);
+        const QStringList list = List();
+        EXPECT_EQ(list.contains(u"Form 8845"_s), year <= 2022) << list.join(u", "_s).toStdString();
+        EXPECT_FALSE(list.contains(u"Form 3800 Breakdown"_s)) << list.join(u", "_s).toStdString();
+        EXPECT_EQ(Dm3800->ce8845Credit->Text(), year <= 2022 ? u"3000"_s : QString());
+        EXPECT_EQ(Dm3800->ce8845CreditEntered->Text(), u"3000"_s) << "the entry is kept";
+    }
 }
 
 TEST_F(SideFormsPrintList990T, Form8801sPartIIIPrintsOnPages3And4OnceLastYearsGainsAreEntered)

@@ -138,7 +138,7 @@ TEST(Velmo24Library, TheHostLoadsItAsProgram11AndGetsTheReturnObject)
     EXPECT_EQ(ret->DataModule(), DmNClc);
     EXPECT_EQ(FindDataModule(u"DmNClc"), DmNClc);
     EXPECT_NE(Dm990T, nullptr) << "the 990-T keeps its records in the 990 file";
-    EXPECT_EQ(ret->PageDescriptors().size(), 181u);
+    EXPECT_EQ(ret->PageDescriptors().size(), 182u);
     // The module's page classes are the host's to create while it is loaded.
     EXPECT_TRUE(ClassRegistered(u"TFmVelmoTestPage"_s));
 

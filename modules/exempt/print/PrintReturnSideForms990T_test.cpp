@@ -32,10 +32,12 @@ TEST(PrintReturnSideForms990T, TheTrustsSideFormsPrintWithTheirFigures)
     TPrintReturnBed bed(u"MILLWORK"_s);
     ASSERT_TRUE(bed.Open()) << bed.Demo.TakeMessages().toStdString();
     ASSERT_TRUE(Dm990T && Dm990T->TaxedAsATrust() && Dm3800 && Dm8801 && Dm8995);
-    // An Indian employment credit; last year's gains behind the minimum tax
-    // credit; a stock sold this year and one held long; a mill large enough
-    // to take the deduction above the threshold, with last year's loss.
-    Dm3800->ce8845CreditEntered->SetText(u"3000"_s);
+    // A credit of Form 3800's line 1zz; last year's gains behind the minimum
+    // tax credit; a stock sold this year and one held long; a mill large
+    // enough to take the deduction above the threshold, with last year's loss.
+    const int line = Dm3800->so3800Lines->AddRow();
+    Dm3800->so3800Lines->GetSchItem(line, u"Line")->SetText(u"1zz"_s);
+    Dm3800->so3800Lines->GetSchItem(line, u"Credit")->SetText(u"3000"_s);
     Dm8801->ce8801Available->SetText(u"2500"_s);
     const std::pair<int, const char16_t*> lastYear[] = {{27, u"60000"}, {28, u"40000"}, {29, u"5000"},
                                                         {30, u"42000"}, {35, u"20000"}, {42, u"20000"}};
@@ -70,7 +72,7 @@ TEST(PrintReturnSideForms990T, TheTrustsSideFormsPrintWithTheirFigures)
 
     const TPrintedReturn printed(pdf, messages);
     printed.ExpectWords({
-        {u"Form 3800 Breakdown"_s, {u"Form 3800"_s, u"Indian employment credit (Form 8845)"_s, u"3,000"_s}},
+        {u"Form 3800 Breakdown"_s, {u"Form 3800"_s, u"Line detail rows"_s, u"3,000"_s}},
         {u"Form 8801 p3"_s, {u"Form 8801"_s, u"Part III"_s, u"60,000"_s, u"$220,700"_s, u"4,680"_s}},
         {u"Form 8801 p4"_s, {u"Form 8801"_s, u"13,180"_s}},
         {u"Form 8949 Box A"_s, {u"Form 8949"_s, u"100 sh. Alder Corp"_s, u"5,000"_s, u"1,000"_s}},
