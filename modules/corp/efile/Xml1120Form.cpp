@@ -244,12 +244,17 @@ bool TIRS1120Main::CheckForErrors()
     if (Dm4797 && ordinary != Xml1120Amount(Dm4797->ce4797OrdinaryGain))
         fatal(u"SEdit11", u"Page 1, line 9 must equal Form 4797, line 17"_s);
 
-    // An override of the depreciation means the figure on line 20 is not
-    // the one Form 4562 carries, whatever is attached.
+    // An override of the depreciation or amortization means the figure on
+    // line 20 is not the one the register's Form 4562 carries, and that form
+    // is left out of the return: the preparer is told why it is missing.
+    const bool typedOver = Xml1120Amount(c.ceDEDZazOvr) != 0 || Xml1120Amount(c.ceDEDAmortOvr) != 0;
     if (Xml1120Amount(c.cePg1Depreciation) != 0 &&
-        (Xml1120Amount(c.ceDEDZazOvr) != 0 || (GetScheduleDocIDNamed(u"IRS4562"_s, u"Return"_s).isEmpty() &&
-                                          GetScheduleDocIDNamed(u"IRS4562"_s, u"Summary"_s).isEmpty())))
-        fatal(u"SEdit24", u"If Page 1, line 20 is non-zero then Form 4562 must be attached"_s);
+        (typedOver || (GetScheduleDocIDNamed(u"IRS4562"_s, u"Return"_s).isEmpty() &&
+                       GetScheduleDocIDNamed(u"IRS4562"_s, u"Summary"_s).isEmpty())))
+        fatal(u"SEdit24", typedOver ? u"If Page 1, line 20 is non-zero then Form 4562 must be attached: the "
+                                      u"depreciation register's Form 4562 goes with the return only while its "
+                                      u"depreciation and amortization are not typed over"_s
+                                    : u"If Page 1, line 20 is non-zero then Form 4562 must be attached"_s);
 
     if (Xml1120Amount(c.cePg1SpecialDed) != 0 && Xml1120Amount(c.cePg1SpecialDed) != Xml1120Amount(c.cePg2CDedTot))
         fatal(u"SEdit32", u"Page 1, line 29b must equal Schedule C, line 24"_s);

@@ -178,7 +178,7 @@ TEST_F(Xml1120Form, PageOneChecks)
     const auto balanced = [&] {
         // Line 13 yes: no Schedule L of the marina's own, only the stand-in a case attaches.
         set({{C.cePg3TotRec, u"Y"}, {C.cePg1CGNetInc, u"0"}, {C.cePg1NetGain4797II, u"0"}, {C.cePg1Depreciation, u"0"},
-             {C.ceDEDZazOvr, u""}, {C.cePg1SpecialDed, u"0"}, {C.cePg1Tax, u"1000"}, {C.cePg3JTotTax, u"1000"},
+             {C.ceDEDZazOvr, u""}, {C.ceDEDAmortOvr, u""}, {C.cePg1SpecialDed, u"0"}, {C.cePg1Tax, u"1000"}, {C.cePg3JTotTax, u"1000"},
              {C.ceSchJ965BTaxLiabOvr, u""}, {C.cePg1Penalty, u"0"}, {C.cePg1Payments, u"1000"},
              {C.cePg1TaxDue, u"0"}, {C.cePg1Overpayment, u"0"}});
         DmSchD->ce1120DNetCapGain->SetText(u"0"_s);
@@ -208,6 +208,20 @@ TEST_F(Xml1120Form, PageOneChecks)
         {"depreciation with an override, Form 4562 attached",
          [&] { set({{C.cePg1Depreciation, u"900"}, {C.ceDEDZazOvr, u"900"}}); },
          {u"IRS4562|Return"_s},
+         2023,
+         {u"InputPg1 SEdit24: If Page 1, line 20 is non-zero then Form 4562 must be attached: the depreciation "
+          u"register's Form 4562 goes with the return only while its depreciation and amortization are not "
+          u"typed over"_s}},
+        {"depreciation with the amortization typed over, so no Form 4562",
+         [&] { set({{C.cePg1Depreciation, u"900"}, {C.ceDEDAmortOvr, u"300"}}); },
+         {},
+         2023,
+         {u"InputPg1 SEdit24: If Page 1, line 20 is non-zero then Form 4562 must be attached: the depreciation "
+          u"register's Form 4562 goes with the return only while its depreciation and amortization are not "
+          u"typed over"_s}},
+        {"depreciation without Form 4562",
+         [&] { set({{C.cePg1Depreciation, u"900"}}); },
+         {},
          2023,
          {u"InputPg1 SEdit24: If Page 1, line 20 is non-zero then Form 4562 must be attached"_s}},
         {"depreciation with Form 4562 attached",
